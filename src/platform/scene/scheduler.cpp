@@ -1,0 +1,158 @@
+#include "platform/scene/scheduler.hpp"
+
+#include "platform/services/log.hpp"
+#include "platform/services/time.hpp"
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+namespace quorrin {
+
+std::string typeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : type.name();
+}
+
+void reportFailure(const Component& component, const std::exception& failure) {
+    Log::error(
+        fmt::format("{} on {} failed: {}", typeName(typeid(component)), component.object().path(), failure.what()));
+}
+
+void Scheduler::refresh(std::vector<Component*> components) {
+    std::ranges::stable_sort(components, {}, &Component::stepOrder);
+    // Queue the start steps first: objects that a creation step shows or builds then start after these.
+    for (Component* component : components)
+        if (!component->started_ && component->object().isActiveInHierarchy()) unstarted.push_back(component);
+
+    for (Component* component : components) {
+        if (component->destroyed_) continue;
+        if (!component->created_ && component->object().isActiveInHierarchy()) {
+            component->created_ = true;
+            created.push_back(component);
+            guarded(*component, [&] { component->onCreate(); });
+        }
+        const bool live = component->created_ && component->enabled_ && component->object().isActiveInHierarchy();
+        if (std::exchange(component->live_, live) != live)
+            guarded(*component, [&] { live ? component->onEnable() : component->onDisable(); });
+    }
+}
+
+void Scheduler::runStartSteps() {
+    while (!unstarted.empty()) {
+        for (const auto& component : std::exchange(unstarted, {})) {
+            if (!component || !component->live_ || component->started_) continue;
+            component->started_ = true;
+            for (auto& list : stepping)
+                list.push_back(component);
+            guarded(*component, [&] { component->onStart(); });
+        }
+    }
+}
+
+void Scheduler::runFrame(float deltaSeconds) {
+    runStartSteps();
+    for (physicsBacklog += deltaSeconds; physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep)
+        runStep(Component::Step::Physics, &Component::onPhysicsStep);
+    runStep(Component::Step::Frame, &Component::onFrame);
+    runStartSteps();
+    stepRoutines();
+    runStep(Component::Step::LateFrame, &Component::onLateFrame);
+    runStep(Component::Step::Gui, &Component::onGui);
+    runStartSteps();
+    destroyDoomed();
+}
+
+void Scheduler::runStep(Component::Step step, void (Component::*call)()) {
+    auto& list = stepping[static_cast<size_t>(step)];
+    bool hasIdlers = false;
+    for (const auto& entry : list) {
+        Component* component = entry.get();
+        if (component && component->live_) guarded(*component, [&] { (component->*call)(); });
+        hasIdlers |= !component || component->skips(step);
+    }
+    if (hasIdlers) std::erase_if(list, [step](const auto& entry) { return !entry || entry->skips(step); });
+}
+
+RoutineHandle Scheduler::start(Component& owner, Routine routine) {
+    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
+    step(running);
+    return RoutineHandle(&running);
+}
+
+void Scheduler::step(RunningRoutine& running) {
+    running.lastFrame = Time::frameCount();
+    bool goesOn = false;
+    guarded(*running.owner, [&] { goesOn = running.routine.step(); });
+    if (!goesOn) running.owner = nullptr;
+}
+
+void Scheduler::stepRoutines() {
+    for (size_t i = 0; i < routines.size(); ++i) // Routines start routines, so the list may grow.
+        if (routines[i]->owner && routines[i]->lastFrame != Time::frameCount()) step(*routines[i]);
+    std::erase_if(routines, [](const auto& running) { return !running->owner; });
+}
+
+void Scheduler::stopRoutinesOf(const Component& owner) {
+    for (const auto& running : routines)
+        if (running->owner == &owner) running->owner = nullptr;
+}
+
+void Scheduler::destroyLater(Object& object) {
+    doomed.push_back(&object);
+}
+
+void Scheduler::retire(Object& object) {
+    for (const auto& component : object.getAllInChildren<Component>()) {
+        if (std::exchange(component->destroyed_, true) || !component->created_) continue;
+        if (std::exchange(component->live_, false)) guarded(*component, [&] { component->onDisable(); });
+        guarded(*component, [&] { component->onDestroy(); });
+    }
+}
+
+void Scheduler::destroyDoomed() {
+    while (!doomed.empty()) {
+        const auto batch = std::exchange(doomed, {});
+        for (const auto& object : batch)
+            if (object) retire(*object);
+        for (const auto& object : batch) {
+            if (!object) continue;
+            object->detach();
+            delete object.get();
+        }
+    }
+    // Sweeping costs a pass over every component, so it is done only now and then.
+    if (Time::frameCount() % 256 == 0) std::erase_if(created, [](const auto& component) { return !component; });
+}
+
+void Scheduler::notify(const std::function<void(Component&)>& call) {
+    for (const auto& component : std::vector(created))
+        if (component && component->live_) guarded(*component, [&] { call(*component); });
+}
+
+void Scheduler::notifyPause(bool paused) {
+    notify([paused](Component& component) { component.onPause(paused); });
+}
+
+void Scheduler::notifyFocus(bool focused) {
+    notify([focused](Component& component) { component.onFocus(focused); });
+}
+
+void Scheduler::notifyQuit() {
+    notify([](Component& component) { component.onQuit(); });
+}
+
+void Scheduler::notifyLanguageChanged() {
+    notify([](Component& component) { component.onLanguageChanged(); });
+}
+
+void Scheduler::offerBackKey(const Scene& scene) {
+    bool taken = false;
+    for (size_t i = created.size(); i-- > 0 && !taken;) {
+        Component* component = created[i];
+        if (component && component->live_ && &component->object().scene() == &scene)
+            guarded(*component, [&] { taken = component->onBackKey(); });
+    }
+}
+
+} // namespace quorrin

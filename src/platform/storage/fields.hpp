@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/storage/json.hpp"
+
+#include <type_traits>
+
+namespace quorrin {
+
+/// Reads or writes a record, which declares its JSON form once, keys in order:
+///
+///     void describe(Fields& f) {
+///         f("idleLevel", idleLevel);
+///         f("managers", managers);
+///     }
+///
+/// A field may be a bool, int, int64, float, double, string, enum (written as its number), record, shared_ptr to a
+/// record (empty is written as the default record) or vector of these. A missing key leaves the field as it is;
+/// a value of the wrong type makes the whole text unreadable.
+class Fields {
+public:
+    template <class T>
+    void operator()(std::string_view key, T& value) {
+        if (Json::Node* child = member(key)) Fields(child, isReading, ok).visit(value);
+    }
+
+    bool reading() const { return isReading; }
+    /// While reading: whether the text has this key.
+    bool has(std::string_view key) const;
+    /// While reading: declares the text unreadable, for values that no sound game writes.
+    void require(bool condition) { ok = ok && (condition || !isReading); }
+
+    template <class T>
+    static Json write(const T& record) {
+        Json json;
+        bool ok = true;
+        Fields(json.node.get(), false, ok).visit(const_cast<T&>(record));
+        return json;
+    }
+    template <class T>
+    static bool read(const Json& json, T& record) {
+        bool ok = true;
+        Fields(json.node.get(), true, ok).visit(record);
+        return ok;
+    }
+
+private:
+    Fields(Json::Node* node, bool isReading, bool& ok) : node(node), isReading(isReading), ok(ok) {}
+
+    Json::Node* member(std::string_view key);
+    Json::Node* element(std::size_t index);
+    bool beginObject();
+    std::size_t beginArray(std::size_t size);
+
+    void visit(bool& value);
+    void visit(int& value);
+    void visit(std::int64_t& value);
+    void visit(float& value);
+    void visit(double& value);
+    void visit(std::string& value);
+
+    template <class T>
+    void visit(std::vector<T>& list) {
+        const std::size_t size = beginArray(list.size());
+        if (isReading) {
+            list.clear();
+            list.resize(size);
+        }
+        for (std::size_t i = 0; i < size; ++i) {
+            if constexpr (std::is_same_v<T, bool>) {
+                bool flag = list[i];
+                Fields(element(i), isReading, ok).visit(flag);
+                list[i] = flag;
+            } else {
+                Fields(element(i), isReading, ok).visit(list[i]);
+            }
+        }
+    }
+    template <class T>
+    void visit(std::shared_ptr<T>& record) {
+        if (isReading) record = std::make_shared<T>();
+        visit(*(record ? record : std::make_shared<T>()));
+    }
+    template <class T>
+    void visit(T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            int number = static_cast<int>(value);
+            visit(number);
+            value = static_cast<T>(number);
+        } else if (beginObject()) {
+            value.describe(*this);
+        }
+    }
+
+    Json::Node* node;
+    bool isReading;
+    bool& ok;
+};
+
+template <class T>
+std::string toJson(const T& record, JsonStyle style = JsonStyle::Pretty) {
+    return Fields::write(record).dump(style);
+}
+
+template <class T>
+std::optional<T> fromJson(std::string_view text) {
+    const std::optional<Json> json = Json::parse(text);
+    std::optional<T> record(std::in_place);
+    if (!json || !Fields::read(*json, *record)) record.reset();
+    return record;
+}
+
+} // namespace quorrin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/services/service.hpp"
+#include "platform/storage/fields.hpp"
+
+#include <functional>
+#include <map>
+
+namespace quorrin {
+
+/// The JSON files of the game's private folder, by file name; reach it with `service<Files>()`.
+///
+/// A write is all or nothing and keeps the version before as ".bak". A file that cannot be read is set aside as
+/// ".corrupt" with an error in the log, and its ".bak" takes its place; with neither it counts as missing.
+class Files : public Service {
+public:
+    using Check = std::function<bool(const std::string&)>;
+
+    /// Creates and locks the folder; throws with a message for the player if it cannot.
+    explicit Files(std::string folder);
+    ~Files() override;
+
+    std::string pathOf(const std::string& name) const { return folder + "/" + name; }
+    /// Whether there is a file that holds a JSON object. `load` may still find its fields unreadable.
+    bool exists(const std::string& name);
+    std::optional<std::string> read(const std::string& name);
+    std::optional<std::string> read(const std::string& name, const Check& isReadable);
+    /// A failure is logged and leaves the old file.
+    bool write(const std::string& name, const std::string& text);
+    bool remove(const std::string& name);
+
+    template <class T>
+    std::optional<T> load(const std::string& name) {
+        std::optional<T> record;
+        read(name, [&](const std::string& text) { return (record = fromJson<T>(text)).has_value(); });
+        return record;
+    }
+
+private:
+    bool replace(const std::string& name, const std::string& text, bool keepBackup);
+    bool setAside(const std::string& path);
+
+    std::string folder;
+    int folderDescriptor = -1;
+    /// The last text of each file that was found to be a JSON object, so that it need not be parsed again.
+    std::map<std::string, std::string> soundTexts;
+};
+
+std::optional<std::string> readWholeFile(const std::string& path);
+
+} // namespace quorrin
