@@ -1,0 +1,49 @@
+#include "core/amounts/idle_number.hpp"
+
+#include "platform/storage/fields.hpp"
+#include "platform/text/numbers.hpp"
+
+#include <cmath>
+
+namespace quorrin {
+namespace {
+
+/// "K" to "T" for the first powers of 1000, then "aa", "ab" and so on.
+std::string suffixOf(int power) {
+    constexpr const char* units[] = {"", "K", "M", "B", "T"};
+    constexpr int unitCount = std::size(units), letterCount = 26;
+    if (power < unitCount) return units[power];
+    const int index = power - unitCount;
+    return {static_cast<char>('a' + index / letterCount), static_cast<char>('a' + index % letterCount)};
+}
+
+std::string displayText(double value) {
+    const double magnitude = std::abs(value);
+    if (magnitude < 1 || !std::isfinite(value)) return formatDecimals(value, 2);
+
+    const int power = static_cast<int>(std::log(magnitude) / std::log(1000.0));
+    const double cut = std::floor(magnitude / std::pow(1000.0, power) * 100) / 100;
+    return (value < 0 ? "-" : "") + formatDecimals(cut, 1) + suffixOf(power);
+}
+
+} // namespace
+
+IdleNumber IdleNumber::unset() {
+    IdleNumber amount;
+    amount.stringRepresentation.emplace();
+    return amount;
+}
+
+std::string IdleNumber::ToString() const {
+    if (!stringRepresentation) stringRepresentation = displayText(value);
+    return *stringRepresentation;
+}
+
+void IdleNumber::describe(Fields& f) {
+    std::string text = ToString();
+    f("stringRepresentation", text);
+    f("value", value);
+    if (f.reading()) stringRepresentation = f.has("stringRepresentation") ? text : displayText(value);
+}
+
+} // namespace quorrin

@@ -1,0 +1,20 @@
+#include "core/texts/script_texts.hpp"
+
+#include "core/logging/orvel_logger.hpp"
+#include "platform/text/localisation.hpp"
+
+namespace quorrin {
+
+std::string ScriptTexts::Localize(std::string_view key) {
+    if (const std::string* text = Localisation::find(key)) return *text;
+    const std::string name(key);
+    OrvelLogger::Error("ScriptTexts: Cannot find <ScriptText:" + name + "> transform");
+    OrvelLogger::Error("ScriptTexts.getString(): key <" + name + "> not found: ");
+    return "(english: " + name + ")";
+}
+
+bool ScriptTexts::HasKey(std::string_view key) {
+    return Localisation::find(key) != nullptr;
+}
+
+} // namespace quorrin
