@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/scene/component.hpp"
+#include "production/motion/animation_controller.hpp"
+
+namespace quorrin {
+
+class Animator;
+class FloorControler;
+class FloorIdle;
+
+/// A floor worker. On each trip it walks to the pot, cooks, carries the candy back and drops it into the bucket.
+class VovuvController : public Component {
+public:
+    struct MovementPoints {
+        Handle<Object> start, end;
+    };
+
+    void OnVovuvButtonClicked() { activateVovuv(); }
+    void activateVovuv();
+    bool isVovuvWorking() const { return vovuvWorking; }
+    bool VovuvReady() const { return !vovuvWorking; }
+    void setMoveSpeed(float newValue) { moveSpeed = newValue; }
+
+    /// Gives a new worker copies of these points, a step aside from its colleagues'.
+    void setVovuvPositions(Object& startTransform, Object& endTransform);
+    MovementPoints getMovementPoints();
+
+    void setVovuvMood();
+    void dressVovuvWithOutfit();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    enum class Move { WalkingEmpty, WorkUp, WalkingLoaded, WorkDown, Idle, WalkingLoadedOnStart };
+
+    void moveVovuv();
+    Routine work();
+    void transferMoneyInBucket();
+    void startAnimation(Move move);
+    void hideEmotionSoon();
+
+    Handle<Object> vovuvStart, vovuvEnd, rori;
+    Handle<Animator> animator;
+    Handle<FloorIdle> floorIdle;
+    Handle<FloorControler> floorControler;
+    AnimationController animationController;
+    ObjectManipulatedOnStart journey;
+    RoutineHandle hidingEmotion;
+    bool vovuvWorking = false;
+    bool walkingBack = false;
+    bool isAnimating = false;
+    bool readyForNewAnimation = false;
+    bool mayShowEmotion = false;
+    float waitTime = 0;
+    float moveSpeed = 1;
+    float interpolationTime = 0;
+};
+
+} // namespace quorrin

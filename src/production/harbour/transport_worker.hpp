@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/amounts/idle_number.hpp"
+#include "platform/scene/component.hpp"
+
+namespace quorrin {
+
+class Animator;
+class ShipControler;
+
+/// A harbour worker, who carries money from the train station to the transfer station. Its animations pace the trip.
+class TransportWorker : public Component {
+public:
+    /// An amount is assigned and not yet delivered.
+    bool currentlyPickingUpMoney = false;
+
+    void PickUpMoney(const IdleNumber& amount);
+    const IdleNumber& getMoneyToPickUp() const { return moneyToPickUp; }
+    bool WaitingAtHomePosition() const { return !workerActive; }
+
+    // Called by the worker's animations.
+    void PickUp();
+    void PutDown();
+    void handleFinishedAnimation();
+    void setMoveSpeed();
+    /// Stands the worker so far along the way from its home (0) to the train station (1).
+    void placeOnTheWay(float fraction);
+
+    /// Gives a new worker copies of its colleague's points, a step aside.
+    void takePointsBeside(TransportWorker& colleague);
+    void dressVovuvWithOutfit();
+    void setVovuvMood();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    Routine setOutAfter(float delay);
+    void takeLoad();
+    void deliverLoad();
+
+    Handle<ShipControler> shipControler;
+    Handle<Animator> animator, bodyAnimator;
+    Handle<Object> rori, transportVovuvSart, transportVovuvEnd;
+    int workerNumber = 0;
+    IdleNumber moneyToPickUp;
+    bool workerActive = false;
+    bool isPickingUp = false;
+};
+
+} // namespace quorrin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.hpp"
+
+namespace quorrin {
+
+class WorkerSpriteResolvers;
+
+/// The Rodive in the engine's cab, who wears the train's outfit and shows the city's mood.
+class ConductorController : public Component {
+public:
+    void dressVovuvWithOutfit();
+    void setVovuvMood();
+    void setWorkerSpriteResolver();
+
+protected:
+    void onCreate() override { setWorkerSpriteResolver(); }
+    void onStart() override;
+
+private:
+    Handle<WorkerSpriteResolvers> rig;
+};
+
+} // namespace quorrin
