@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/state/location.hpp"
+#include "platform/scene/component.hpp"
+#include "production_management/ledger/production_scene_data.hpp"
+
+namespace quorrin {
+
+struct ProductionContinentData;
+
+/// The ledger of the continent that the player is on: it lets closed production scenes earn, counts the workers
+/// against the houses' capacity, and carries the story quests in its file.
+class ProductionContinentManager : public Component {
+public:
+    /// The file has just been read, and the open scene has not yet taken over its record.
+    static bool sceneJustLoaded();
+
+    // Workers.
+    int getTotalWorkersInContinent() const { return totalWorkersInContinent; }
+    int getTotalHouseCapacity() const { return totalHouseCapacityForContinent; }
+    void setTotalCapacityForContinent(int totalHouseCapacity) { totalHouseCapacityForContinent = totalHouseCapacity; }
+    /// Negative when the houses are over-full.
+    int getAmountOfFreeResidentPlaces() const { return totalHouseCapacityForContinent - totalWorkersInContinent; }
+    /// The same for either continent.
+    int getAmountOfFreeResidentPlaces(Location continent) const;
+    /// Callers test the free places first.
+    void addWorkersToSceneAndContinent(int workersToAdd);
+    /// A prestige sends all of a scene's workers away.
+    void setTotalNumberForWorkersInScene(const std::string& continent, const std::string& sceneId);
+    void removeWorkersInContinent(const std::string& continent, int removed);
+    /// "Chocolate", "Ice" or nothing.
+    std::string getContinentNameByLocation() const;
+
+    // Records.
+    const std::vector<ProductionSceneData>& getAllProductionScenesForContinent() const { return allScenesForContinent; }
+    /// Enters a scene unlocked on the map ("Scene_B1") in the ledger of its own continent, and saves that.
+    void createNewProductionSceneData(const std::string& sceneName);
+
+    // Idle cash.
+    double getIdleCashValueForActiveScene() const;
+    /// The closed earnings per second of all scenes, with `newValue` standing in for the named one.
+    IdleNumber getTotalIdleCashForContinent(const IdleNumber& newValue, const std::string& sceneName);
+    /// The full rate of record `index` when the file was read; 0 past the end.
+    double getIdleCashValueForScene(int index) const;
+    /// The full rate of every record in a continent's file.
+    std::vector<IdleNumber> loadIdleCashValueFromJSONForMapPrestigeScene(Location locationNeeded) const;
+
+    /// After a pause: reads the file again, so that the time away accrues.
+    void reloadAllScenesForContinent();
+    void SaveContinentToJSON();
+
+protected:
+    void onCreate() override;
+    void onFrame() override;
+
+private:
+    void takeOver(ProductionContinentData data);
+    void handRecordToOpenScene();
+    ProductionSceneData* findRecord(const std::string& sceneName);
+
+    Location location{};
+    std::vector<ProductionSceneData> allScenesForContinent;
+    std::vector<IdleNumber> idleCashValuesPerSecond;
+    int totalWorkersInContinent = 0;
+    int totalHouseCapacityForContinent = 0;
+};
+
+} // namespace quorrin
