@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/component.hpp"
+#include "platform/services/http.hpp"
+
+namespace quorrin {
+
+class Json;
+
+/// One kind of request to the web API. A form serves one request at a time: callers start `requestITso` as a
+/// routine, poll `answerAvailable()`, and then ask the derived form for its result.
+class FormBase : public Component {
+public:
+    /// The web API's address, ending in "/api/V1/"; empty when none is set.
+    static std::string serverUrl();
+    /// Makes a text safe as one segment of a URL path.
+    static std::string EscapeUriStringAndSlash(std::string_view text);
+    /// The form key followed by the escaped parameters. It can hold the account secret: never log it.
+    static std::string apiPath(std::string_view formKey, const std::vector<std::string>& parameters);
+    static HttpRequest createGetWebRequest(std::string address, std::string path);
+    static HttpRequest createPostWebRequest(std::string address, std::string path, std::string jsonString,
+                                            bool tokenRequired);
+
+    Routine requestITso(std::string formKey);
+    /// The last exchange has ended, well or badly.
+    bool answerAvailable() const { return answered; }
+    HttpRequest getWebRequest(std::string_view formKey) const;
+
+protected:
+    /// The path parameters in order, not yet escaped.
+    virtual std::vector<std::string> getApiParameters() const { return {}; }
+    /// Reads a successful answer. False if it has not the expected shape; the result must then stay as it was.
+    virtual bool parseResult(const Json& /*answer*/) { return true; }
+    /// False for forms that only report, so that any text will do as their answer.
+    virtual bool readsAnswer() const { return true; }
+
+private:
+    bool answered = false;
+};
+
+/// For `co_await`: the exchange has ended.
+Wait answerOf(std::shared_ptr<const HttpResponse> response);
+
+} // namespace quorrin
