@@ -17,6 +17,8 @@ struct PlatformPlayer {
 class SignIn : public Service {
 public:
     virtual void initialise(bool debugLog) = 0;
+    /// Whether the device has an account to sign in with.
+    virtual bool isSetUp() const = 0;
     /// `onAuthenticated` tells later whether it succeeded.
     virtual void authenticate() = 0;
     /// Empty until a sign-in has succeeded.

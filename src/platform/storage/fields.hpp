@@ -13,9 +13,9 @@ namespace quorrin {
 ///         f("managers", managers);
 ///     }
 ///
-/// A field may be a bool, int, int64, float, double, string, enum (written as its number), record, shared_ptr to a
-/// record (empty is written as the default record) or vector of these. A missing key leaves the field as it is;
-/// a value of the wrong type makes the whole text unreadable.
+/// A field may be a bool, int, int64, uint64, float, double, string, enum (written as its number), record, shared_ptr
+/// to a record (empty is written as the default record) or vector of these. A missing key leaves the field as it is; a
+/// value of the wrong type makes the whole text unreadable.
 class Fields {
 public:
     template <class T>
@@ -54,6 +54,7 @@ private:
     void visit(bool& value);
     void visit(int& value);
     void visit(std::int64_t& value);
+    void visit(std::uint64_t& value);
     void visit(float& value);
     void visit(double& value);
     void visit(std::string& value);

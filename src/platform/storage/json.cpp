@@ -208,6 +208,12 @@ void Fields::visit(std::int64_t& value) {
     value = number.value_or(value);
 }
 
+void Fields::visit(std::uint64_t& value) {
+    if (!isReading) *node = value;
+    require(node->is_number_unsigned());
+    if (node->is_number_unsigned()) value = node->get<std::uint64_t>();
+}
+
 void Fields::visit(int& value) {
     std::int64_t wide = value;
     visit(wide);

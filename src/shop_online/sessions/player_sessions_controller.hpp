@@ -31,7 +31,7 @@ private:
     void initializeSession();
     void continueSession(SessionTicks timeAway);
     Routine lookUpLocation();
-    Routine uploadSession(std::string fileText);
+    Routine uploadSession();
 
     bool isLoaded = false;
     /// A resume came too soon after the end to be a real one; this scene then waits for a new session.

@@ -25,7 +25,7 @@ public:
     static std::string getInAppPurchaseColumnName(ShopItemsForMoney iap);
 
 private:
-    static Routine upload(std::string body, std::string productName);
+    static Routine upload(std::string path, std::string body);
 };
 
 /// Reports where the install of a new account came from.

@@ -14,6 +14,8 @@ namespace quorrin {
 class Fields;
 enum class DifficultyLevel;
 enum class IdleType;
+enum class ManagerEffect;
+enum class ManagerTitle;
 enum class TaskType;
 
 /// The statistics keep their clock ticks unsigned.
@@ -66,14 +68,8 @@ struct DailyQuestsForm {
 };
 
 struct ManagerActivatedForm {
-    ManagerActivatedForm() = default;
-    /// The manager's enums are nested in its class, so the record keeps just their numbers.
-    template <class Effect, class Title>
-    ManagerActivatedForm(Effect effect, Title title, IdleType idleType)
-        : managerEffect(static_cast<int>(effect)), managerTitle(static_cast<int>(title)), idleType(idleType) {}
-
-    int managerEffect = 0;
-    int managerTitle = 0;
+    ManagerEffect managerEffect{};
+    ManagerTitle managerTitle{};
     IdleType idleType{};
 
     void describe(Fields& f);

@@ -38,6 +38,8 @@ private:
     bool answered = false;
 };
 
+/// Logs an error, or just a warning if the address is not set: playing without a server is no fault.
+void logRequestFailure(const std::string& address, const std::string& text);
 /// For `co_await`: the exchange has ended.
 Wait answerOf(std::shared_ptr<const HttpResponse> response);
 

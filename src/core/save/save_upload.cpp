@@ -1,0 +1,48 @@
+#include "core/save/save_upload.hpp"
+
+#include "core/logging/orvel_logger.hpp"
+#include "platform/services/device.hpp"
+#include "platform/storage/files.hpp"
+#include "platform/text/white_space.hpp"
+#include "shop_online/account/user_controller.hpp"
+#include "shop_online/web/form_base.hpp"
+
+#include <fmt/core.h>
+
+namespace quorrin {
+
+namespace {
+
+constexpr const char* formatVersion = "1.0";
+constexpr const char* overwriteFlag = "0";
+
+std::string uploadPath() {
+    const Device& device = service<Device>();
+    return FormBase::apiPath("saveJSON",
+                             {UserController::GetUserId(), UserController::GetSecret(), formatVersion,
+                              device.appVersion(), device.model(), device.operatingSystem(), overwriteFlag});
+}
+
+} // namespace
+
+std::string createAllJSonsString() {
+    std::string entries;
+    for (const FileType type : filesTypesToSaveToServer) {
+        const std::optional<std::string> text = service<Files>().read(fileNameOf(type));
+        if (!text) continue;
+        if (!entries.empty()) entries += ',';
+        entries += fmt::format(R"({{"{}":{}}})", nameOf(type), *text);
+    }
+    return jsonWithoutWhiteSpace("[" + entries + "]");
+}
+
+Routine uploadJsonToServer() {
+    OrvelLogger::Info("uploadJsonToServer()");
+    const auto response = service<Http>().send(
+        FormBase::createPostWebRequest(FormBase::serverUrl(), uploadPath(), createAllJSonsString(), false));
+    co_await answerOf(response);
+    OrvelLogger::Warning(response->succeeded() ? "SaveLoadManager: Form upload complete!"
+                                               : "SaveLoadManager: Form upload failed! " + response->error);
+}
+
+} // namespace quorrin
