@@ -3,6 +3,7 @@
 #include "city/state/building_records.hpp"
 #include "progression/boosts/boost_info.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace quorrin {

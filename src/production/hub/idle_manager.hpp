@@ -17,7 +17,7 @@ class Image;
 class ShipIdle;
 class TransportWorker;
 class VovuvController;
-struct BoostInfo;
+class BoostInfo;
 struct ProductionType;
 struct SceneInfo;
 
