@@ -10,7 +10,7 @@ bool QuestTask::countsIn(std::string_view sceneId) const {
 }
 
 void QuestTask::record(double value) {
-    // Making an amount formats its text, which most polls can do without.
+    // An unchanged amount keeps the text it has already worked out.
     if (value != currentAmount.getValue()) currentAmount = value;
     if (currentAmount.getValue() >= amountNeeded.getValue()) fulfilled = true;
 }
