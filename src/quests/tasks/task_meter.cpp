@@ -1,7 +1,8 @@
 #include "quests/tasks/task_meter.hpp"
 
-#include "city/town/city_controller.hpp"
-#include "city/town/city_manager.hpp"
+#include "city/buildings/buildings.hpp"
+#include "city/state/city_controller.hpp"
+#include "city/state/city_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
@@ -27,11 +28,12 @@ int counterAt(const std::vector<int>& counters, int index) {
 
 int machineLevel(int element) {
     const auto machine = scripts<SCMElementManager>();
-    return machine && holds(machine->getSCMElementList(), element) ? machine->getSCMElementAtIndex(element).levelElement : 0;
+    return machine && holds(machine->getSCMElementList(), element) ? machine->getSCMElementAtIndex(element).levelElement
+                                                                   : 0;
 }
 
 bool isBuilt(const auto& building) {
-    return building && building->unlocked;
+    return building && building->isUnlocked;
 }
 
 int levelOf(const auto& building) {
@@ -123,7 +125,8 @@ void TaskMeter::resetCounter(TaskType type, int indicator) {
         }
         break;
     case SPECIAL_BOOST_CITY:
-        if (auto& counters = CityManager::CityBoostCounterForQuest(); holds(counters, indicator)) counters[indicator] = 0;
+        if (auto& counters = CityManager::CityBoostCounterForQuest(); holds(counters, indicator))
+            counters[indicator] = 0;
         break;
     case SPECIAL_BUY_FOR_GEMS: GameManager::resetRecentlySpentDiamonds(); break;
     case SPECIAL_OPEN_CHESTS: scripts<ChestManager>()->resetOpenedChestsForQuest(); break;
