@@ -7,7 +7,7 @@
 
 namespace quorrin {
 
-class BoostInfo;
+struct BoostInfo;
 class CityController;
 struct City;
 struct CityData;

@@ -11,7 +11,7 @@ namespace quorrin {
 
 class AudioSource;
 class Label;
-class BoostInfo;
+struct BoostInfo;
 struct SceneInfo;
 enum class ShopItemsForDiamonds;
 enum class TaskForEarningDiamonds;

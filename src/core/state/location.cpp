@@ -12,4 +12,9 @@ Location locationOf(std::string_view sceneId) {
     return Location::Location1;
 }
 
+std::string toString(Location location) {
+    const bool isContinent = location >= Location::Location1 && location <= Location::Location3;
+    return isContinent ? "Location" + std::to_string(static_cast<int>(location)) : "UnknownLocation";
+}
+
 } // namespace quorrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quorrin {
@@ -9,5 +10,7 @@ enum class Location { Location1 = 1, Location2 = 2, Location3 = 3, UnknownLocati
 
 /// The continent of a scene id ("B2", "Icecream_City"). Every id that is not known counts as chocolate.
 Location locationOf(std::string_view sceneId);
+/// The enumerator's own name.
+std::string toString(Location location);
 
 } // namespace quorrin

@@ -9,7 +9,7 @@
 
 namespace quorrin {
 
-class BoostInfo;
+struct BoostInfo;
 
 /// What the game file knows about one production scene. Ticks of 0 mean "not set".
 struct SceneInfo {

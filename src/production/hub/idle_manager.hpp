@@ -17,7 +17,7 @@ class Image;
 class ShipIdle;
 class TransportWorker;
 class VovuvController;
-class BoostInfo;
+struct BoostInfo;
 struct ProductionType;
 struct SceneInfo;
 

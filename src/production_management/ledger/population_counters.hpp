@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timing/tick_timer.hpp"
 #include "platform/scene/component.hpp"
 
 namespace quorrin {
@@ -16,12 +17,13 @@ public:
 
 protected:
     void onStart() override;
+    void onFrame() override;
     void onGui() override;
 
 private:
-    Routine keepCounting();
     void refresh();
 
+    TickTimer tickTimer{0.3f};
     Handle<Label> inhabitantsText;
     Handle<Label> foodText;
     Handle<Label> entertainmentText;

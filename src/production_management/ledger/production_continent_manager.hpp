@@ -4,6 +4,8 @@
 #include "platform/scene/component.hpp"
 #include "production_management/ledger/production_scene_data.hpp"
 
+#include <map>
+
 namespace quorrin {
 
 struct ProductionContinentData;
@@ -12,6 +14,9 @@ struct ProductionContinentData;
 /// against the houses' capacity, and carries the story quests in its file.
 class ProductionContinentManager : public Component {
 public:
+    /// Cash per second by record name.
+    using Rates = std::map<std::string, IdleNumber>;
+
     /// The file has just been read, and the open scene has not yet taken over its record.
     static bool sceneJustLoaded();
 
@@ -40,10 +45,9 @@ public:
     double getIdleCashValueForActiveScene() const;
     /// The closed earnings per second of all scenes, with `newValue` standing in for the named one.
     IdleNumber getTotalIdleCashForContinent(const IdleNumber& newValue, const std::string& sceneName);
-    /// The full rate of record `index` when the file was read; 0 past the end.
-    double getIdleCashValueForScene(int index) const;
-    /// The full rate of every record in a continent's file.
-    std::vector<IdleNumber> loadIdleCashValueFromJSONForMapPrestigeScene(Location locationNeeded) const;
+    /// The full rate of a scene ("B2") of either continent as it was last saved; 0 without a record.
+    double getIdleCashValueForScene(const std::string& sceneId) const;
+    Rates loadIdleCashValueFromJSONForMapPrestigeScene(Location locationNeeded) const;
 
     /// After a pause: reads the file again, so that the time away accrues.
     void reloadAllScenesForContinent();
@@ -56,11 +60,10 @@ protected:
 private:
     void takeOver(ProductionContinentData data);
     void handRecordToOpenScene();
-    ProductionSceneData* findRecord(const std::string& sceneName);
 
     Location location{};
     std::vector<ProductionSceneData> allScenesForContinent;
-    std::vector<IdleNumber> idleCashValuesPerSecond;
+    Rates idleCashValuesPerSecond;
     int totalWorkersInContinent = 0;
     int totalHouseCapacityForContinent = 0;
 };

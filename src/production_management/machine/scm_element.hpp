@@ -2,13 +2,15 @@
 
 #include "core/amounts/idle_number.hpp"
 #include "core/state/location.hpp"
-#include "production_management/machine/scm_element_type.hpp"
+#include "production_management/machine/scm_elements_for_outfits.hpp"
 
 #include <string>
 
 namespace quorrin {
 
 class Fields;
+
+inline constexpr int scmElementCount = 4;
 
 /// One part of a super candy machine: its saved state, and the balance of its kind.
 class SCMElement {
@@ -23,7 +25,7 @@ public:
     IdleNumber productionPerSecondNextLevel{100};
     bool unlocked = false;
     int levelElement = 1;
-    IdleNumber upgradeCostForLevel;
+    IdleNumber upgradeCostForLevel = IdleNumber::unset();
 
     scmElementsForOutfits getElementType() const { return type; }
     int getIndexOfElement() const { return static_cast<int>(type); }

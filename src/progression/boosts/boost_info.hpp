@@ -10,8 +10,7 @@ class Fields;
 
 /// A timed boost: one from the inventory, or the record of a video boost that is extended again and again.
 /// It runs on the local clock, so it goes on while the game is closed.
-class BoostInfo {
-public:
+struct BoostInfo {
     BoostInfo() = default;
     /// An inventory boost, not yet started.
     BoostInfo(std::string name, int amount, int factor, float durationInSeconds);

@@ -59,7 +59,7 @@ public:
     void setDirty(bool calculationChanges);
 
     // Life cycle.
-    const std::string& getLastSceneID() const { return lastSceneId; }
+    std::string getLastSceneID() const;
     void LoadSkilltree();
     void SaveSkilltree();
     void Reset(bool saveITso);

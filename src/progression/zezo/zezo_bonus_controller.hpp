@@ -6,7 +6,6 @@
 
 namespace quorrin {
 
-class Button;
 class Image;
 class Label;
 
@@ -50,17 +49,15 @@ private:
 
     void checkIfUpdateOnZezoBonusIsNeeded();
     Routine refreshZezoBonusPreferences();
-    void runSceneGate(int tutorialStage);
+    void runOffer();
     void runCountdown();
     void runProductionBoosts();
-    void presentGuide(int tutorialStage);
     void setNewZezoBonus();
     int getBonusFromLocalRule() const;
     int getBonusFromMLList();
     void showOffer(ZezoOffer offer);
 
     Handle<Object> zezoGO;
-    Handle<Button> button;
     Handle<Object> loadingBar;
     Handle<Image> appearanceLoadingBar;
     Handle<Image> zezoBonusImage;
@@ -71,7 +68,6 @@ private:
     float appearanceTimer = 0;
     float bonusTime = 0;
     bool rankingWasChecked = false;
-    bool showZezo = false;
     bool bonusIsChosen = false;
     bool zezoBonusOpened = false;
     bool trainBoostActive = false;

@@ -2,12 +2,15 @@
 
 #include "platform/services/time.hpp"
 
+#include <string>
 #include <vector>
 
 namespace quorrin {
 
 /// How Zezo's offers are chosen and spaced. It outlasts scenes and is kept in the game file.
 struct ZezoRanking {
+    static constexpr int highestDraw = 1000;
+
     /// Item ids in ranking order, and the chance of each.
     std::vector<int> preferences;
     std::vector<double> scores;

@@ -1,0 +1,26 @@
+#include "production_management/ledger/production_continent_data.hpp"
+
+#include "platform/storage/fields.hpp"
+#include "quests/tasks/quest.hpp"
+
+#include <algorithm>
+
+namespace quorrin {
+
+void ProductionContinentData::recountWorkers() {
+    std::int64_t sum = 0;
+    for (const ProductionSceneData& record : ProductionSceneDatas)
+        sum += record.totalAmountOfWorkers;
+    totalWorkers = static_cast<int>(std::min<std::int64_t>(sum, totalHouseCapacity));
+}
+
+void ProductionContinentData::describe(Fields& f) {
+    f("ProductionSceneDatas", ProductionSceneDatas);
+    f("totalWorkersInChocolateContinent", totalWorkers);
+    f("totalHouseCapacityInChocolateContinent", totalHouseCapacity);
+    f("activeChocolateQuest", activeChocolateQuest);
+    f("activeIcecreamQuest", activeIcecreamQuest);
+    if (f.reading()) totalWorkers = std::min(totalWorkers, totalHouseCapacity);
+}
+
+} // namespace quorrin

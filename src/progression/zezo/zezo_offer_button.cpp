@@ -1,0 +1,41 @@
+#include "progression/zezo/zezo_offer_button.hpp"
+
+#include "platform/animation/motions.hpp"
+#include "progression/zezo/zezo_bonus_controller.hpp"
+#include "ui/pieces.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr float badgeSide = 132;
+constexpr BoxStyle badge{theme::white, theme::cream, badgeSide / 2, theme::outline, theme::ink};
+
+/// The offer, dangling under the basket.
+Layout parcel() {
+    return box("Parcel", badge,
+               {
+                   image("ZezoBonusImage", "icons/coin").size(92),
+                   label("AmountText", "", theme::outlined.sized(36)).anchor(Anchor::Bottom, 0, 8).hidden(),
+               })
+        .size(badgeSide)
+        .pivot(Anchor::Top)
+        .at(100, 258)
+        .moving(motion::sway(5, 2.2f));
+}
+
+} // namespace
+
+Layout zezoOfferButton() {
+    const Layout balloon =
+        group({image("Zezo", "figures/zezo/balloon_empty").height(330).anchor(Anchor::Top), parcel()})
+            .moving(motion::bob({0, 8}, 3));
+    const Layout countdown =
+        progressBar("LoadingBar", "AppearanceLoadingBar", theme::goldFill).size(150, 26).anchor(Anchor::Bottom);
+    return group("ZezoOffer", {balloon, countdown})
+        .size(200, 440)
+        .moving(motion::popIn())
+        .onClick(&ZezoBonusController::OnZezoBonusClicked)
+        .hidden();
+}
+
+} // namespace quorrin
