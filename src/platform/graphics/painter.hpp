@@ -28,6 +28,10 @@ struct BoxStyle {
     float lipHeight = 0;
     Color lip = transparent;
     bool highlight = false;
+
+    constexpr BoxStyle rounded(float to) const {
+        return {top, bottom, to, outlineWidth, outline, lipHeight, lip, highlight};
+    }
 };
 
 enum class Align { Start, Centre, End };
@@ -39,6 +43,12 @@ struct TextStyle {
     Color outline = transparent;
     Align align = Align::Centre;
     bool wrap = false;
+
+    constexpr TextStyle sized(float to) const { return {to, color, outlineWidth * to / size, outline, align, wrap}; }
+    constexpr TextStyle colored(Color to) const { return {size, to, outlineWidth, outline, align, wrap}; }
+    constexpr TextStyle left() const { return {size, color, outlineWidth, outline, Align::Start, wrap}; }
+    constexpr TextStyle right() const { return {size, color, outlineWidth, outline, Align::End, wrap}; }
+    constexpr TextStyle wrapped() const { return {size, color, outlineWidth, outline, align, true}; }
 };
 
 /// A text as it is set in a rectangle. It shrinks until it fits, unless it is paged.

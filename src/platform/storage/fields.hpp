@@ -70,7 +70,7 @@ private:
             if constexpr (std::is_same_v<T, bool>) {
                 bool flag = list[i];
                 Fields(element(i), isReading, ok).visit(flag);
-                list[i] = flag;
+                if (isReading) list[i] = flag;
             } else {
                 Fields(element(i), isReading, ok).visit(list[i]);
             }
@@ -86,7 +86,7 @@ private:
         if constexpr (std::is_enum_v<T>) {
             int number = static_cast<int>(value);
             visit(number);
-            value = static_cast<T>(number);
+            if (isReading) value = static_cast<T>(number);
         } else if (beginObject()) {
             value.describe(*this);
         }

@@ -198,14 +198,14 @@ std::size_t Fields::beginArray(std::size_t size) {
 void Fields::visit(bool& value) {
     if (!isReading) *node = value;
     require(node->is_boolean());
-    if (node->is_boolean()) value = node->get<bool>();
+    if (isReading && node->is_boolean()) value = node->get<bool>();
 }
 
 void Fields::visit(std::int64_t& value) {
     if (!isReading) *node = value;
     const auto number = wholeNumber(*node);
     require(number.has_value());
-    value = number.value_or(value);
+    if (isReading) value = number.value_or(value);
 }
 
 void Fields::visit(std::uint64_t& value) {
@@ -218,7 +218,7 @@ void Fields::visit(int& value) {
     std::int64_t wide = value;
     visit(wide);
     require(wide >= INT_MIN && wide <= INT_MAX);
-    value = static_cast<int>(wide);
+    if (isReading) value = static_cast<int>(wide);
 }
 
 void Fields::visit(double& value) {

@@ -1,0 +1,9 @@
+#include "customisation/customisation_scenes.hpp"
+
+#include "platform/scene/layout.hpp"
+
+namespace quorrin {
+
+void addCustomisationScenes([[maybe_unused]] SceneCatalogue& catalogue) {}
+
+} // namespace quorrin

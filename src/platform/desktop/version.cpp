@@ -1,0 +1,7 @@
+#include "platform/desktop/version.hpp"
+
+namespace quorrin {
+
+const char* const programVersion = QUORRIN_VERSION;
+
+} // namespace quorrin

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quorrin {
+
+extern const char* const programVersion;
+
+} // namespace quorrin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/run_state.hpp"
+#include "platform/services/time.hpp"
+
+#include <functional>
+
+namespace quorrin {
+
+class Input;
+class Painter;
+
+/// One run of a game: it owns all scenes, services and class-wide state, and moves them on frame by frame.
+/// Destroying it without quit() is like a kill: no step runs and nothing is written.
+class Engine {
+public:
+    explicit Engine(std::function<Ticks()> localClock);
+
+    void frame(double deltaSeconds);
+    void draw(Painter& painter);
+    Input& input();
+
+    /// No frames run until resume(); only pollServices() should be called meanwhile.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused; }
+    void setFocus(bool focused);
+    void pollServices();
+
+    bool isQuitRequested() const;
+    void quit();
+
+private:
+    void setPaused(bool isPaused);
+    void readClock();
+    void deliverSleepAsPause();
+
+    RunStates states;
+    std::function<Ticks()> localClock;
+    bool paused = false;
+    bool hasQuit = false;
+};
+
+} // namespace quorrin

@@ -1,0 +1,99 @@
+#include "platform/scene/display_list.hpp"
+
+#include "platform/scene/arrangement.hpp"
+#include "platform/scene/camera.hpp"
+#include "platform/scene/scenes.hpp"
+#include "platform/scene/scheduler.hpp"
+#include "platform/services/time.hpp"
+#include "platform/widgets/graphic.hpp"
+
+#include <climits>
+
+namespace quorrin {
+
+DisplayList::DisplayList() {
+    const Item screen{nullptr, {.clip = {{}, canvasSize}}, true};
+    std::vector<Object*> roots;
+    for (Scene* scene : Scenes::loaded())
+        roots.push_back(&scene->root());
+    roots.push_back(&Scenes::overlay());
+    for (Object* root : roots) {
+        std::vector<Deferred> none;
+        Arrangement::update(*root);
+        visit(*root, screen, none);
+    }
+}
+
+void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred>& deferred) {
+    Item item{&object, parent.stamp, parent.takesInput && object.takesInput};
+    Stamp& stamp = item.stamp;
+    stamp.rect = {{}, object.box_.size};
+    if (object.camera) {
+        stamp.transform = stamp.transform * object.camera->view();
+        stamp.restingScale *= object.camera->zoom;
+    }
+    if (object.cullMargin >= 0) {
+        const Rect bounds = (stamp.transform * object.localTransform()).bounds(stamp.rect.grown(object.cullMargin));
+        if (bounds.intersection(stamp.clip).empty()) return;
+    }
+
+    Look look{.grey = stamp.grey || object.grey};
+    for (const auto& component : object.components_)
+        if (component->live_ && !component->skips(Component::Step::Present))
+            guarded(*component, [&] { component->onPresent(look); });
+    Pose pose = look.pose * object.pose;
+    if (object.motion_) pose = pose * object.motion_(static_cast<float>(Time::now() - object.motionStart_));
+
+    stamp.transform = stamp.transform * object.localTransform(pose);
+    stamp.restingScale *= std::max(std::abs(object.scale_.x), std::abs(object.scale_.y));
+    stamp.tint = stamp.tint * look.tint;
+    stamp.tint.a *= object.alpha * pose.alpha;
+    stamp.grey = look.grey;
+
+    const Rect seen = stamp.transform.bounds(stamp.rect).intersection(stamp.clip);
+    if (!seen.empty() && (object.graphic_ || object.blocksInput)) items.push_back(item);
+    if (object.clipsChildren) {
+        if (seen.empty()) return;
+        stamp.clip = seen;
+    }
+    visitChildren(item, deferred);
+}
+
+void DisplayList::visitChildren(const Item& item, std::vector<Deferred>& deferred) {
+    const bool isGroup = item.object->isSortingGroup || item.object->clipsChildren;
+    std::vector<Deferred> own;
+    std::vector<Deferred>& later = isGroup ? own : deferred;
+    for (Object* child : item.object->children_) {
+        if (!child->active_ || (child->camera && !child->camera->isShown())) continue;
+        const int order = child->camera && child->camera->isOverlay ? INT_MAX : child->sortingOrder;
+        if (order > 0)
+            later.push_back({child, item, order});
+        else
+            visit(*child, item, later);
+    }
+    for (size_t next = 0, sorted = 0; next < own.size(); ++next) {
+        if (std::exchange(sorted, own.size()) != own.size())
+            std::stable_sort(own.begin() + next, own.end(), [](auto& a, auto& b) { return a.order < b.order; });
+        const Deferred entry = own[next];
+        visit(*entry.object, entry.parent, own);
+    }
+}
+
+void DisplayList::paint(Painter& painter) const {
+    for (const Item& item : items) {
+        const Graphic* graphic = item.object->graphic_;
+        if (graphic && graphic->isEnabled() && item.stamp.tint.a > 0) graphic->paint(painter, item.stamp);
+    }
+}
+
+Object* DisplayList::hit(Vec2 point) const {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const Stamp& stamp = item->stamp;
+        if (item->takesInput && item->object->blocksInput && stamp.clip.contains(point) &&
+            stamp.rect.contains(stamp.transform.inverse()(point)))
+            return item->object;
+    }
+    return nullptr;
+}
+
+} // namespace quorrin

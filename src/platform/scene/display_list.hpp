@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/graphics/painter.hpp"
+
+namespace quorrin {
+
+class Object;
+
+/// Everything that is on screen at this moment, back to front. Drawing and hit-testing both read it, so what the
+/// player sees is what the player hits. It must not be kept beyond the call that made it.
+class DisplayList {
+public:
+    DisplayList();
+
+    void paint(Painter& painter) const;
+    /// The topmost object that takes a tap at this point.
+    Object* hit(Vec2 point) const;
+
+private:
+    struct Item {
+        Object* object;
+        Stamp stamp;
+        bool takesInput;
+    };
+    struct Deferred {
+        Object* object;
+        Item parent;
+        int order;
+    };
+
+    void visit(Object& object, const Item& parent, std::vector<Deferred>& deferred);
+    void visitChildren(const Item& item, std::vector<Deferred>& deferred);
+
+    std::vector<Item> items;
+};
+
+} // namespace quorrin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/widgets/label.hpp"
+
+namespace quorrin {
+
+struct DialogOptions {
+    float width = 940;
+    /// 0 fits the content. With a height, a child that fills (a scroll view) takes what is left. 1600 is the most.
+    float height = 0;
+    /// Empty for a dialog with no red cross.
+    std::string exitButton = "ExitButton";
+    float gap = 24;
+};
+
+/// A whole panel; its controller goes on the object that this returns. A backdrop that swallows taps, then a cream
+/// frame that pops in, with the content in a column under "TitlePanel" ("TitleText" and the exit button).
+///
+///     return dialog("MessageBox", Text{"Notice"}, {paragraph("MessageText", ""), primaryButton("OKButton",
+///     Text{"OK"})})
+///         .with<MessageSceneController>();
+Layout dialog(std::string name, Caption title, Layouts content, DialogOptions options = {});
+
+/// Dims the screen and swallows taps.
+Layout backdrop();
+/// The pink band with a dialog's title, "TitleText".
+Layout titleRibbon(Caption title);
+
+} // namespace quorrin
