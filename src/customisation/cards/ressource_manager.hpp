@@ -1,14 +1,12 @@
 #pragma once
 
 #include "customisation/cards/ressource.hpp"
+#include "customisation/forge/forge_state.hpp"
 
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace quorrin {
-
-struct Outfit;
 
 /// The player's material cards, and the keeper of the file that they share with the outfits and the forge.
 /// There is one for the whole run; it reads the file when it is first asked for.
@@ -26,6 +24,7 @@ public:
     /// Always all 20 kinds, in catalogue order.
     using Inventory = std::vector<Stack>;
 
+    RessourceManager();
     static RessourceManager& getInstance();
 
     const Inventory& getRessourceList() const { return ressourceList; }
@@ -48,18 +47,20 @@ public:
     /// What `BuyChestCard` drew last.
     const Ressource& forgedCard() const { return lastDrawn; }
 
+    ForgeState& forge() { return forgeState; }
+
     void SaveRessourceAndOutfitList();
-    /// The outfits in the file; none if there is no file.
-    static std::vector<std::shared_ptr<Outfit>> LoadOutfits();
     /// After a restore from the server: takes cards, forge and outfits afresh from the file.
     void Reload();
 
 private:
-    void LoadRessources();
-    void add(const Ressource& card);
+    /// False if there is no file.
+    bool LoadRessources();
+    int& amountIn(Material material);
 
     Inventory ressourceList;
     Ressource lastDrawn;
+    ForgeState forgeState;
 };
 
 } // namespace quorrin

@@ -1,0 +1,73 @@
+#include "customisation/chests/chest_manager.hpp"
+
+#include "quests/daily/daily_quest_manager.hpp"
+#include "quests/story/quest_manager.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr int commonIndex = 0, rareIndex = 1, epicIndex = 2, legendaryIndex = 3;
+/// The chocolate story's task "open a chest", which any kind of chest fulfils.
+constexpr int storyChestTask = 6;
+
+} // namespace
+
+void ChestManager::removeCommonChest() {
+    addOpenedChestAtIndex(commonIndex);
+    --commonchests;
+}
+
+void ChestManager::removeRareChest() {
+    addOpenedChestAtIndex(rareIndex);
+    --rarechests;
+}
+
+void ChestManager::removeEpicChest() {
+    addOpenedChestAtIndex(epicIndex);
+    --epicchests;
+}
+
+void ChestManager::removeLegendaryChest() {
+    addOpenedChestAtIndex(legendaryIndex);
+    --legendarychests;
+}
+
+void ChestManager::addOpenedChestAtIndex(int index) {
+    if (index < 0 || index >= kindCount) return;
+    for (const auto& quest : DailyQuestManager::getActiveRandomQuests())
+        if (quest && quest->questTask.taskType == TaskType::SPECIAL_OPEN_CHESTS)
+            countOpened(index, quest->questTask.specialIndicator == index);
+    if (QuestManager::storyQuestCounterChocolate() == storyChestTask) countOpened(commonIndex, true);
+}
+
+/// The very first chest that a quest sees is counted whether or not the quest wants its kind.
+void ChestManager::countOpened(int index, bool isWanted) {
+    std::vector<int>& counters = questCounterForOpeningDifferentChests;
+    if (!isWanted && !counters.empty()) return;
+    counters.resize(kindCount);
+    ++counters[index];
+}
+
+int ChestManager::getListOfCountersForOpeningChestsAtIndex(int index) const {
+    const std::vector<int>& counters = questCounterForOpeningDifferentChests;
+    return index >= 0 && index < std::ssize(counters) ? counters[index] : 0;
+}
+
+void ChestManager::resetOpenedChestsForQuest() {
+    std::ranges::fill(questCounterForOpeningDifferentChests, 0);
+}
+
+void ChestManager::initFromChestInfo(const ChestInfo& chestInfo) {
+    commonchests = std::max(0, chestInfo.CommonChests);
+    rarechests = std::max(0, chestInfo.RareChests);
+    epicchests = std::max(0, chestInfo.EpicChests);
+    legendarychests = std::max(0, chestInfo.LegendaryChests);
+    questCounterForOpeningDifferentChests = chestInfo.QuestCounterForOpeningDifferentChests;
+    if (!questCounterForOpeningDifferentChests.empty()) questCounterForOpeningDifferentChests.resize(kindCount);
+}
+
+ChestInfo ChestManager::getChestInfo() const {
+    return {commonchests, rarechests, epicchests, legendarychests, questCounterForOpeningDifferentChests};
+}
+
+} // namespace quorrin

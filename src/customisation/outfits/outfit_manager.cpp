@@ -1,0 +1,216 @@
+#include "customisation/outfits/outfit_manager.hpp"
+
+#include "core/logging/orvel_logger.hpp"
+#include "core/scripts.hpp"
+#include "core/texts/script_texts.hpp"
+#include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "customisation/cards/ressource_manager.hpp"
+#include "customisation/outfits/all_outfit_colors.hpp"
+#include "customisation/outfits/outfit_catalogue.hpp"
+#include "customisation/outfits/outfit_tutorial_state.hpp"
+
+#include <fmt/core.h>
+
+namespace quorrin {
+namespace {
+
+using Material = Ressource::Material;
+
+constexpr IdleType kinds[] = {IdleType::Floor, IdleType::Car, IdleType::Base};
+
+bool isKind(IdleType idleType) {
+    return std::ranges::count(kinds, idleType) > 0;
+}
+
+/// Anything unknown shares the floors' place.
+std::size_t placeOf(IdleType idleType) {
+    return isKind(idleType) ? std::ranges::find(kinds, idleType) - kinds : 0;
+}
+
+struct EquippedOutfits {
+    std::array<std::shared_ptr<Outfit>, std::size(kinds)> byKind;
+};
+
+std::shared_ptr<Outfit>& equipped(IdleType idleType) {
+    return runState<EquippedOutfits>().byKind[placeOf(idleType)];
+}
+
+void setActiveOutfits(const Outfits& outfits) {
+    for (const auto& outfit : outfits)
+        if (outfit->isActive) equipped(outfit->oufitForType) = outfit;
+}
+
+/// Whoever has dressed the floor workers has nothing left to learn.
+void loadingTutorialStage(int savedStage) {
+    OutfitTutorialState::setOutfitTutorialStage(equipped(IdleType::Floor) ? OutfitTutorialState::done : savedStage);
+}
+
+/// Names count only within their kind, and an unknown kind counts as the harbour.
+const OutfitCatalogue::Entry* entryOf(std::string_view outfitName, IdleType idleType) {
+    const OutfitCatalogue::Entry* entry = OutfitCatalogue::find(outfitName);
+    return entry && entry->kind == (isKind(idleType) ? idleType : IdleType::Base) ? entry : nullptr;
+}
+
+const OutfitCatalogue::Entry* firstOf(IdleType idleType) {
+    return OutfitCatalogue::ofKind(isKind(idleType) ? idleType : IdleType::Base).front();
+}
+
+bool isKnown(Material material) {
+    return Ressource::of(material).material == material;
+}
+
+void reportUnhandledLevel(RarityType rarityType, int level) {
+    OrvelLogger::Error(fmt::format("getNeededCards4RarityAndLevel({}, {} not handled", nameOf(rarityType), level));
+}
+
+} // namespace
+
+void OutfitManager::startCatalogue() {
+    const auto saved = OutfitAndRessourceSaveData::load();
+    allOutfits = OutfitCatalogue::completed(saved ? saved->savedOutfitData : Outfits{});
+    if (saved) {
+        setActiveOutfits(allOutfits);
+        loadingTutorialStage(saved->outfitTutorialCounter);
+    }
+    activateColorBoostsAtGameStart();
+}
+
+void OutfitManager::reloadFromFile() {
+    runState<EquippedOutfits>() = {};
+    OutfitTutorialState::setOutfitTutorialStage(OutfitTutorialState::explainTailoring);
+    if (const auto manager = scripts<OutfitManager>()) manager->startCatalogue();
+}
+
+std::shared_ptr<Outfit> OutfitManager::getActiveOutfitForIdleType(IdleType idleType) {
+    return equipped(idleType);
+}
+
+void OutfitManager::setActiveOutfitForIdleType(IdleType idleType, std::shared_ptr<Outfit> outfit) {
+    if (!isKind(idleType)) OrvelLogger::Error("Wrong idleType in setActiveOutfitForIdleType()!");
+    equipped(idleType) = std::move(outfit);
+    RessourceManager::getInstance().SaveRessourceAndOutfitList();
+}
+
+std::vector<Material> OutfitManager::getRessourcesNeededForOutfitName(std::string_view outfitName, IdleType idleType) {
+    const OutfitCatalogue::Entry* entry = entryOf(outfitName, idleType);
+    if (!entry) {
+        if (idleType != IdleType::Floor && idleType != IdleType::Car)
+            return {Material::BeetrootPowder, Material::SpinachLeaves, Material::Hemp, Material::BronzeButton};
+        if (idleType == IdleType::Car) OrvelLogger::Error("Outfit wasn't found in List!!!");
+        entry = firstOf(idleType);
+    }
+    return {entry->materials.begin(), entry->materials.end()};
+}
+
+std::string OutfitManager::getSpriteForOutfitByNameAndIdletype(std::string_view outfitName, IdleType idleType) {
+    const OutfitCatalogue::Entry* entry = entryOf(outfitName, idleType);
+    return fmt::format("figures/outfits/{}", (entry ? entry : firstOf(idleType))->name);
+}
+
+std::string OutfitManager::getRessourceSpriteByMaterial(Material material) {
+    if (!isKnown(material)) OrvelLogger::Error("No Image found for Ressource!");
+    return "collectibles/materials/" + nameOf(isKnown(material) ? material : Material::Cashmere);
+}
+
+std::string OutfitManager::getContentSpriteByRarityType(Ressource::RarityType rarity) {
+    const bool hasOwnFrame = rarity >= Ressource::RarityType::Rare && rarity <= Ressource::RarityType::Legendary;
+    return "collectibles/cards/" + nameOf(hasOwnFrame ? rarity : Ressource::RarityType::Common);
+}
+
+std::string OutfitManager::getMaterialNameByRessource(Material material) {
+    return isKnown(material) ? ScriptTexts::Localize(nameOf(material)) : "";
+}
+
+float OutfitManager::getFactor4RarityAndLevel(RarityType rarityType, int level) {
+    const auto factors = OutfitCatalogue::levelFactors(rarityType);
+    if (level >= 1 && level <= std::ssize(factors)) return factors[level - 1];
+    reportUnhandledLevel(rarityType, level);
+    return 0;
+}
+
+int OutfitManager::getNeededRessources4RarityAndLevel(RarityType rarityType, int level) {
+    const auto costs = OutfitCatalogue::cardCosts(rarityType);
+    if (level >= 0 && level < std::ssize(costs)) return costs[level];
+    reportUnhandledLevel(rarityType, level);
+    return 0;
+}
+
+int OutfitManager::topLevel(RarityType rarityType) {
+    return OutfitCatalogue::topLevel(rarityType);
+}
+
+bool OutfitManager::canAffordNextStep(const Outfit& outfit) {
+    if (isAtTopLevel(outfit)) return false;
+    return RessourceManager::getInstance().hasEnough(
+        getRessourcesNeededForOutfitName(outfit.outfitName, outfit.oufitForType),
+        getNeededRessources4RarityAndLevel(outfit.rarityType, outfit.isUnlocked ? outfit.level : 0));
+}
+
+double OutfitManager::getColorFactor4RarityAndLevel(RarityType rarityType, std::string_view color) {
+    if (const OutfitColor* found = AllOutfitColors::find(rarityType, color, false)) return found->factor;
+    OrvelLogger::Error("getColorFactor4Rarity(" + nameOf(rarityType) + " not handled");
+    return 1;
+}
+
+std::vector<IdleTypeIds> OutfitManager::getIdleTypeForSelectedColor(const Outfit& outfit, IdleType idleType) {
+    const std::string& color = outfit.primaryActiveColorPaletteName;
+    if (color == Outfit::noColor) return {};
+    return setIdleTypeIdsForOutfitColor(AllOutfitColors::getIdleTypeForPrimaryOutfitColor(outfit.rarityType, color), idleType);
+}
+
+std::vector<IdleTypeIds> OutfitManager::setIdleTypeIdsForOutfitColor(IdleTypeIds statOfColor, IdleType idleType) {
+    using enum IdleTypeIds;
+    const IdleTypeIds workSpeed = idleType == IdleType::Floor ? EARN_TIME : LOAD_SPEED;
+    switch (statOfColor) {
+    case LOAD_SPEED: return {workSpeed};
+    case CAPACITY: return {workSpeed, CAPACITY};
+    case AMOUNT_MONEY_MOVERS: return {workSpeed, LEVEL_UP_COST, CAPACITY, MOVE_TIME};
+    default: return {statOfColor};
+    }
+}
+
+void OutfitManager::setIdleTypeIdFactorsForIdleType(IdleType idleType, const Outfit& outfit) {
+    if (!isKind(idleType)) return;
+    StatFactors& factors = statFactors[placeOf(idleType)];
+    factors.clear();
+    for (IdleTypeIds stat : getIdleTypeForSelectedColor(outfit, idleType))
+        factors[stat] = getColorFactor4RarityAndLevel(outfit.rarityType, outfit.primaryActiveColorPaletteName);
+}
+
+void OutfitManager::setBoostedSCMElements(IdleType idleType, const Outfit& outfit) {
+    if (!isKind(idleType)) OrvelLogger::Error("Didnt find correct dictionary for idle type = " + std::string(toString(idleType)));
+    MachineFactors& factors = machineFactors[placeOf(idleType)];
+    factors.clear();
+    const OutfitColor* color = AllOutfitColors::find(outfit.rarityType, outfit.secondaryActiveColorPaletteName, true);
+    if (color && !outfit.secondaryDefaultColorActive)
+        factors[AllOutfitColors::getSCMElementForSecondaryOutfitColor(outfit)] = color->factor;
+}
+
+void OutfitManager::addAllBoostedElementsToAccessableDic() {
+    allBoostedSCMELements.clear();
+    for (const MachineFactors& factors : machineFactors)
+        for (const auto& [element, factor] : factors)
+            allBoostedSCMELements.try_emplace(element, 1).first->second *= factor;
+}
+
+void OutfitManager::activateColorBoostsAtGameStart() {
+    statFactors = {};
+    machineFactors = {};
+    allBoostedSCMELements.clear();
+    for (IdleType kind : kinds)
+        if (const auto outfit = equipped(kind)) setColorBoostsAfterOutfitChange(kind, *outfit);
+}
+
+void OutfitManager::setColorBoostsAfterOutfitChange(IdleType currentlyChosenIdleType, const Outfit& chosenOutfit) {
+    setIdleTypeIdFactorsForIdleType(currentlyChosenIdleType, chosenOutfit);
+    setBoostedSCMElements(currentlyChosenIdleType, chosenOutfit);
+    addAllBoostedElementsToAccessableDic();
+}
+
+const OutfitManager::StatFactors& OutfitManager::getBoostedIdleTypeIdsForIdleType(IdleType idleType) const {
+    if (!isKind(idleType))
+        OrvelLogger::Error("Didnt found idleType " + std::string(toString(idleType)) + " in getBoostedIdleTypeIdsForIdleType");
+    return statFactors[placeOf(idleType)];
+}
+
+} // namespace quorrin
