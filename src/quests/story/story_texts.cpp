@@ -45,12 +45,6 @@ std::string textAt(std::initializer_list<std::string_view> keys, int index) {
     return index >= 0 && index < std::ssize(keys) ? text(keys.begin()[index]) : "";
 }
 
-std::string productionName(std::string_view sceneId) {
-    for (const auto& [id, name] : productionNames)
-        if (id == sceneId) return std::string(name);
-    return "";
-}
-
 } // namespace
 
 std::string localizeDescription(const QuestTask& task) {
@@ -76,17 +70,23 @@ std::string localizeDescription(const QuestTask& task) {
     return "";
 }
 
+std::string getProductionSceneName(std::string_view sceneId) {
+    for (const auto& [id, name] : productionNames)
+        if (id == sceneId) return std::string(name);
+    return "";
+}
+
 std::string getSceneNameForQuest(const QuestTask& task) {
     if (task.scene == QuestTask::allScenes) return text("AllScenes");
     if (task.scene == QuestTask::productionScenes) return text("ProductionScenes");
-    if (task.scene != "Choclate_City" && task.scene != "Icecream_City") return productionName(task.scene);
+    if (task.scene != "Choclate_City" && task.scene != "Icecream_City") return getProductionSceneName(task.scene);
     if (task.taskType == TaskType::UPGRADE_SCM) return "Super Candy Machine";
     return task.scene == "Choclate_City" ? "Chocolate City" : "Icecream City";
 }
 
 std::string getSceneNameBySpecialIndicator(const QuestTask& task) {
-    const std::string name = productionName(task.scene);
-    return name.empty() ? productionName("A1") : name;
+    const std::string name = getProductionSceneName(task.scene);
+    return name.empty() ? getProductionSceneName("A1") : name;
 }
 
 std::string getChestNameBySpecialIndicator(const QuestTask& task) {

@@ -8,6 +8,8 @@ namespace quorrin::StoryTexts {
 
 /// The task as a sentence in the player's language; empty for a description that has no wording.
 std::string localizeDescription(const QuestTask& task);
+/// "Camp Choc" for "A1"; empty for what is no production scene.
+std::string getProductionSceneName(std::string_view sceneId);
 /// Where the task counts.
 std::string getSceneNameForQuest(const QuestTask& task);
 /// The production scene that a sentence about this task names.
