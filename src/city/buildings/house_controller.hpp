@@ -20,6 +20,7 @@ public:
 protected:
     bool isUnlocked(const Object& building) const override;
     void UnlockSupply(Object& building) override;
+    void onBuildStarted() override;
     void showBuilt(Object& building) override;
     bool offersAtStart() const override { return true; }
 

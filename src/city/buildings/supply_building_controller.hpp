@@ -33,6 +33,7 @@ protected:
 
     bool isUnlocked(const Object& building) const override;
     void UnlockSupply(Object& building) override;
+    void onBuildStarted() override;
     void showBuilt(Object& building) override;
 
     virtual int suppliedInCity() const = 0;

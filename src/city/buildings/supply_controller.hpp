@@ -27,6 +27,7 @@ protected:
     virtual bool isUnlocked(const Object& building) const = 0;
     /// Marks the building as unlocked and lets it count for the city.
     virtual void UnlockSupply(Object& building) = 0;
+    virtual void onBuildStarted() {}
     virtual void showBuilt(Object& building);
     /// The price of the building on offer, before the location's factor.
     virtual double getCostToUnlockSupply() const;

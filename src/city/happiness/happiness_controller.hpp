@@ -4,6 +4,8 @@
 
 namespace quorrin {
 
+struct Shortage;
+
 /// The happiness of the open continent's Rodive, from 0 to 100, and the factor that it puts on production.
 class HappinessController : public Component {
 public:
@@ -12,7 +14,6 @@ public:
     void setHappiness(double happiness);
 
     double getHappinessFactor() const { return happinessFactor; }
-    void setFactor(double factor) { happinessFactor = factor; }
     /// Also makes it the current factor.
     double calculateFactorOutOfHappiness(double happiness);
     /// The mean of the factors before and after the time away.
@@ -26,6 +27,9 @@ public:
     void setVovuvMood();
 
 private:
+    /// Tells the city manager where the time away has left the workers, and returns what they missed.
+    static std::vector<Shortage> catchUpOnShortages();
+
     double happinessFactor = 0;
     double factorForIdleCalculation = 0;
 };

@@ -7,8 +7,6 @@
 
 namespace quorrin {
 
-class CityManager;
-
 /// The totals of an open city, on "CityCanvas": room, fed and entertained workers, and how its figures feel about them.
 class CityController : public Component {
 public:
@@ -22,6 +20,8 @@ public:
 
     int getFedRodive() const { return actualFedRodive; }
     int getEntertainedRodive() const { return actualEntertainedRodive; }
+    bool lacksFood() const;
+    bool lacksEntertainment() const;
     /// The last unlocked building of the kind that stands empty, if any.
     Handle<Object> calculateLowestFoodStation() const;
     Handle<Object> calculateLowestEntertainment() const;

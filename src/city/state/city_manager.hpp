@@ -53,6 +53,7 @@ public:
     std::vector<Supply*> entertainmentSupplies() const;
 
     // The buildings of an open city; there are none in a production scene.
+    const std::vector<Handle<House>>& getHouses() const { return houses; }
     const std::vector<Handle<Food>>& getFoodStations() const { return FoodStationList; }
     const std::vector<Handle<Entertainment>>& getEntertainments() const { return EntertainmentList; }
     const std::vector<Handle<SpecialBuilding>>& GetSpecialBuildings() const { return SpecialBuildingList; }

@@ -1,0 +1,28 @@
+#include "city/buildings/special_building_controller.hpp"
+
+#include "city/buildings/buildings.hpp"
+
+namespace quorrin {
+
+bool SpecialBuildingController::isUnlocked(const Object& building) const {
+    return building.get<SpecialBuilding>()->isUnlocked;
+}
+
+void SpecialBuildingController::UnlockSupply(Object& building) {
+    building.get<SpecialBuilding>()->isUnlocked = true;
+}
+
+void SpecialBuildingController::showBuilt(Object& building) {
+    SupplyController::showBuilt(building);
+    building.child("VovuvAnimations")->show();
+}
+
+double SpecialBuildingController::getCostToUnlockSupply() const {
+    return _supplyToUnlockTransform->get<SpecialBuilding>()->unlockCost;
+}
+
+bool SpecialBuildingController::offersAtStart() const {
+    return unlockedCount() > 0 || SupplyController::offersAtStart();
+}
+
+} // namespace quorrin

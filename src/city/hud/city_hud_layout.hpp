@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/layout.hpp"
+
+namespace quorrin {
+
+inline constexpr float cityBottomBarHeight = 330;
+
+/// "BottomNavBar": the workers and their needs, the happiness, and the city's buttons.
+Layout cityBottomBar();
+
+/// A face, a bar and two labels. The face follows the float "Blend" of its animator, from 0 (sad) to 1 (happy).
+Layout happinessMeter(std::string name);
+
+/// A click that opens this panel over the city.
+std::function<void(Object&)> panelOpener(std::string sceneName);
+
+} // namespace quorrin

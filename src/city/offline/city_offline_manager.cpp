@@ -1,0 +1,152 @@
+#include "city/offline/city_offline_manager.hpp"
+
+#include "city/state/city_manager.hpp"
+#include "core/logging/orvel_logger.hpp"
+#include "core/offline/offline_manager.hpp"
+#include "core/save/save_load_manager.hpp"
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
+#include "core/tutorial/tutorial_controller.hpp"
+#include "platform/storage/preferences.hpp"
+#include "platform/text/numbers.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
+#include "progression/skills/skill_tree_manager.hpp"
+
+#include <fmt/core.h>
+
+namespace quorrin {
+
+namespace {
+
+constexpr auto dialogName = "WelcomeBackScene";
+constexpr auto answerKey = "FactorAnswerFromWelcomeBack";
+constexpr int shortestPaidAbsence = 120;
+constexpr int welcomeBackTimeToShowDialogInSec = 5;
+/// While nobody watches, the machine is this many times slower.
+constexpr int offlineSlowdown = 5;
+constexpr double diamondFactor = 5;
+
+struct CityLeftAt {
+    Ticks moment = 0;
+};
+
+double videoFactor() {
+    return 3 * SkillTreeManager::Instance().getSkillFactor(SkillItemType::WelcomeBackBonus);
+}
+
+double factorOfAnswer(const std::string& answer) {
+    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor1") return 1;
+    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor2") return videoFactor();
+    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor5") return diamondFactor;
+    OrvelLogger::Error("Wrong answer received from WelcomeBack Scene");
+    return 0;
+}
+
+} // namespace
+
+Ticks& CityOfflineManager::oldDateTime() {
+    return runState<CityLeftAt>().moment;
+}
+
+void CityOfflineManager::onFrame() {
+    if (!waitFoSceneLoaded || !CityManager::CitySceneLoaded() || TutorialController::getTutorialStageForCity() <= 0)
+        return;
+    waitFoSceneLoaded = false;
+    HandleOfflineTime();
+}
+
+void CityOfflineManager::onPause(bool paused) {
+    OrvelLogger::Info(fmt::format("CityOfflineManager paused: {}", paused));
+    if (waitFoSceneLoaded)
+        OrvelLogger::Info("_handleOfflineTimeNotPossible - bye!");
+    else if (paused)
+        oldDateTime() = Time::clock();
+    else
+        HandleOfflineTime();
+}
+
+// The city has just been saved with the present time, so what the dialog still offers would be lost.
+void CityOfflineManager::onQuit() {
+    if (!waitingForAnswer.isRunning()) return;
+    waitingForAnswer.stop();
+    payOffered(1);
+    scripts<SaveLoadManager>()->Save(true);
+}
+
+// The machine's rate includes a running city boost, which may have ended since the rate was last worked out.
+IdleNumber CityOfflineManager::calculateOfflineEarnings(int seconds) const {
+    const Handle<SCMElementManager> machine = scripts<SCMElementManager>();
+    machine->calcAndSetSCMProduction();
+    return machine->getIdleSuperCandyProduction() * seconds / offlineSlowdown;
+}
+
+void CityOfflineManager::HandleOfflineTime() {
+    if (oldDateTime() == 0) return;
+    const double secondsAway = secondsBetween(oldDateTime(), Time::clock());
+    const int wholeSeconds = roundHalfToEven(secondsAway);
+    if (wholeSeconds < shortestPaidAbsence) return;
+
+    const IdleNumber amount = calculateOfflineEarnings(wholeSeconds);
+    const int shortestForDialog =
+        Preferences::getInt("WelcomeBackMinTimeToShowDialog", welcomeBackTimeToShowDialogInSec);
+    if (wholeSeconds > shortestForDialog && amount > 0) {
+        offerInDialog(amount, secondsAway);
+    } else {
+        OrvelLogger::Info(
+            fmt::format("WelcomeBack bonus for {} elapsed seconds added with factor 1. Offline Earnings: {}",
+                        wholeSeconds, amount.ToString()));
+        scripts<GameManager>()->addSuperCandies(amount);
+    }
+    OrvelLogger::Info(
+        fmt::format("{} has been collected when you were offline! OfflineTime: {}", amount.ToString(), wholeSeconds));
+}
+
+// What an earlier dialog left unanswered is offered along with it.
+void CityOfflineManager::offerInDialog(double amount, double secondsAway) {
+    calculatedOfflineEarnings += amount;
+    offeredSeconds += secondsAway;
+
+    const std::string time = OfflineManager::CalculateWelcomeBackTimeLabel(offeredSeconds) + " ";
+    const std::string sentence = " " + ScriptTexts::Localize("OfflineText") + " " + time;
+    const auto offerTimes = [&](double factor) { return IdleNumber(calculatedOfflineEarnings * factor).ToString(); };
+    Preferences::setString("WelcomeBack:OfflineTime", time);
+    Preferences::setString("WelcomeBack:Earnings", offerTimes(1));
+    Preferences::setString("WelcomeBack:EarningsX2", offerTimes(videoFactor()));
+    Preferences::setString("WelcomeBack:EarningsX5", offerTimes(diamondFactor));
+    Preferences::setString("SceneName", "City");
+    Preferences::setString("WelcomeBackRemaingBoostText", sentence);
+    OrvelLogger::Info(fmt::format("Calling WelcomeBack Scene with {} seconds to honor. remainingBoostText={}",
+                                  roundHalfToEven(secondsAway), sentence));
+
+    waitingForAnswer.stop();
+    waitingForAnswer = startRoutine(awaitAnswer());
+}
+
+Routine CityOfflineManager::awaitAnswer() {
+    const Handle<Scene> outdated = Scenes::named(dialogName);
+    scripts<SceneChangeManager>()->UnloadAllAditiveScenesAndLoadNewAdditive(dialogName);
+    while (outdated || !Scenes::isLoaded(dialogName))
+        co_await nextFrame();
+    while (Scenes::isLoaded(dialogName))
+        co_await nextFrame();
+    payAnswer();
+}
+
+void CityOfflineManager::payAnswer() {
+    const std::string answer = Preferences::getString(answerKey);
+    if (answer.empty()) return OrvelLogger::Error("Missing answer from WelcomeBack Scene");
+    Preferences::deleteKey(answerKey);
+    payOffered(factorOfAnswer(answer));
+}
+
+void CityOfflineManager::payOffered(double factor) {
+    const IdleNumber amount = std::exchange(calculatedOfflineEarnings, 0);
+    offeredSeconds = 0;
+    OrvelLogger::Info(fmt::format("WelcomeBack bonus received. Offline Earnings: {}* factor {}", amount.ToString(),
+                                  formatNumber(factor)));
+    scripts<GameManager>()->addSuperCandies(amount * factor);
+}
+
+} // namespace quorrin

@@ -1,0 +1,158 @@
+#include "city/town/plot_layouts.hpp"
+
+#include "city/buildings/entertainment_controler.hpp"
+#include "city/buildings/food_controler.hpp"
+#include "city/buildings/house_controller.hpp"
+#include "city/buildings/special_building_controller.hpp"
+#include "platform/animation/motions.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+
+namespace {
+
+/// The city's sprites leave this much room under their ground line.
+constexpr float groundInset = 16;
+/// Over every building and figure of the town.
+constexpr int offerSortingOrder = 100'000;
+
+constexpr Vec2 houseSize{360, 360}, supplySize{420, 400}, specialSize{460, 420};
+constexpr Vec2 foodFeet[] = {{300, 1880}, {820, 1880}, {1340, 1880}};
+constexpr Vec2 entertainmentFeet[] = {{330, 1400}, {1900, 1400}, {1860, 1880}};
+constexpr Vec2 specialFeet[] = {{820, 900}, {1340, 900}};
+
+Vec2 houseFoot(int index) {
+    return {260 + 410 * (index % 5), index < 5 ? 2290 : 2680};
+}
+
+Layout offer(Location location) {
+    const Layout candies = unlockButton("UnlockWithCashButton",
+                                        location == Location::Location2 ? "icons/superCandyIce" : "icons/superCandy")
+                               .anchor(Anchor::Bottom, -128, -30)
+                               .onClick(&SupplyController::OnSuperCandyButtonClicked);
+    const Layout diamonds = unlockButton("UnlockWithSuperCashButton", "icons/diamond")
+                                .wire<Image>([](Image& face) { face.setBox(theme::blue); })
+                                .anchor(Anchor::Bottom, 128, -30)
+                                .onClick(&SupplyController::OnDiamondsButtonClicked);
+    return lockedPanel({candies, diamonds});
+}
+
+Layout buildingSite() {
+    const auto dust = [](float x, float phase) {
+        return image("city/common/dust").anchor(Anchor::Bottom, x, 50).moving(motion::puff({x, -70}, .9f, phase));
+    };
+    const auto hammer = [](float x, float y, float phase) {
+        return image("city/common/hammer")
+            .anchor(Anchor::Centre, x, y)
+            .pivot({.5, .875})
+            .moving(motion::sway(38, .36f, phase));
+    };
+    return group("AnimationPanel", {image("city/common/scaffolding").anchor(Anchor::Bottom).moving(motion::popIn()),
+                                    dust(-60, 0), dust(60, .5f), hammer(-120, 0, 0), hammer(120, -70, .5f)})
+        .ignoresInput()
+        .hidden();
+}
+
+/// Where the figures appear once the city is happy enough.
+Layout figurePlace() {
+    return group("VovuvAnimations").hidden();
+}
+
+Layout plot(BuildingTypes kind, int index, Location location, Vec2 size, const Layouts& looks) {
+    return group(termsOf(kind)[index].nameIn(location), looks)
+        .holding({buildingSite(), offer(location)})
+        .size(size.x, size.y);
+}
+
+Layout house(int index, Location location) {
+    const Layout picture = image("Picture", buildingSprite(location, BuildingTypes::House, index, 1));
+    const Layout building = plot(BuildingTypes::House, index, location, houseSize, {picture});
+    return standing(building.with<House>(index == 0), houseFoot(index));
+}
+
+Layout supplyBuilding(BuildingTypes kind, int index, Location location, Layouts looks) {
+    looks.push_back(namePlate(buildingNameKey(termsOf(kind)[index].nameIn(location))));
+    return plot(kind, index, location, supplySize, looks)
+        .onClicked([](Object& building) { building.getInParent<SupplyBuildingController>()->openDialog(building); })
+        .wire<Button>([](Button& button) {
+            // While it is locked only its picture is grey.
+            button.colors.disabled = button.colors.normal;
+            button.setInteractable(false);
+        });
+}
+
+Layout foodStation(int index, Location location) {
+    const std::string name = foodStationTerms[index].nameIn(location);
+    Layouts looks{image("Picture", buildingSprite(location, BuildingTypes::FoodStation, index, 1)), figurePlace()};
+    if (name == "Waffle House")
+        looks.push_back(
+            image("Wasserrad", citySprite(location, "waterWheel")).at(64, 318).moving(motion::spin(6)).hidden());
+    return standing(supplyBuilding(BuildingTypes::FoodStation, index, location, looks).with<Food>(name),
+                    foodFeet[index]);
+}
+
+Layout entertainmentBuilding(int index, Location location) {
+    constexpr auto kind = BuildingTypes::Entertainment;
+    const auto levelLook = [&](int stage) {
+        return image("SpritesLevel0" + std::to_string(stage + 1), buildingSprite(location, kind, index, stage + 1))
+            .holding({figurePlace()})
+            .hidden(stage > 0);
+    };
+    const bool isPark = index + 1 == std::ssize(entertainmentTerms);
+    const Layouts looks = isPark ? Layouts{group("Picture", {group("Sprites", repeat(maxBuildingLevel, levelLook))})}
+                                 : Layouts{image("Picture", buildingSprite(location, kind, index, 1)), figurePlace()};
+    const std::string name = entertainmentTerms[index].nameIn(location);
+    return standing(supplyBuilding(kind, index, location, looks).with<Entertainment>(name), entertainmentFeet[index]);
+}
+
+Layout specialBuilding(int index, Location location) {
+    const BuildingTerms& terms = specialBuildingTerms[index];
+    const std::string name = terms.nameIn(location);
+    const Layouts looks{image("Picture", buildingSprite(location, BuildingTypes::Special, index, 1)), figurePlace(),
+                        namePlate(buildingNameKey(name))};
+    const Layout building = plot(BuildingTypes::Special, index, location, specialSize, looks);
+    return standing(building.with<SpecialBuilding>(name, terms.unlockPrice), specialFeet[index]);
+}
+
+} // namespace
+
+Layout standing(const Layout& thing, Vec2 foot) {
+    return thing.pivot(Anchor::Bottom).at(foot.x, foot.y + groundInset);
+}
+
+Layout buildingGroup(BuildingTypes kind, Location location) {
+    const auto all = [&](Layout (*building)(int, Location)) {
+        return repeat(static_cast<int>(termsOf(kind).size()), [&](int index) { return building(index, location); });
+    };
+    switch (kind) {
+    case BuildingTypes::House: return group("Houses", all(house)).with<HouseController>();
+    case BuildingTypes::FoodStation: return group("FoodStations", all(foodStation)).with<FoodControler>();
+    case BuildingTypes::Entertainment:
+        return group("Entertainments", all(entertainmentBuilding)).with<EntertainmentControler>();
+    case BuildingTypes::Special: break;
+    }
+    return group("SpecialBuildings", all(specialBuilding)).with<SpecialBuildingController>();
+}
+
+Layout namePlate(const std::string& textKey) {
+    return label("NameText", Text{textKey}, theme::outlined.sized(40)).size(420, 60).anchor(Anchor::Bottom, 0, 40);
+}
+
+Layout lockedPanel(const Layouts& buttons) {
+    const Layout lock = image("Lock", "icons/lock")
+                            .size(116)
+                            .anchor(Anchor::Bottom, 0, -166)
+                            .holding({label("LevelText", "", theme::outlined)})
+                            .moving(motion::sway(6, 2.4f));
+    return group("LockedPanel", {lock}).holding(buttons).sortingOrder(offerSortingOrder);
+}
+
+Layout unlockButton(std::string name, std::string currencyIcon) {
+    return button(std::move(name), theme::green,
+                  {image("Icon", std::move(currencyIcon)).size(60), label("AmountText", "", theme::outlined.sized(42))})
+        .gap(4)
+        .padding({14, 6, 14, 20})
+        .size(248, 124);
+}
+
+} // namespace quorrin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "city/buildings/building_tables.hpp"
+#include "platform/scene/layout.hpp"
+
+namespace quorrin {
+
+/// Puts a building, or anything else drawn with the city's ground line, on this point of its parent.
+Layout standing(const Layout& thing, Vec2 foot);
+
+/// "Houses", "FoodStations", "Entertainments" or "SpecialBuildings": the group's controller and its buildings.
+/// Each building has "Picture", "LockedPanel" and "AnimationPanel", and all but houses a hidden "VovuvAnimations".
+Layout buildingGroup(BuildingTypes kind, Location location);
+
+/// A name written on the street in front of its parent.
+Layout namePlate(const std::string& textKey);
+
+/// "LockedPanel": a padlock, "Lock", over the buttons that buy its parent.
+Layout lockedPanel(const Layouts& buttons);
+/// A button of that panel. Its label is "AmountText".
+Layout unlockButton(std::string name, std::string currencyIcon);
+
+} // namespace quorrin
