@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorrin {
+
+struct GameOptions {
+    std::string dataFolder;
+    std::string settingsFile;
+    std::uint64_t seed = 0;
+};
+
+/// Gives a new Engine the desktop's services and the game's scenes; the caller adds a Device and an Audio.
+/// Throws with a message for the player if the assets, the settings or the data folder are not usable.
+void setUpGame(const GameOptions& options);
+
+/// Loads the first scene.
+void startGame();
+
+} // namespace quorrin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/services/http.hpp"
+
+namespace quorrin {
+
+/// Http through libcurl's multi interface, polled once a frame.
+class CurlHttp : public Http {
+public:
+    CurlHttp();
+    ~CurlHttp() override;
+
+    std::shared_ptr<const HttpResponse> send(const HttpRequest& request) override;
+    void poll() override;
+    /// Gives the requests on their way a moment to arrive.
+    void finish() override;
+
+    bool isBusy() const { return !transfers.empty(); }
+    /// Blocks until all requests are done or the time is up.
+    void waitForAnswers(double mostSeconds);
+
+private:
+    struct Transfer;
+    void* multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+};
+
+} // namespace quorrin

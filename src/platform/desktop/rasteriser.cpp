@@ -1,0 +1,131 @@
+#include "platform/desktop/rasteriser.hpp"
+
+#include "platform/graphics/sprite_sheets.hpp"
+#include "platform/services/log.hpp"
+
+#include <librsvg/rsvg.h>
+#include <numbers>
+
+namespace quorrin {
+namespace {
+
+constexpr double quarterTurn = std::numbers::pi / 2;
+using Svg = Owned<RsvgHandle, g_object_unref>;
+using Pattern = Owned<cairo_pattern_t, cairo_pattern_destroy>;
+
+Svg loadSprite(const std::string& sprite, const std::string& styleSheet) {
+    const std::string document = SpriteSheets::documentOf(sprite, styleSheet);
+    GError* error = nullptr;
+    Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+    if (error) {
+        Log::error("The sprite \"" + sprite + "\" cannot be drawn: " + error->message);
+        g_error_free(error);
+    }
+    return svg;
+}
+
+void render(const Svg& svg, cairo_t* pen, Vec2 size) {
+    const RsvgRectangle viewport{0, 0, size.x, size.y};
+    if (svg) rsvg_handle_render_document(svg.get(), pen, &viewport, nullptr);
+}
+
+void renderSliced(const Svg& svg, cairo_t* pen, Vec2 natural, Vec2 size, float border) {
+    const Vec2 from[] = {{}, {border, border}, natural - Vec2{border, border}, natural};
+    const Vec2 to[] = {{}, {border, border}, size - Vec2{border, border}, size};
+    cairo_set_antialias(pen, CAIRO_ANTIALIAS_NONE); // Soft edges would show as seams between the slices.
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Vec2 source{from[column + 1].x - from[column].x, from[row + 1].y - from[row].y};
+            const Vec2 target{to[column + 1].x - to[column].x, to[row + 1].y - to[row].y};
+            if (std::min({source.x, source.y, target.x, target.y}) <= 0) continue;
+            cairo_save(pen);
+            cairo_translate(pen, to[column].x, to[row].y);
+            cairo_rectangle(pen, 0, 0, target.x, target.y);
+            cairo_clip(pen);
+            cairo_scale(pen, target.x / source.x, target.y / source.y);
+            cairo_translate(pen, -from[column].x, -from[row].y);
+            render(svg, pen, natural);
+            cairo_restore(pen);
+        }
+    }
+}
+
+void useGradient(cairo_t* pen, Vec2 from, Vec2 to, Color first, Color last) {
+    const Pattern gradient(cairo_pattern_create_linear(from.x, from.y, to.x, to.y));
+    cairo_pattern_add_color_stop_rgba(gradient.get(), 0, first.r, first.g, first.b, first.a);
+    cairo_pattern_add_color_stop_rgba(gradient.get(), 1, last.r, last.g, last.b, last.a);
+    cairo_set_source(pen, gradient.get());
+}
+
+void roundedRectangle(cairo_t* pen, Rect rect, float radius) {
+    radius = std::max(0.0f, std::min({radius, rect.size.x / 2, rect.size.y / 2}));
+    const Rect inner = rect.grown(-radius);
+    cairo_new_path(pen);
+    cairo_arc(pen, inner.end().x, inner.origin.y, radius, -quarterTurn, 0);
+    cairo_arc(pen, inner.end().x, inner.end().y, radius, 0, quarterTurn);
+    cairo_arc(pen, inner.origin.x, inner.end().y, radius, quarterTurn, 2 * quarterTurn);
+    cairo_arc(pen, inner.origin.x, inner.origin.y, radius, 2 * quarterTurn, 3 * quarterTurn);
+    cairo_close_path(pen);
+}
+
+} // namespace
+
+void rasterise(const Picture& picture, Vec2 size, Bitmap& bitmap) {
+    cairo_t* pen = bitmap.pen();
+    if (picture.radialFill < 1) {
+        cairo_move_to(pen, size.x / 2, size.y / 2);
+        cairo_arc(pen, size.x / 2, size.y / 2, size.length(), -quarterTurn, quarterTurn * (4 * picture.radialFill - 1));
+        cairo_clip(pen);
+    }
+    const Svg svg = loadSprite(picture.sprite, picture.styleSheet);
+    if (picture.sliceBorder > 0)
+        renderSliced(svg, pen, SpriteSheets::sizeOf(picture.sprite).value_or(size), size, picture.sliceBorder);
+    else
+        render(svg, pen, size);
+
+    if (!picture.mask.empty()) {
+        cairo_push_group(pen);
+        render(loadSprite(picture.mask, {}), pen, size);
+        cairo_pop_group_to_source(pen);
+        cairo_set_operator(pen, CAIRO_OPERATOR_DEST_IN);
+        cairo_paint(pen);
+    }
+    cairo_set_operator(pen, CAIRO_OPERATOR_ATOP);
+    if (picture.overlay.a > 0) {
+        bitmap.useColor(picture.overlay);
+        cairo_paint(pen);
+    }
+    if (picture.gloss > 0) {
+        useGradient(pen, {}, size * .6f, Color{}.withAlpha(picture.gloss), Color{}.withAlpha(0));
+        cairo_paint(pen);
+    }
+}
+
+void rasterise(const BoxStyle& box, Vec2 size, Bitmap& bitmap) {
+    cairo_t* pen = bitmap.pen();
+    const auto fillAndOutline = [&](const Rect& rect) {
+        roundedRectangle(pen, rect, box.radius);
+        cairo_fill_preserve(pen);
+        bitmap.useColor(box.outline);
+        cairo_set_line_width(pen, box.outlineWidth);
+        cairo_stroke(pen);
+    };
+    Rect face = Rect{{}, size}.grown(-box.outlineWidth / 2);
+    if (box.lipHeight > 0) {
+        bitmap.useColor(box.lip);
+        fillAndOutline(face);
+        face.size.y -= box.lipHeight;
+    }
+    useGradient(pen, {}, {0, face.end().y}, box.top, box.bottom);
+    fillAndOutline(face);
+
+    const float inset = std::min(box.radius, face.size.y / 2) * .85f;
+    if (box.highlight && face.size.x > 2 * inset) {
+        const float thickness = std::min(10.0f, face.size.y / 10);
+        roundedRectangle(pen, {face.origin + Vec2{inset, thickness * 1.3f}, {face.size.x - 2 * inset, thickness}}, thickness);
+        bitmap.useColor(Color{}.withAlpha(.45f));
+        cairo_fill(pen);
+    }
+}
+
+} // namespace quorrin

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/graphics/painter.hpp"
+
+#include <functional>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace quorrin {
+
+class Bitmap;
+class Engine;
+
+/// Draws the canvas with an SDL renderer. Everything is rasterised once, at the size at which it rests on screen,
+/// so that most drawing is plain copying, which even the software renderer does quickly.
+class SdlPainter : public Painter {
+public:
+    explicit SdlPainter(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    /// Draws the game letterboxed in the renderer's output. Presenting is up to the caller.
+    void drawFrame(Engine& engine);
+    /// Forgets every texture, as is needed when the graphics device was reset.
+    void dropTextures();
+
+    void draw(const Picture& picture, std::size_t key, const Stamp& stamp) override;
+    void draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) override;
+    void draw(const TextBlock& text, std::size_t key, const Stamp& stamp) override;
+
+private:
+    struct Raster {
+        /// Empty if nothing shows.
+        std::shared_ptr<SDL_Texture> texture;
+        /// The part of the thing's rectangle that the texture covers; transparent borders are cut off.
+        Rect area;
+        int width = 0, height = 0;
+        float scale = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Entry {
+        std::vector<Raster> rasters;
+        float wantedScale = 0;
+        std::uint64_t wantedSince = 0;
+    };
+    using Rasteriser = std::function<void(Bitmap&)>;
+
+    void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise);
+    Raster& rasterFor(Entry& entry, float scale, const std::function<Raster()>& make);
+    Raster upload(const Bitmap& bitmap, bool grey);
+    void copy(const Raster& raster, const Stamp& stamp);
+    void clipTo(const Rect& canvasRect);
+    void evict();
+
+    SDL_Renderer* renderer;
+    Transform toDevice;
+    Rect currentClip;
+    std::unordered_map<std::size_t, Entry> cache;
+    std::size_t cachedBytes = 0;
+    std::uint64_t frame = 0;
+};
+
+/// From the canvas to an area of this size, letterboxed.
+Transform letterbox(Vec2 size);
+
+} // namespace quorrin

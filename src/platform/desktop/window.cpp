@@ -1,0 +1,162 @@
+#include "platform/desktop/window.hpp"
+
+#include "platform/desktop/rasteriser.hpp"
+#include "platform/desktop/sdl_audio.hpp"
+#include "platform/desktop/sdl_painter.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene/input.hpp"
+
+#include <SDL.h>
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace quorrin {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+constexpr std::chrono::microseconds frameInterval(1'000'000 / 60);
+constexpr std::chrono::milliseconds pausedInterval(100);
+constexpr std::int64_t mouseFinger = -1;
+
+bool hasRealDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+/// OpenGL that is itself emulated in software is far slower than SDL's own software renderer.
+bool hasGraphicsCard() {
+    return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0 || access("/dev/dxg", F_OK) == 0;
+}
+
+std::string keyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name)
+        c = static_cast<char>(SDL_tolower(c));
+    return name;
+}
+
+} // namespace
+
+Window::Window(const std::string& title, const std::string& iconSprite) {
+    std::signal(SIGPIPE, SIG_IGN);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasRealDisplay())
+        throw std::runtime_error("there is no display to open a window on");
+    if (!hasGraphicsCard() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int height = std::min(960, desktop.h * 15 / 16);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                 SDL_DestroyWindow);
+    if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer);
+    if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window.get(), 216, 384);
+    setIcon(iconSprite);
+    painter = std::make_unique<SdlPainter>(renderer.get());
+}
+
+Window::~Window() {
+    painter.reset();
+    renderer.reset();
+    window.reset();
+    SDL_Quit();
+}
+
+void Window::setIcon(const std::string& sprite) {
+    constexpr int side = 128;
+    Bitmap bitmap({{}, {side, side}}, side, side);
+    rasterise(Picture{.sprite = sprite}, {side, side}, bitmap);
+    const Owned<SDL_Surface, SDL_FreeSurface> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels(), side, side, 32, side * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window.get(), icon.get());
+}
+
+void Window::run(Engine& engine, SdlAudio& audio) {
+    auto lastFrame = Steady::now();
+    while (!closing && !engine.isQuitRequested()) {
+        const auto now = Steady::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(event, engine);
+        audio.setPaused(engine.isPaused());
+        if (engine.isPaused()) {
+            engine.pollServices();
+        } else {
+            engine.frame(elapsed.count());
+            painter->drawFrame(engine);
+            SDL_RenderPresent(renderer.get());
+        }
+        std::this_thread::sleep_until(engine.isPaused() ? now + pausedInterval : now + frameInterval);
+    }
+    SDL_HideWindow(window.get());
+    engine.quit();
+}
+
+Vec2 Window::size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {width, height};
+}
+
+Vec2 Window::toCanvas(Vec2 windowPoint) const {
+    return letterbox(size()).inverse()(windowPoint);
+}
+
+void Window::handle(const SDL_Event& event, Engine& engine) {
+    if (event.type == SDL_QUIT) closing = true;
+    if (event.type == SDL_RENDER_DEVICE_RESET) painter->dropTextures();
+    if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event, engine);
+    if (engine.isPaused()) return;
+
+    Input& input = engine.input();
+    const auto clickPoint = [&] { return toCanvas({event.button.x, event.button.y}); };
+    const auto fingerPoint = [&] { return toCanvas(Vec2{event.tfinger.x, event.tfinger.y} * size()); };
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) input.fingerDown(mouseFinger, clickPoint());
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) input.fingerUp(mouseFinger, clickPoint());
+        break;
+    case SDL_MOUSEMOTION: input.fingerMoved(mouseFinger, toCanvas({event.motion.x, event.motion.y})); break;
+    case SDL_MOUSEWHEEL:
+        input.wheel(toCanvas({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY - event.wheel.preciseX);
+        break;
+    case SDL_FINGERDOWN: input.fingerDown(event.tfinger.fingerId, fingerPoint()); break;
+    case SDL_FINGERMOTION: input.fingerMoved(event.tfinger.fingerId, fingerPoint()); break;
+    case SDL_FINGERUP: input.fingerUp(event.tfinger.fingerId, fingerPoint()); break;
+    case SDL_TEXTINPUT: input.type(event.text.text); break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE) {
+            if (!event.key.repeat) input.back();
+        } else if (!event.key.repeat || Input::focusedField()) {
+            input.key(keyName(event.key.keysym.sym));
+        }
+        break;
+    }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event, Engine& engine) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: engine.pause(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: engine.resume(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: engine.setFocus(false); break;
+    }
+}
+
+} // namespace quorrin

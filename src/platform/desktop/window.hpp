@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/graphics/geometry.hpp"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace quorrin {
+
+class Engine;
+class SdlAudio;
+class SdlPainter;
+
+/// The resizable portrait window and the main loop.
+class Window {
+public:
+    /// Throws with a message for the player if there is no display.
+    Window(const std::string& title, const std::string& iconSprite);
+    ~Window();
+
+    /// Runs frames until the game, the window's close button, SIGINT or SIGTERM asks to quit, then quits in order.
+    void run(Engine& engine, SdlAudio& audio);
+
+private:
+    void setIcon(const std::string& sprite);
+    void handle(const SDL_Event& event, Engine& engine);
+    void handleWindowEvent(const SDL_Event& event, Engine& engine);
+    Vec2 size() const;
+    Vec2 toCanvas(Vec2 windowPoint) const;
+
+    std::shared_ptr<SDL_Window> window;
+    std::shared_ptr<SDL_Renderer> renderer;
+    std::unique_ptr<SdlPainter> painter;
+    bool closing = false;
+};
+
+} // namespace quorrin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/harness.hpp"
+
+namespace quorrin {
+
+/// A game that is played in order to be photographed. Each tour gets a new one, booted on an empty folder.
+class Gallery : public Harness {
+public:
+    using Tour = void (*)(Gallery&);
+
+    Gallery(std::string outputFolder, std::string language)
+        : outputFolder(std::move(outputFolder)), language(std::move(language)) {}
+
+    /// Lets things come to rest, then writes <name>.png.
+    void picture(const std::string& name, double restSeconds = .5);
+
+    static std::map<std::string, Tour>& tours();
+
+private:
+    std::string outputFolder;
+    std::string language;
+};
+
+/// Adds a tour: `const GalleryTour shop("shop", [](Gallery& game) { ... });` in any file of this folder.
+struct GalleryTour {
+    GalleryTour(const std::string& name, Gallery::Tour tour) { Gallery::tours()[name] = tour; }
+};
+
+} // namespace quorrin

@@ -1,0 +1,52 @@
+// quorrin-screens FOLDER [TOUR] [LANGUAGE]: photographs every scene and panel, or those of the tours whose names
+// contain TOUR. It fails if a tour gets stuck or logs an error.
+#include "gallery.hpp"
+#include "platform/text/localisation.hpp"
+#include "platform/text/strings.hpp"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace quorrin {
+
+std::map<std::string, Gallery::Tour>& Gallery::tours() {
+    static std::map<std::string, Tour> all;
+    return all;
+}
+
+void Gallery::picture(const std::string& name, double restSeconds) {
+    if (Localisation::language() != language) Localisation::setLanguage(language);
+    wait(restSeconds);
+    const std::string path = outputFolder + "/" + name + ".png";
+    shot(path);
+    std::puts(path.c_str());
+}
+
+} // namespace quorrin
+
+int main(int argc, char** argv) {
+    using namespace quorrin;
+    const std::string folder = argc > 1 ? argv[1] : "screens";
+    const std::string filter = argc > 2 ? argv[2] : "";
+    const std::string language = argc > 3 ? argv[3] : "English";
+    std::filesystem::create_directories(folder);
+
+    bool failed = false;
+    for (const auto& [name, tour] : Gallery::tours()) {
+        if (!contains(name, filter)) continue;
+        Gallery game(folder, language);
+        std::vector<std::string> problems;
+        try {
+            game.boot();
+            Localisation::setLanguage(language);
+            tour(game);
+        } catch (const std::exception& failure) {
+            problems.emplace_back(failure.what());
+        }
+        std::ranges::move(game.takeErrors(), std::back_inserter(problems));
+        for (const std::string& problem : problems)
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
+        failed |= !problems.empty();
+    }
+    return failed ? 1 : 0;
+}
