@@ -18,6 +18,7 @@ class IdlePropsBaseClass;
 class ManagerObject;
 class ManagerSeat;
 class TickTimer;
+enum class SkillItemType;
 
 /// A part of production that can be levelled and managed: a floor, the train or the harbour. It turns the balance
 /// tables of its subclass into stat values and prices, sells levels and hires managers. Levels count from 0.
@@ -51,8 +52,10 @@ public:
     virtual std::string getIdleName(IdleTypeIds stat) const;
     std::optional<IdleTypeIds> getIdleTypeIdFromName(const std::string& idleStatName) const;
     std::string getLevelTitle() const { return getBaseTitle(); }
-    std::string getLevelString() const;
-    std::string getLevelTitleIdleOverview() const;
+    /// "Level 12".
+    std::string getLevelText() const;
+    std::string getLevelString() const { return " " + getLevelText(); }
+    std::string getLevelTitleIdleOverview() const { return getBaseTitle() + "\n" + getLevelText(); }
 
     // Stat values.
     /// A stat with every live factor, never below 0.1. Asking for MOVE_TIME at the current level also hands that
@@ -88,8 +91,8 @@ public:
     bool enoughMoneyAvailableToBuyLevel();
     /// Callers test the cash and the highest level first. With `trackingForQuests`, what a manager saved is counted.
     void BuyLevel(bool trackingForQuests);
-    /// Buys one level if the amount in force could be bought.
-    void levelFast();
+    /// Buys one level if the amount in force could be bought. False only if there was no room for new residents.
+    bool levelFast();
     virtual int GetAmountOfNewWorkerForLevel(int levelDifference) const = 0;
     /// Whether the last purchase brought new residents.
     bool workerAdded() const { return workerAddedBool; }
@@ -154,6 +157,7 @@ protected:
 
     /// MOVE_TIME at the current level.
     float currentMoveSpeed();
+    static double skillFactor(SkillItemType skill);
 
 private:
     enum class OpMode { Mult = 1, Add = 2, Nop = 3 };
@@ -178,6 +182,8 @@ private:
     IdleValueComponents levelPart(IdleTypeIds stat, int level);
     /// The assigned manager, if its effect runs and is on this stat.
     ManagerObject* activeManagerFor(IdleTypeIds stat) const;
+    double outfitColorFactor(IdleTypeIds stat) const;
+    /// Books the new residents if they fit.
     bool hasEnoughPlacesToHireWorkers(int amount);
     void raiseLevel(int amount);
     void rewardBoostLevel(int level, int levelUpgradedTo);
@@ -197,6 +203,7 @@ private:
     std::unique_ptr<ManagerSeat> seat;
     std::unique_ptr<TickTimer> refreshTimer;
     Handle<Object> levelUpPossible;
+    mutable Handle<IdleManager> idleManager;
 };
 
 } // namespace quorrin

@@ -3,12 +3,12 @@
 #include "core/state/location.hpp"
 #include "platform/scene/component.hpp"
 #include "production/elements/idle_props.hpp"
-
-#include <map>
+#include "production/motion/dirty_flag_container.hpp"
 
 namespace quorrin {
 
 class Animator;
+class BoostInfo;
 class CarIdle;
 class ConductorController;
 class DoorSpawn;
@@ -17,7 +17,6 @@ class Image;
 class ShipIdle;
 class TransportWorker;
 class VovuvController;
-struct BoostInfo;
 struct ProductionType;
 struct SceneInfo;
 
@@ -160,7 +159,9 @@ private:
     bool floorEarns(int thisIdle) const;
     IdleNumber sceneIdleCash(bool x2VideoBoostIncluded);
     void bindHud();
-    void showBoostStage(int stage);
+    const std::string& boostStageKey() const;
+    int boostStage() const;
+    void showBoostStage(int stage, bool boostRuns);
 
     std::vector<Handle<FloorIdle>> floorIdles;
     Handle<CarIdle> trainIdle;
@@ -170,10 +171,10 @@ private:
     IdleNumber idleCashForProduction;
     IdleNumber idleCashForTrain;
     IdleNumber idleCashForShip;
-    std::map<int, double> lastFloorIdleCash;
+    DirtyFlagContainer lastFloorIdleCash;
 
     std::shared_ptr<BoostInfo> boostInfo;
-    std::string boostStageKey;
+    mutable std::string stageKey;
     Handle<Image> boostStageImage;
     Handle<Animator> boostAnimator;
     int shownBoostStage = -1;

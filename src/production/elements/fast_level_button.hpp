@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/object.hpp"
+
+namespace quorrin {
+
+class Button;
+class IdleBase;
+class Image;
+class Label;
+
+/// Drives an element's "LevelFastButton": a press buys one level, and holding it goes on buying.
+class FastLevelButton {
+public:
+    FastLevelButton(IdleBase& element, Object& buttonObject);
+
+    /// Once a frame.
+    void step();
+    void forgetTexts() { shownLevel = -1; }
+
+private:
+    void startLevlingWithFastLevelButton();
+    void resetFastLevelElements();
+    void buyLevel();
+    void hold();
+    void refresh();
+
+    IdleBase& element;
+    Handle<Button> button;
+    Handle<Image> progressBar;
+    Handle<Label> levelText;
+    Handle<Label> costText;
+
+    bool startedLeveling = false;
+    float timeSinceButtonPressed = 0;
+    int levelCounterSinceButtonPressed = 0;
+
+    // Texts are built, and price and cash compared, only when one of these changes.
+    int shownLevel = -1;
+    double shownPrice = -1;
+    double knownCash = -1;
+    bool affordable = false;
+};
+
+} // namespace quorrin
