@@ -36,7 +36,7 @@ void FastLevelButton::refresh() {
     const IdleNumber cash = scripts<GameManager>()->getCashMoney();
     if (level != shownLevel) {
         levelText->setText(element.getLevelText());
-        progressBar->setFill(element.getLevelProgress());
+        progressBar->setFillAmount(element.getLevelProgress());
     }
     if (price != shownPrice) costText->setText(price.ToString());
     if (price != shownPrice || cash != knownCash) affordable = GameManager::isEnoughMoneyToRemove(price, cash);

@@ -66,7 +66,7 @@ void ManagerSeat::showEffect(ManagerObject& manager) {
     if (phase == Phase::Active) {
         effectText->setText(manager.getRemainingEffectTimeString());
         effectText->setColor(normalColor);
-        progressCircle->setFill(manager.getRemainingEffectTime() / manager.getEffectTime());
+        progressCircle->setFillAmount(manager.getRemainingEffectTime() / manager.getEffectTime());
     } else if (phase == Phase::CoolingDown) {
         effectText->setText(manager.getRemainingCoolingDownTimeString());
         effectText->setColor(cooldownColor);
