@@ -1,7 +1,7 @@
 #include "production/elements/element_controls.hpp"
 
 #include "core/rewards/coin_changer.hpp"
-#include "ui/ui.hpp"
+#include "ui/kit.hpp"
 
 namespace quorrin {
 namespace {
@@ -37,7 +37,9 @@ Layout levelUpMark() {
 
 Layout levelFastButton() {
     const Layout price = row({image("Coin", "icons/coin").size(42).with<CoinChanger>(),
-                              label("LevelCost", "", theme::outlined.sized(36))}).gap(6).height(46);
+                              label("LevelCost", "", theme::outlined.sized(36))})
+                             .gap(6)
+                             .height(46);
     const Layout bar = box("", theme::pill, {box("ProgressBar", theme::goldFill).margin(4, 4)}).size(220, 22);
     return box("LevelFastButton", theme::green,
                {label("LevelNumber", "", theme::outlined.sized(40)).size(256, 52), price, bar})
