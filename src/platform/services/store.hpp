@@ -11,6 +11,8 @@ namespace quorrin {
 struct StoreListing {
     std::string id;
     std::string title;
+    /// A sprite for the purchase sheet.
+    std::string picture;
     int nominalCents = 0;
 };
 
