@@ -2,6 +2,7 @@
 
 #include "city/buildings/building_tables.hpp"
 #include "core/amounts/idle_number.hpp"
+#include "core/step_order.hpp"
 #include "platform/scene/component.hpp"
 
 namespace quorrin {
@@ -21,7 +22,7 @@ public:
     int calcUnlockSuperCash() const;
 
 protected:
-    explicit SupplyController(BuildingTypes kind) : kind(kind) {}
+    explicit SupplyController(BuildingTypes kind) : kind(kind) { stepOrder = StepOrder::cityBuildings; }
     void onStart() override;
 
     virtual bool isUnlocked(const Object& building) const = 0;

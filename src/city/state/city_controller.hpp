@@ -2,6 +2,7 @@
 
 #include "city/buildings/buildings.hpp"
 #include "city/decoration/emotion_controller.hpp"
+#include "core/step_order.hpp"
 
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace quorrin {
 /// The totals of an open city, on "CityCanvas": room, fed and entertained workers, and how its figures feel about them.
 class CityController : public Component {
 public:
+    CityController() { stepOrder = StepOrder::cityController; }
+
     /// Hands the room in the unlocked houses to the continent as its worker cap.
     void setTotalHouseCapacity();
     /// These recount the supplied workers and tell the city manager how many go without.

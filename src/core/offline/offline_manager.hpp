@@ -26,7 +26,6 @@ public:
     void HandleOfflineTime();
 
 protected:
-    void onCreate() override;
     void onStart() override;
     void onFrame() override;
     void onPause(bool paused) override;
@@ -34,9 +33,7 @@ protected:
 
 private:
     void stampAndSave();
-    void resume();
-    void payUnansweredEarnings();
-    void openWelcomeBackDialog(double baseAmount, double secondsAway);
+    void openWelcomeBackDialog(double baseAmount);
     Routine HandleWelcomeBackSceneClosing(std::string sceneName);
     void endHandling();
 

@@ -6,6 +6,9 @@
 
 namespace quorrin {
 
+struct GameSaveData;
+struct SaveData;
+
 /// Owns the save files. It loads the game when a scene is created, writes the game file and the scene's file on
 /// request, and saves everything when the game is paused or quit. The plain file operations need no instance.
 class SaveLoadManager : public Component {
@@ -36,6 +39,9 @@ public:
     /// Whether a production scene has been loaded completely in this run.
     static bool SceneLoaded();
 
+    /// The start screen loads only enough to know where to go, so nothing may be saved there.
+    static bool isStartAnimationScene();
+
     /// Writes the game file and, in a production scene and unless `saveGameDataOnly`, the scene's file.
     void Save(bool saveGameDataOnly = false, bool saveSceneDataOnly = false);
     /// Writes every subsystem's file, and ends the play session.
@@ -51,17 +57,20 @@ public:
 
 protected:
     void onCreate() override;
+    void onStart() override;
     void onPause(bool paused) override;
     void onQuit() override;
 
 private:
-    void Load(bool initIdles, const std::string& createdSceneWithId = {});
-    void loadGameAndScene(bool initIdles, const std::string& createdSceneWithId);
-    void CreateGameJson(int initialBossMoney);
-    void CreateSceneJSon(const std::string& sceneId);
+    GameSaveData CreateGameJson(int initialBossMoney);
+    SaveData CreateSceneJSon(const std::string& sceneId);
+    void Load(GameSaveData game, bool rebuildScene);
     void saveBeforeLeaving();
 
-    bool isStartAnimationScene = false;
+    // Managers that have not been filled from a file hold only zeros, which must never be written over it.
+    bool gameIsLoaded = false;
+    bool sceneIsLoaded = false;
+    bool prestigeWasPending = false;
 };
 
 } // namespace quorrin

@@ -11,7 +11,7 @@ namespace quorrin {
 
 class AudioSource;
 class Label;
-struct BoostInfo;
+class BoostInfo;
 struct SceneInfo;
 enum class ShopItemsForDiamonds;
 enum class TaskForEarningDiamonds;

@@ -13,7 +13,7 @@ class GameSceneManager : public Component {
 public:
     static constexpr double BlockadePlayVideoWaitTime = 3600;
     static constexpr int BlockadeVideoTimeBonus = 1800;
-    static constexpr int allBlockadesRemoved = 6;
+    static constexpr int allBlockadesRemoved = SceneInfo::allBlockadesRemoved;
 
     /// The open production scene's id ("B2"); anywhere else the active scene id, which in a city is its name.
     static std::string GetSceneId();

@@ -9,15 +9,16 @@
 
 namespace quorrin {
 
-struct BoostInfo;
+class BoostInfo;
 
 /// What the game file knows about one production scene. Ticks of 0 mean "not set".
 struct SceneInfo {
-    static constexpr int toppingCount = 3;
+    static constexpr int lastBlockadeStage = 2;
+    static constexpr int allBlockadesRemoved = 6;
 
     std::string SceneId;
     CandyVariation::BaseLayer baseLayer = CandyVariation::BaseLayer::baseLayer1;
-    std::vector<CandyVariation::Topping> toppings = std::vector(toppingCount, CandyVariation::Topping::topping1);
+    CandyVariation::Toppings toppings = std::vector(CandyVariation::slotCount, CandyVariation::Topping::topping1);
     bool secondCandyVariationUnlocked = false;
     bool thirdCandyVariationUnlocked = false;
     bool fourthCandyVariationUnlocked = false;
@@ -32,7 +33,7 @@ struct SceneInfo {
     int BlockadeVideosWatched = 0;
     int BlockadeThisIdle = 0;
     int BlockadeStage = 0;
-    /// The barrier in the player's way, from 1; 6 means that all are gone.
+    /// The barrier in the player's way, from 1 up to allBlockadesRemoved.
     int BlockadeNr = 0;
 
     // The file format has these, but the game never looks at them.

@@ -38,7 +38,10 @@ void ShopItemsManager::onCreate() {
 
 void ShopItemsManager::loadFromJSON() {
     const auto saved = SaveLoadManager::LoadFromJSon<ShopItemsData>(FileType::ShopItems);
-    items() = saved.value_or(ShopItemsData{});
+    const ShopItemsData known = std::exchange(items(), saved.value_or(ShopItemsData{}));
+    // The game file, which is read first, knows these two purchases as well.
+    items().allTimeCashBoost |= known.allTimeCashBoost;
+    items().allTimeIdleCashBoost |= known.allTimeIdleCashBoost;
     runState<ShopItemsFile>().wasRead = true;
     if (!saved) SaveShopItemsToJSON();
 }

@@ -1,0 +1,55 @@
+#include "core/save/game_save_data.hpp"
+
+#include "core/logging/orvel_logger.hpp"
+#include "platform/storage/fields.hpp"
+
+namespace quorrin {
+
+void GameSaveData::describe(Fields& f) {
+    f("savedActiveSceneId", savedActiveSceneId);
+    f("savedCashMoney", savedCashMoney);
+    f("savedIceCashMoney", savedIceCashMoney);
+    f("savedVersion", savedVersion);
+    f("savedSceneInfos", savedSceneInfos);
+    f("savedAvailableBoostsList", savedAvailableBoostsList);
+    f("savedRunnableeBoostsList", savedRunnableeBoostsList);
+    f("savedSuperCashMoney", savedSuperCashMoney);
+    f("savedAllTimeIdleCashBoost", savedAllTimeIdleCashBoost);
+    f("savedAllTimeCashBoost", savedAllTimeCashBoost);
+    f("openedCardSceneForFirstTime", openedCardSceneForFirstTime);
+    f("savedCandies", savedCandies);
+    f("savedIcecreamCandies", savedIcecreamCandies);
+    f("cityTutorialStage", cityTutorialStage);
+    f("productionTutorialStage", productionTutorialStage);
+    f("mapTutorialSteps", mapTutorialSteps);
+    f("tutAfterFirstProd", tutAfterFirstProd);
+    f("dailyRewardStage", dailyRewardStage);
+    f("savedDayTimeTicks", savedDayTimeTicks);
+    f("ratedGame", ratedGame);
+    f("X2Boost", X2Boost);
+    f("chestInfo", chestInfo);
+    f("savedMusicOn", savedMusicOn);
+    f("savedSoundOn", savedSoundOn);
+    f("zezoBonusCounter", zezoBonusCounter);
+    f("zezoBonusPreferences", zezoBonusPreferences);
+    f("zezoBonusScores", zezoBonusScores);
+    f("usesStandardImplementation", usesStandardImplementation);
+    f("zezoBonusInterpolationPeriod", zezoBonusInterpolationPeriod);
+    f("timeTicksSinceLastRefresh", timeTicksSinceLastRefresh);
+    f("storyQuestCounter", storyQuestCounter);
+    f("storyQuestCounterIce", storyQuestCounterIce);
+    f("currentQuestStage", currentQuestStage);
+    f("currentIceStage", currentIceStage);
+    if (f.reading()) supplyMissingBalances(f);
+}
+
+void GameSaveData::supplyMissingBalances(const Fields& f) {
+    if (!f.has("savedCashMoney")) savedCashMoney = 10;
+    if (!f.has("savedCandies")) savedCandies = 1000;
+    if (!f.has("savedSuperCashMoney")) {
+        OrvelLogger::Error("NO SUPERCASH MONEY FOUND!");
+        savedSuperCashMoney = 20;
+    }
+}
+
+} // namespace quorrin
