@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "platform/desktop/curl_http.hpp"
+#include "platform/desktop/stand_ins/stand_ins.hpp"
 #include "platform/desktop/typesetter.hpp"
 #include "platform/scene/layout.hpp"
 #include "platform/services/random.hpp"
@@ -32,6 +33,7 @@ void setUpGame(const GameOptions& options) {
     provide<Files>(options.dataFolder);
     provide<TextMetrics, Typesetter>();
     provide<Http, CurlHttp>();
+    provideStandIns();
     addAllScenes(Scenes::catalogue());
 }
 
