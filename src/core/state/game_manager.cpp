@@ -352,6 +352,10 @@ void GameManager::setMusicOn(bool on) {
     state().musicOn = on;
 }
 
+bool GameManager::isMusicPaused() {
+    return state().pauseMusic;
+}
+
 void GameManager::PauseMusic() {
     state().pauseMusic = true;
 }

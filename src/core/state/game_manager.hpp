@@ -116,6 +116,7 @@ public:
     /// Holds the music while a video plays.
     static void PauseMusic();
     static void ResumeMusic();
+    static bool isMusicPaused();
 
     static std::string getRandomTip();
 
