@@ -1,3 +1,4 @@
+#include "platform/scene/messenger.hpp"
 #include "progression/boosts/boost_manager.hpp"
 #include "support/game_test.hpp"
 
@@ -27,8 +28,8 @@ TEST_F(Boosts, StackByNameAndLeaveTheInventoryOneAtATime) {
 
 TEST_F(Boosts, FactorsAddAndTheNextInLineStartsWithAFreshClock) {
     Tracked panel;
-    std::vector<int> news;
-    boosts().onBoostsChanged.add(&panel, [&](int ended) { news.push_back(ended); });
+    int news = 0;
+    Messenger::event("BIsC").add(&panel, [&] { ++news; });
     start("15mx4", 4, 900);
     start("15mx4", 4, 900);
     start("5mx10", 10, 300);
@@ -41,7 +42,7 @@ TEST_F(Boosts, FactorsAddAndTheNextInLineStartsWithAFreshClock) {
     boosts().BoostRunLoop();
     EXPECT_EQ(boosts().getBoostsFactor(), 4);
     EXPECT_EQ(boosts().getRunnableBoostsList().at(0).ToString(), "0h 15m 00s ");
-    EXPECT_THAT(news, ElementsAre(0, 2));
+    EXPECT_EQ(news, 2);
 }
 
 TEST_F(Boosts, OneThatAPanelFoundOverDoesNotStartAgain) {

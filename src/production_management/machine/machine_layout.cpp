@@ -74,7 +74,7 @@ protected:
         }
         // The rate spans several powers of ten, and the stack has to stay beside the belt.
         stack->setActive(std::ranges::max(shownStages) > 0);
-        stack->setScale(std::clamp(1 + 0.4f * std::log10(animator->getFloat("StackSize", 0.2f)), 0.7f, 1.5f));
+        stack->setScale(std::clamp(0.75f + 0.3f * std::log10(animator->getFloat("StackSize", 0.2f)), 0.5f, 1.1f));
     }
 
 private:
@@ -123,7 +123,7 @@ Layout candyStack(const MachineArt& art) {
     Layouts candies;
     for (const Vec2 place : {Vec2{-46, -22}, {0, -20}, {46, -22}, {-23, -54}, {23, -54}, {0, -86}})
         candies.push_back(image(art.superCandy).size(62).at(place.x, place.y));
-    return group("Stack", candies).at(550, 560);
+    return group("Stack", candies).at(570, 566);
 }
 
 } // namespace

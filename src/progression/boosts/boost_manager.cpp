@@ -1,7 +1,7 @@
 #include "progression/boosts/boost_manager.hpp"
 
 #include "core/logging/orvel_logger.hpp"
-#include "platform/scene/run_state.hpp"
+#include "platform/scene/messenger.hpp"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -60,18 +60,19 @@ int BoostManager::getBoostsFactor() const {
 }
 
 void BoostManager::BoostRunLoop() {
-    const int ended = removeEndedBoosts();
-    if (startWaitingBoosts() || ended > 0) onBoostsChanged(ended);
+    const bool endedAny = removeEndedBoosts();
+    if (startWaitingBoosts() || endedAny) Messenger::broadcast(changedEvent);
 }
 
-int BoostManager::removeEndedBoosts() {
+bool BoostManager::removeEndedBoosts() {
     // This also catches a boost whose clock a panel has cleared by asking for its time: it must not start over.
-    return static_cast<int>(std::erase_if(runnable, [](const BoostInfo& boost) {
+    const auto removed = std::erase_if(runnable, [](const BoostInfo& boost) {
         if (!boost.timeEnded()) return false;
         logBoost(boost, "ended");
         logBoost(boost, "removed");
         return true;
-    }));
+    });
+    return removed > 0;
 }
 
 bool BoostManager::startWaitingBoosts() {

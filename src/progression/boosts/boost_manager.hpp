@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/scene/signal.hpp"
 #include "progression/boosts/boost_info.hpp"
 
 #include <string_view>
+#include <vector>
 
 namespace quorrin {
 
@@ -32,11 +32,11 @@ public:
     bool isAnyBoostRuning() const { return !runnable.empty(); }
     /// Drops ended boosts and starts waiting ones. A production scene calls it every frame.
     void BoostRunLoop();
-    /// Told after a pass that ended or started boosts, with the number that ended.
-    Signal<int> onBoostsChanged;
+    /// The Messenger's event after a pass that ended or started boosts.
+    static constexpr auto changedEvent = "BIsC";
 
 private:
-    int removeEndedBoosts();
+    bool removeEndedBoosts();
     bool startWaitingBoosts();
 
     std::vector<BoostInfo> available;

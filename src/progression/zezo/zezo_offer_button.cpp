@@ -20,7 +20,7 @@ Layout parcel() {
         .size(badgeSide)
         .pivot(Anchor::Top)
         .at(100, 258)
-        .moving(motion::sway(5, 2.2f));
+        .moving(motion::bob({4, 0}, 2.2f));
 }
 
 } // namespace
