@@ -1,0 +1,109 @@
+#include "platform/storage/files.hpp"
+#include "platform/storage/preferences.hpp"
+#include "support/game_test.hpp"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace quorrin {
+namespace {
+
+struct Sample {
+    std::int64_t ticks = 0;
+    float factor = 1;
+    double amount = 0;
+    std::vector<int> levels;
+
+    void describe(Fields& f) {
+        f("ticks", ticks);
+        f("factor", factor);
+        f("amount", amount);
+        f("levels", levels);
+    }
+};
+
+using Storage = GameTest;
+
+Files& files() {
+    return service<Files>();
+}
+
+TEST(Records, KeepKeyOrderAndEveryDigitAndSurviveNumbersThatJsonLacks) {
+    const std::string text = toJson(Sample{640'714'356'000'000'001, .1f, NAN, {3}}, JsonStyle::Compact);
+    EXPECT_EQ(text, R"({"ticks":640714356000000001,"factor":0.1,"amount":0.0,"levels":[3]})");
+    EXPECT_EQ(fromJson<Sample>(text)->ticks, 640'714'356'000'000'001);
+    EXPECT_GT(fromJson<Sample>(toJson(Sample{.amount = INFINITY}))->amount, 1e308);
+    EXPECT_EQ(fromJson<Sample>(R"({"unknown":1})")->factor, 1);
+}
+
+TEST_F(Storage, AnUnreadableFileIsSetAsideAndTheVersionBeforeServes) {
+    const std::string damages[] = {"",
+                                   R"({"ticks": 2, "fac)",
+                                   "\xff\xfejunk",
+                                   "[]",
+                                   R"({"ticks":"two"})",
+                                   R"({"levels":[1e12]})",
+                                   std::string(100'000, '[')};
+    int number = 0;
+    for (const std::string& damage : damages) {
+        const std::string name = std::to_string(++number) + ".json";
+        files().write(name, toJson(Sample{1}));
+        files().write(name, toJson(Sample{2}));
+        files().write(name, toJson(Sample{2})); // Unchanged, so the backup stays.
+        writeFile(name, damage);
+        EXPECT_EQ(files().load<Sample>(name).value().ticks, 1) << name;
+        expectError(name + " cannot be read");
+        EXPECT_EQ(fileText(name + ".corrupt"), damage);
+        EXPECT_EQ(fileJson(name)["ticks"].asInt64(), 1);
+    }
+}
+
+TEST_F(Storage, WithNoBackupItCountsAsMissingAndEarlierWrecksAreKept) {
+    for (const char* damage : {"first", "second"}) {
+        writeFile("a.json", damage);
+        EXPECT_FALSE(files().exists("a.json"));
+        expectError("a.json cannot be read");
+    }
+    EXPECT_EQ(fileText("a.json.corrupt"), "first");
+    EXPECT_EQ(fileText("a.json.2.corrupt"), "second");
+}
+
+TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFile) {
+    files().write("a.json", "{}");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit fullDisk{10, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool written = files().write("a.json", toJson(Sample{}));
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(written);
+    expectError("a.json could not be written");
+    EXPECT_EQ(fileText("a.json"), "{}");
+    EXPECT_FALSE(fileExists("a.json.tmp"));
+}
+
+TEST_F(Storage, FilesArePrivateDeletedWithTheirBackupAndClosedToASecondGame) {
+    using std::filesystem::perms;
+    files().write("a.json", "{}");
+    files().write("a.json", "{ }");
+    EXPECT_EQ(std::filesystem::status(files().pathOf("a.json")).permissions(), perms::owner_read | perms::owner_write);
+    files().remove("a.json");
+    EXPECT_FALSE(fileExists("a.json.bak"));
+    EXPECT_THROW(Files{dataFolder()}, std::runtime_error);
+}
+
+TEST_F(Storage, PreferencesSurviveAKillAfterTheFrame) {
+    Preferences::setInt("Count", 3);
+    Preferences::setString("Name", "Zezo");
+    frame();
+    boot();
+    EXPECT_EQ(Preferences::getInt("Count"), 3);
+    EXPECT_EQ(Preferences::getString("Name"), "Zezo");
+    EXPECT_EQ(Preferences::getInt("Name", -1), -1);
+}
+
+} // namespace
+} // namespace quorrin

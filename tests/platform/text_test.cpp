@@ -1,0 +1,47 @@
+#include "platform/text/localisation.hpp"
+#include "platform/text/numbers.hpp"
+#include "support/game_test.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+namespace {
+
+TEST(Numbers, RoundOnTheirDecimalDigits) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {1.15, 1, "1.2"}, {999.99, 1, "1000"}, {0.005, 2, "0.01"},
+        {-0.004, 2, "0"}, {-2.5, 0, "-3"},     {100, 2, "100"},
+        {1e-9, 2, "0"},   {0, 1, "0"},         {1e16, 0, "10000000000000000"}};
+    for (const auto& [value, decimals, expected] : cases)
+        EXPECT_EQ(formatDecimals(value, decimals), expected);
+    EXPECT_EQ(roundHalfToEven(12.5), 12);
+    EXPECT_EQ(roundHalfToEven(13.5), 14);
+}
+
+TEST(Calendar, CountsTicksFromYearOne) {
+    EXPECT_EQ(DateTime{1970}.ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime::parse("2031-03-14T09:00:00")->dayOfWeek(), 5);
+    EXPECT_FALSE(DateTime::parse("2031-02-30T09:00:00"));
+}
+
+TEST(Texts, NoKeyIsDefinedTwice) {
+    std::set<std::string> keys;
+    for (const auto& entry : Localisation::entriesOf("English"))
+        EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
+}
+
+using Labels = GameTest;
+
+TEST_F(Labels, CountCharactersWithoutTagsAndPageLongTexts) {
+    show(label("Page", "<color=red>Grüße</color>\n2\n3\n4\n5", theme::body.wrapped()).size(400, 110));
+    EXPECT_EQ(find<Label>("Page")->characterCount(), 13);
+    EXPECT_EQ(find<Label>("Page")->pageCount(), 3);
+}
+
+TEST_F(Labels, AndImagesReportWhatIsMissing) {
+    show(group({label("Word", Text{"NoSuchKey"}, theme::body), image("icons/noSuchIcon")}));
+    expectError("NoSuchKey");
+    expectError("noSuchIcon");
+}
+
+} // namespace
+} // namespace quorrin
