@@ -47,7 +47,7 @@ Layout withManagers(Layout scripts) {
 /// What every full scene has. The game file is loaded before any other manager asks where the player is.
 Layout basicScripts() {
     const Layout audio = group("AudioManager").with<AudioManager>();
-    return withManagers<GameManager, SaveLoadManager, SceneChangeManager, ShopItemsManager, PlayerDataController,
+    return withManagers<GameManager, ShopItemsManager, SaveLoadManager, SceneChangeManager, PlayerDataController,
                         PlayerSessionsController, NotificationManager>(group("Scripts", {audio}));
 }
 
