@@ -14,7 +14,7 @@ struct Spot {
 
 /// In the order in which the heap fills.
 constexpr Spot heapSpots[CandyHeap::fullStage] = {
-    {0.39f, 0.15f, -10}, {0.61f, 0.14f, 12}, {0.18f, 0.14f, -19}, {0.82f, 0.15f, 18}, {0.50f, 0.29f, 4},
+    {0.39f, 0.15f, -10}, {0.61f, 0.14f, 12}, {0.18f, 0.14f, -19}, {0.82f, 0.15f, 18},  {0.50f, 0.29f, 4},
     {0.29f, 0.28f, -16}, {0.71f, 0.29f, 14}, {0.40f, 0.41f, 9},   {0.61f, 0.40f, -12}, {0.50f, 0.50f, -3},
 };
 constexpr float heapHeight = 0.6f;
@@ -47,6 +47,7 @@ Layout candyHeap(std::string name, float width, int fillStage) {
     };
     return group(std::move(name), repeat(CandyHeap::fullStage, candyAt))
         .size(width, heapHeight * width)
+        .culled(candyInHeap * width)
         .with<CandyHeap>(fillStage);
 }
 

@@ -53,8 +53,8 @@ Clip walking(bool isHolding) {
     Clip clip(t);
     clip.looping().keys("Torso", Y, over(t, {0, -6, 0, -6, 0})).keys("Torso", Rotation, over(t, {-1, 5, -1}));
     flapEars(clip, over(t, {7, -7, 7, -7, 7}));
-    move(clip, "L.leg", Rotation, over(t, {22, -22, 22}));
-    move(clip, "R.leg", Rotation, over(t, {-22, 22, -22}));
+    move(clip, "L.leg", Rotation, over(t, {15, -15, 15}));
+    move(clip, "R.leg", Rotation, over(t, {-15, 15, -15}));
     move(clip, "L.leg", Y, over(t, {0, -8, 0, 0, 0}));
     move(clip, "R.leg", Y, over(t, {0, 0, 0, -8, 0}));
     if (isHolding) {
@@ -71,7 +71,7 @@ Clip working() {
     Clip clip(t);
     clip.looping().keys("Torso", Rotation, over(t, {0, -4, 7, 0})).keys("Torso", ScaleY, over(t, {1, 1.04f, 0.94f, 1}));
     flapEars(clip, over(t, {0, 8, -10, 0}));
-    move(clip, "R.hand", Rotation, over(t, {-15, -65, 20, -15}));
+    move(clip, "R.hand", Rotation, over(t, {5, -28, 50, 5}));
     move(clip, "L.arm", Rotation, over(t, {10, 40, -10, 10}));
     return clip;
 }
@@ -103,7 +103,8 @@ AnimatorGraph rodiveGraph() {
 
 Clip rodiveStoopClip(float seconds) {
     Clip clip(seconds);
-    clip.keys("Torso", ScaleY, over(seconds, {1, 0.86f, 1.04f, 1})).keys("Torso", Rotation, over(seconds, {0, 10, -3, 0}));
+    clip.keys("Torso", ScaleY, over(seconds, {1, 0.86f, 1.04f, 1}))
+        .keys("Torso", Rotation, over(seconds, {0, 10, -3, 0}));
     flapEars(clip, over(seconds, {0, -10, 8, 0}));
     spreadArms(clip, over(seconds, {-20, 25, -holdingAngle, -holdingAngle}));
     return clip;

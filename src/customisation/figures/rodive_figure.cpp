@@ -23,6 +23,9 @@ constexpr Vec2 crown{0, -145};
 constexpr Vec2 belly{0, -42};
 constexpr Vec2 bubbleTip{40, -195};
 
+/// How far hats, tools and the bubble stick out of the figure.
+constexpr float greatestReach = 160;
+
 constexpr float carriedCandySize = 84;
 /// Seen from behind, the candy would vanish in front of the belly, so it moves out to the side.
 constexpr Vec2 candySeenFromBehind{66, -12};
@@ -45,8 +48,8 @@ protected:
         figure = child("Figure");
         candy = child("single_a");
         face = child<Image>("front_head");
-        frontView = {child("FrontLegs"), child("Front"), child("FrontArms")};
-        backView = {child("BackLegs"), child("Back")};
+        frontView = {child("FrontLegs"), child("FrontView"), child("FrontArms")};
+        backView = {child("BackLegs"), child("BackView")};
         props = {child("front_prop"), child("back_prop")};
     }
 
@@ -103,28 +106,33 @@ Layouts legs(const std::string& side, const VovuvOutfit& look) {
 
 Layouts arms(const std::string& side, const VovuvOutfit& look) {
     return {layer(side + "_L.arm", look.leftArm, leftShoulder),
-            jointed(group(side + "_R.hand", {image(side + "_prop", look.prop), image(side + "_R.arm", look.rightArm)}), rightShoulder)};
+            jointed(group(side + "_R.hand", {image(side + "_prop", look.prop), image(side + "_R.arm", look.rightArm)}),
+                    rightShoulder)};
 }
 
 Layout torso(const VovuvOutfit& look) {
-    return group("Torso", {
-        layer("L.ear", "figures/rodive/l_ear", leftEar),
-        layer("R.ear", "figures/rodive/r_ear", rightEar),
-        group("Front", {
-            layer("front_body", look.frontBody),
-            layer("front_head", "figures/rodive/mood_good"),
-            layer("front_hats", look.frontHat, crown),
-            layer("front_extras", "").hidden(),
-        }),
-        placed(sceneCandy("single_a", carriedCandySize), belly),
-        group("FrontArms", arms("front", look)),
-        group("Back", arms("back", look)).holding({
-            layer("back_body", look.backBody),
-            layer("back_head", "figures/rodive/back_head"),
-            layer("back_hats", look.backHat, crown),
-            layer("back_extras", "").hidden(),
-        }),
-    }).pivot(Anchor::Bottom);
+    return group("Torso",
+                 {
+                     layer("L.ear", "figures/rodive/l_ear", leftEar),
+                     layer("R.ear", "figures/rodive/r_ear", rightEar),
+                     group("FrontView",
+                           {
+                               layer("front_body", look.frontBody),
+                               layer("front_head", "figures/rodive/mood_good"),
+                               layer("front_hats", look.frontHat, crown),
+                               layer("front_extras", "").hidden(),
+                           }),
+                     placed(sceneCandy("single_a", carriedCandySize), belly),
+                     group("FrontArms", arms("front", look)),
+                     group("BackView", arms("back", look))
+                         .holding({
+                             layer("back_body", look.backBody),
+                             layer("back_head", "figures/rodive/back_head"),
+                             layer("back_hats", look.backHat, crown),
+                             layer("back_extras", "").hidden(),
+                         }),
+                 })
+        .pivot(Anchor::Bottom);
 }
 
 Layout emotionBubble() {
@@ -142,15 +150,16 @@ Layout rodiveFigure() {
 Layout rodiveFigure(const AnimatorGraph* graph) {
     const VovuvOutfit look("Default");
     const Layout figure = group("Figure", {
-        layer("Shadow", "figures/rodive/shadow"),
-        group("FrontLegs", legs("front", look)),
-        group("BackLegs", legs("back", look)),
-        torso(look),
-    });
+                                              layer("Shadow", "figures/rodive/shadow"),
+                                              group("FrontLegs", legs("front", look)),
+                                              group("BackLegs", legs("back", look)),
+                                              torso(look),
+                                          });
     return group("Rori", {figure, emotionBubble()})
         .size(figureSize.x, figureSize.y)
         .pivot(Anchor::Bottom)
         .ignoresInput()
+        .culled(greatestReach)
         .with<WorkerSpriteResolvers>()
         .with<Animator>(graph)
         .with<RodivePresenter>();

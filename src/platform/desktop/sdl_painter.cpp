@@ -54,6 +54,13 @@ SDL_Rect inkedPart(const Bitmap& bitmap) {
     return {left, top, right - left, bottom - top};
 }
 
+/// Done on the pixels, because librsvg loses translucent shapes, and all that follows them, under a mirroring pen.
+void mirror(const Bitmap& bitmap) {
+    std::uint32_t* row = bitmap.pixels();
+    for (int y = 0; y < bitmap.height(); ++y, row += bitmap.width())
+        std::reverse(row, row + bitmap.width());
+}
+
 /// Cairo multiplies colours by their alpha; SDL's software renderer can only blend colours that are not.
 std::uint32_t straightened(std::uint32_t pixel, bool grey) {
     const std::uint32_t alpha = pixel >> 24;
@@ -131,13 +138,12 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
     if (!(scale > 0)) return;
 
     const auto make = [&] {
-        const auto pixels = [scale](float length) { return std::max(1, static_cast<int>(std::ceil(length * scale - .01f))); };
+        const auto pixels = [scale](float length) {
+            return std::max(1, static_cast<int>(std::ceil(length * scale - .01f)));
+        };
         Bitmap bitmap(area, pixels(area.size.x), pixels(area.size.y));
-        if (mirrored) {
-            cairo_translate(bitmap.pen(), size.x, 0);
-            cairo_scale(bitmap.pen(), -1, 1);
-        }
         rasterise(bitmap);
+        if (mirrored) mirror(bitmap);
         Raster raster = upload(bitmap, stamp.grey);
         raster.area = {area.origin + raster.area.origin / scale, raster.area.size / scale};
         raster.scale = scale;
