@@ -11,6 +11,7 @@
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "production_management/tutorial/production_tutorial.hpp"
+#include "progression/skills/skill_tree_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/story/quest_manager.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
@@ -187,6 +188,8 @@ void SceneChangeManager::saveToJSONs() {
     if (scripts<ShopItemsManager>()) ShopItemsManager::SaveShopItemsToJSON();
     PlayerDataController::saveSessionToJSON();
     if (const auto quests = scripts<QuestManager>()) quests->saveQuestsToJson();
+    // The payment for a skill has just been saved, so the skill must be too.
+    SkillTreeManager::Instance().SaveSkilltree();
 }
 
 void SceneChangeManager::LogAvailableScenes(const std::string& prefix) {
