@@ -44,7 +44,8 @@ Layout withManagers(Layout scripts) {
     return scripts;
 }
 
-/// What every full scene has. The game file is loaded before any other manager asks where the player is.
+/// What every full scene has. The game file is loaded before any manager asks where the player is, but after the
+/// shop's file, to whose purchases it may add.
 Layout basicScripts() {
     const Layout audio = group("AudioManager").with<AudioManager>();
     return withManagers<GameManager, ShopItemsManager, SaveLoadManager, SceneChangeManager, PlayerDataController,

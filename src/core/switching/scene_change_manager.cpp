@@ -58,12 +58,17 @@ Handle<Object> findLoadingPanel() {
     return panel ? panel : tryFind("CanvasGUI/LoadingPanel");
 }
 
+/// Open panels would be drawn over the loading panel, which belongs to the scene beneath them.
+void setPanelsShown(bool shown, const Object& loadingPanel) {
+    for (Scene* panel : openPanels())
+        if (panel != &loadingPanel.scene()) panel->root().childAt(0)->setActive(shown);
+}
+
 Routine travel(std::string sceneName) {
     const Handle<Object> loadingPanel = findLoadingPanel();
     if (loadingPanel) {
         showLoadingPanel(*loadingPanel, sceneName);
-        for (Scene* panel : openPanels())
-            if (panel != &loadingPanel->scene()) panel->root().hide();
+        setPanelsShown(false, *loadingPanel);
     }
     OrvelLogger::Info("Loading scene " + sceneName);
     const SceneOperation load = Scenes::load(sceneName);
@@ -73,9 +78,9 @@ Routine travel(std::string sceneName) {
     }
 
     // A load that succeeds ends this routine with its scene, so this one has failed: give the game back.
-    if (loadingPanel) loadingPanel->hide();
-    for (Scene* panel : openPanels())
-        panel->root().show();
+    if (!loadingPanel) co_return;
+    loadingPanel->hide();
+    setPanelsShown(true, *loadingPanel);
 }
 
 } // namespace

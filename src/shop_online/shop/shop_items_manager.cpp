@@ -38,10 +38,7 @@ void ShopItemsManager::onCreate() {
 
 void ShopItemsManager::loadFromJSON() {
     const auto saved = SaveLoadManager::LoadFromJSon<ShopItemsData>(FileType::ShopItems);
-    const ShopItemsData known = std::exchange(items(), saved.value_or(ShopItemsData{}));
-    // The game file, which is read first, knows these two purchases as well.
-    items().allTimeCashBoost |= known.allTimeCashBoost;
-    items().allTimeIdleCashBoost |= known.allTimeIdleCashBoost;
+    items() = saved.value_or(ShopItemsData{});
     runState<ShopItemsFile>().wasRead = true;
     if (!saved) SaveShopItemsToJSON();
 }
