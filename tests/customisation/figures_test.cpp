@@ -1,3 +1,4 @@
+#include "city/happiness/happiness_controller.hpp"
 #include "customisation/figures/rodive_figure.hpp"
 #include "customisation/figures/worker_sprite_manager.hpp"
 #include "customisation/figures/worker_sprite_resolvers.hpp"
@@ -46,6 +47,15 @@ TEST_F(Figures, RedressingReachesTheRigsOfOneKindHiddenOrNot) {
     WorkerSpriteResolvers::redressAllRodive(IdleType::Base, outfit);
     const auto& dye = rig("Sailor").material();
     EXPECT_EQ(std::tuple(dye.fade, dye.glossinessPrimary, dye.glossinessSecondary), std::tuple(0, 0.745f, 0.827f));
+}
+
+TEST_F(Figures, TheFaceFollowsTheHappiness) {
+    HappinessController city;
+    for (auto [happiness, face] : {std::pair{100, "mood_good"}, {95, "mood_neutral"}, {90, "mood_bad"}}) {
+        city.setHappiness(happiness);
+        rig("Miner").setVovuvMood();
+        EXPECT_EQ(sprite("Miner/front_head"), std::string("figures/rodive/") + face);
+    }
 }
 
 TEST_F(Figures, TheBoolsChooseTheMovement) {
