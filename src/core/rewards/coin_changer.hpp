@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/location.hpp"
+#include "core/timing/tick_timer.hpp"
 #include "platform/scene/component.hpp"
 
 #include <optional>
@@ -28,6 +29,7 @@ private:
     quorrin::Location locationToShow() const;
 
     std::optional<quorrin::Location> oldLocation;
+    TickTimer timer{0.3f};
 };
 
 } // namespace quorrin

@@ -7,8 +7,8 @@ namespace quorrin {
 /// One icon of a reward: it is flung out, falls, homes in on its counter and pops there.
 class ObjectFlyer : public Component {
 public:
-    void InitInstance(double amount, const SpawnObjects::ObjectTarget& target);
-    void InitInstance(int chestRarity, const SpawnObjects::ObjectTarget& target);
+    void InitInstance(double amount, const SpawnObjects::ObjectTarget& destination);
+    void InitInstance(int chestRarity, const SpawnObjects::ObjectTarget& destination);
     double amount() const { return amount_; }
     /// Called by the icon's animation when its pop has played.
     void DestroyCash() { object().destroy(); }
@@ -25,5 +25,8 @@ private:
     float lifeTime = 0;
     bool hasPopped = false;
 };
+
+/// The object that an ObjectFlyer flies.
+Layout flyerLayout();
 
 } // namespace quorrin

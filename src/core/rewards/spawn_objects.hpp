@@ -4,8 +4,9 @@
 
 namespace quorrin {
 
-class Animator;
+
 class Image;
+class ObjectFlyer;
 
 /// Turns a reward into a stream of icons that fly to its counter. It is only a show: callers pay the reward.
 class SpawnObjects : public Component {
@@ -17,7 +18,6 @@ public:
         MoneyTargetType targetType = MoneyTargetType::Cash;
         Handle<Object> targetTransform;
         Handle<Image> image;
-        Handle<Animator> animator;
         int cashIconsLeftToSpawn = 0;
         double cashLeftToSpawn = 0;
         /// On the canvas. The object it came from may be gone before the stream ends.
@@ -37,6 +37,7 @@ protected:
 
 private:
     ObjectTarget* targetFor(MoneyTargetType targetType);
+    ObjectFlyer& makeFlyer(Vec2 position);
 
     std::vector<ObjectTarget> list;
     double secondsSinceLastIcon = 0;

@@ -6,6 +6,7 @@
 namespace quorrin {
 
 class Button;
+class FloorControler;
 class Image;
 class Label;
 
@@ -54,12 +55,13 @@ private:
     };
 
     void refreshStage();
-    void showPrices();
+    void showTerms();
     void showCountdown(float wait, float elapsed);
     void showVideoOffer();
     void hideBlockadesBelow(int number);
     IdleNumber skipPrice() const;
 
+    Handle<FloorControler> floorControler;
     std::vector<Barrier> blockades;
     std::vector<Handle<Object>> floorsBehindBarriers;
     Handle<Object> blockadePanel, stage1, stage2, playtimeTitle;

@@ -29,10 +29,8 @@ private:
     Routine MoveToTargetPosition();
 
     Handle<Animator> animator;
-    Handle<Object> figure, rori;
+    Handle<Object> figure, rori, doorway;
     Vec2 doorstep;
-    bool isOpen = false;
-    bool isRegistered = false;
 };
 
 } // namespace quorrin

@@ -31,7 +31,7 @@ public:
     IdleNumber getUnlockDiamonds() const;
     /// Empty once every floor is open.
     Handle<Object> getFloorToUnlock() const { return floorToUnlock; }
-    int getTotalAmountOfUnlockedFloors() const;
+    int getTotalAmountOfUnlockedFloors();
 
     // The look of a floor.
     void LockFloor(Object& floor2Lock);

@@ -55,6 +55,7 @@ public:
     void TriggerUpgrade();
     void handleAmountOfWorkers();
     void createWorkerInstance();
+    bool hasAllWorkers() const { return floorHasAllWorkers; }
 
 protected:
     Handle<Object> getLevelButtonTransform() const override;

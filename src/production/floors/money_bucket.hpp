@@ -6,7 +6,7 @@
 
 namespace quorrin {
 
-class Animator;
+class CandyHeap;
 class IdleBase;
 class Label;
 
@@ -31,7 +31,6 @@ public:
     int counterNumberToDivideForIdle() const { return kind == Kind::Floor ? 1 : 5; }
 
 protected:
-    void onCreate() override;
     void onStart() override;
 
 private:
@@ -46,7 +45,7 @@ private:
     Handle<IdleBase> element;
     Handle<Label> textField;
     Handle<Object> coin;
-    Handle<Animator> animator;
+    Handle<CandyHeap> heap;
 };
 
 } // namespace quorrin

@@ -2,6 +2,7 @@
 
 #include "platform/scene/component.hpp"
 #include "production/motion/animation_controller.hpp"
+#include "production/motion/walk_points.hpp"
 
 namespace quorrin {
 
@@ -12,10 +13,6 @@ class FloorIdle;
 /// A floor worker. On each trip it walks to the pot, cooks, carries the candy back and drops it into the bucket.
 class VovuvController : public Component {
 public:
-    struct MovementPoints {
-        Handle<Object> start, end;
-    };
-
     void OnVovuvButtonClicked() { activateVovuv(); }
     void activateVovuv();
     bool isVovuvWorking() const { return vovuvWorking; }
@@ -23,8 +20,8 @@ public:
     void setMoveSpeed(float newValue) { moveSpeed = newValue; }
 
     /// Gives a new worker copies of these points, a step aside from its colleagues'.
-    void setVovuvPositions(Object& startTransform, Object& endTransform);
-    MovementPoints getMovementPoints();
+    void setVovuvPositions(const WalkPoints& firstWorkersPoints);
+    const WalkPoints& getMovementPoints();
 
     void setVovuvMood();
     void dressVovuvWithOutfit();
@@ -35,15 +32,15 @@ protected:
     void onFrame() override;
 
 private:
-    enum class Move { WalkingEmpty, WorkUp, WalkingLoaded, WorkDown, Idle, WalkingLoadedOnStart };
+    enum class Move { WalkingEmpty, WorkUp, WalkingLoaded, WorkDown, Idle };
 
     void moveVovuv();
     Routine work();
     void transferMoneyInBucket();
     void startAnimation(Move move);
-    void hideEmotionSoon();
 
-    Handle<Object> vovuvStart, vovuvEnd, rori;
+    WalkPoints points;
+    Handle<Object> rori, emotion;
     Handle<Animator> animator;
     Handle<FloorIdle> floorIdle;
     Handle<FloorControler> floorControler;
@@ -54,7 +51,6 @@ private:
     bool walkingBack = false;
     bool isAnimating = false;
     bool readyForNewAnimation = false;
-    bool mayShowEmotion = false;
     float waitTime = 0;
     float moveSpeed = 1;
     float interpolationTime = 0;

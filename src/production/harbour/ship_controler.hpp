@@ -47,7 +47,7 @@ private:
     Routine waitAndTurn();
     void transferMoneyInBank(const IdleNumber& amount);
     void sail();
-    void fill(float from, float to);
+    void fillHold(float level);
     void createTransportWorkerInstance();
     void dispatchWorkers();
     IdleNumber stat(IdleTypeIds id) const;

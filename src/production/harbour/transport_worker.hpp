@@ -2,6 +2,7 @@
 
 #include "core/amounts/idle_number.hpp"
 #include "platform/scene/component.hpp"
+#include "production/motion/walk_points.hpp"
 
 namespace quorrin {
 
@@ -37,13 +38,18 @@ protected:
     void onFrame() override;
 
 private:
-    Routine setOutAfter(float delay);
+    Routine setOutInTurn();
+    const WalkPoints& walkPoints();
+    void setOut();
     void takeLoad();
     void deliverLoad();
 
     Handle<ShipControler> shipControler;
     Handle<Animator> animator, bodyAnimator;
-    Handle<Object> rori, transportVovuvSart, transportVovuvEnd;
+    Handle<Object> rori;
+    /// From its home at the transfer station to the train station.
+    WalkPoints points;
+    Vec2 home, station;
     int workerNumber = 0;
     IdleNumber moneyToPickUp;
     bool workerActive = false;

@@ -50,9 +50,11 @@ private:
     void rideBack();
     bool advance(int from, int to);
     void setVariablesControllingCarMovement();
-    Routine loadAt(int floor);
+    Routine loadAt(int floorNumber);
     Routine unload();
     void setMoneyInCar(const IdleNumber& money);
+    void loadAtOnce(const IdleNumber& money);
+    void fillWagon(float from, float to, float duration);
     void startAnimation(State state);
     IdleNumber capacity() const;
     IdleNumber loadSpeed() const;

@@ -4,8 +4,6 @@
 
 namespace quorrin {
 
-class WorkerSpriteResolvers;
-
 /// The Rodive in the engine's cab, who wears the train's outfit and shows the city's mood.
 class ConductorController : public Component {
 public:
@@ -18,7 +16,7 @@ protected:
     void onStart() override;
 
 private:
-    Handle<WorkerSpriteResolvers> rig;
+    Handle<Object> rori;
 };
 
 } // namespace quorrin

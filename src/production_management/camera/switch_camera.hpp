@@ -29,7 +29,8 @@ protected:
     void onFrame() override;
 
 private:
-    Routine glide(float destination, float duration);
+    Routine glide(Handle<Object> target, float duration);
+    float positionInContent(const Object& target) const;
 
     RoutineHandle currentCorutine;
     /// A glide runs that a touch may stop.

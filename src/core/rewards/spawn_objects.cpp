@@ -1,0 +1,67 @@
+#include "core/rewards/spawn_objects.hpp"
+
+#include "core/rewards/object_flyer.hpp"
+#include "platform/animation/motions.hpp"
+#include "platform/services/time.hpp"
+#include "platform/widgets/image.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr double mostIcons = 500;
+
+} // namespace
+
+void SpawnObjects::addTarget(MoneyTargetType targetType, Object& icon) {
+    ObjectTarget& target = list.emplace_back();
+    target.targetType = targetType;
+    target.targetTransform = &icon;
+    target.image = icon.getInChildren<Image>();
+}
+
+SpawnObjects::ObjectTarget* SpawnObjects::targetFor(MoneyTargetType targetType) {
+    const auto found = std::ranges::find(list, targetType, &ObjectTarget::targetType);
+    return found == list.end() ? nullptr : &*found;
+}
+
+void SpawnObjects::SpawnObjectsOfType(double amount, Handle<Object> spawnTransform, MoneyTargetType targetType) {
+    ObjectTarget* target = targetFor(targetType);
+    if (!target || !spawnTransform) return;
+    target->cashLeftToSpawn += amount;
+    const double icons = target->cashLeftToSpawn > 0 ? std::ceil(std::sqrt(target->cashLeftToSpawn)) : 0;
+    target->cashIconsLeftToSpawn = static_cast<int>(std::min(icons, mostIcons));
+    target->spawnPosition = spawnTransform->screenRect().centre();
+}
+
+void SpawnObjects::SpawnChest(int rarity, Handle<Object> spawnTransform) {
+    const ObjectTarget* target = targetFor(MoneyTargetType::Chests);
+    if (target && spawnTransform) makeFlyer(spawnTransform->screenRect().centre()).InitInstance(rarity, *target);
+}
+
+void SpawnObjects::onPhysicsStep() {
+    for (ObjectTarget& target : list) {
+        if (target.cashIconsLeftToSpawn <= 0 || target.cashLeftToSpawn <= 0) continue;
+        if (secondsSinceLastIcon > 0)
+            SpawnIcon(std::nearbyint(target.cashLeftToSpawn / target.cashIconsLeftToSpawn), target.spawnPosition, target);
+        secondsSinceLastIcon += Time::physicsStep;
+    }
+}
+
+void SpawnObjects::SpawnIcon(double amount, Vec2 spawnPosition, ObjectTarget& target) {
+    makeFlyer(spawnPosition).InitInstance(amount, target);
+    target.cashLeftToSpawn -= amount;
+    --target.cashIconsLeftToSpawn;
+    secondsSinceLastIcon = 0;
+}
+
+ObjectFlyer& SpawnObjects::makeFlyer(Vec2 position) {
+    const Handle<Object> icon = object().instantiate(flyerLayout());
+    icon->setWorldPosition(position);
+    return *icon->get<ObjectFlyer>();
+}
+
+void SpawnObjects::Pop(const ObjectTarget& target) {
+    if (target.targetTransform) target.targetTransform->play(motion::bounce());
+}
+
+} // namespace quorrin
