@@ -25,7 +25,8 @@ constexpr int lastWakefulTutorialStage = 8;
 } // namespace
 
 void VovuvController::onCreate() {
-    child<Button>("clickarea")->onClick.add(this, &VovuvController::OnVovuvButtonClicked);
+    clickArea = child("clickarea");
+    clickArea->get<Button>()->onClick.add(this, &VovuvController::OnVovuvButtonClicked);
     rori = child("Rori");
     emotion = rori->child("Emotion");
     animator = rori->get<Animator>();
@@ -47,6 +48,9 @@ void VovuvController::onFrame() {
     interpolationTime += Time::delta();
     const bool isManaged = floorIdle->getIdleManagerIdle().hasManager();
     if (isManaged && floorIdle->hasAllWorkers()) activateVovuv();
+
+    // The crew stands shoulder to shoulder, so a tap must reach an idle worker rather than a busy one in front.
+    clickArea->sortingOrder = vovuvWorking ? 0 : 2 * static_cast<int>(canvasSize.y) - object().sortingOrder;
 
     if (vovuvWorking) {
         moveVovuv();

@@ -40,7 +40,7 @@ private:
     void startAnimation(Move move);
 
     WalkPoints points;
-    Handle<Object> rori, emotion;
+    Handle<Object> rori, emotion, clickArea;
     Handle<Animator> animator;
     Handle<FloorIdle> floorIdle;
     Handle<FloorControler> floorControler;

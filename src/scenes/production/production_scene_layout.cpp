@@ -1,0 +1,109 @@
+#include "scenes/production/production_scene_layout.hpp"
+
+#include "customisation/candy/sprite_resolver_controller.hpp"
+#include "production/barriers/barrier_panel.hpp"
+#include "production/barriers/barrier_terms.hpp"
+#include "production_management/camera/a2_intro.hpp"
+#include "production_management/camera/switch_camera.hpp"
+#include "scenes/hud.hpp"
+#include "scenes/managers.hpp"
+#include "scenes/production/strip.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+namespace {
+
+using namespace strip;
+
+constexpr std::array<float, 3> chocolateChimneys{210, 140, 40};
+const Skin skins[] = {{"A1", chocolateChimneys}, {"B1", chocolateChimneys}, {"D1", chocolateChimneys},
+                      {"E1", chocolateChimneys}, {"F1", chocolateChimneys}, {"A2", {250, 130, 120}},
+                      {"B2", {184, 160, 80}},    {"D2", {228, 140, 90}},    {"E2", {220, 220, 120}},
+                      {"F2", {240, 150, 130}}};
+
+/// The view that holds the station and the first house.
+constexpr float homeViewX = floorsX - 20;
+
+/// Ends the strip a little beyond the last house, plot or barrier, and opens it on the station and the first house.
+class StripExtent : public Component {
+protected:
+    void onStart() override {
+        floors = child("Floors");
+        onLateFrame();
+        const auto intro = object().getInChildren<A2Intro>();
+        if (!intro || A2Intro::isFinished())
+            object().getInParent<ScrollView>()->setOffset({homeViewX - canvasSize.x / 2, 0});
+    }
+
+    void onLateFrame() override {
+        int shown = floors->childCount();
+        while (shown > 1 && !floors->children()[shown - 1]->isActive())
+            --shown;
+        // A barrier takes the place of the floor behind it, and needs a little more room.
+        const float width = floorsX + static_cast<float>(shown + 1) * floorWidth + 110;
+        if (std::exchange(lastWidth, width) != width) object().setSize({width, strip::height});
+    }
+
+private:
+    Handle<Object> floors;
+    float lastWidth = 0;
+};
+
+Layout barriers(const Skin& skin) {
+    return point("Blockades", 0, 0, repeat(barrierCount, [&](int index) {
+                     const float floorX = floorsX + static_cast<float>((index + 1) * floorsPerBarrier) * floorWidth;
+                     return barrier(index + 1, skin.sprite("barrier"))
+                         .pivot(Anchor::Top)
+                         .at(floorX + 400, 760)
+                         .sortingOrder(Barriers)
+                         .moving(motion::fadeIn(0.4f));
+                 }));
+}
+
+Layout street(const Skin& skin) {
+    Layouts contents{landscape(skin),
+                     floors(skin),
+                     carObjects(skin),
+                     shipObjects(skin),
+                     barriers(skin),
+                     point("HarbourPoint", canvasSize.x / 2, railY),
+                     point("TrainStationPoint", homeViewX, railY)};
+    if (skin.id == "A2")
+        contents.push_back(
+            point("A2Intro", floorsX + 140, controlsY - 150, {tapHint("ArrowImage").at(0, 0)}).with<A2Intro>().stepOrder(4));
+    const Layout content = group("ScrollContents", contents).size(fullWidth, strip::height).with<StripExtent>().stepOrder(3);
+    return group("Canvas_Street",
+                 {group("Street_Panel", {sky(skin), scrollView("ScrollView", Axis::Horizontal, content, "ViewPort")})})
+        .with<SpriteResolverController>();
+}
+
+Layout fastForwardButtons() {
+    constexpr float y = 1370;
+    return group("FastForward",
+                 {iconButton("FastForwardLeft", "icons/arrowLeft").size(100, 112).at(60, y),
+                  iconButton("FastForwardRight", "icons/arrowRight").size(100, 112).at(1020, y),
+                  imageButton("ExclamationMark", "icons/alert").size(96).at(1020, y - 110).moving(motion::pulse(0.14f, 1)).hidden()});
+}
+
+void wireCamera(SwitchCamera& camera) {
+    camera.scrollRect = camera.find<ScrollView>("Street_Panel/ScrollView");
+    camera.harbour = camera.find("HarbourPoint");
+    camera.trainStation = camera.find("TrainStationPoint");
+    camera.leftFastForward = camera.find("FastForwardLeft");
+    camera.rigthFastForward = camera.find("FastForwardRight");
+    camera.exclamationMark = camera.find("FastForward/ExclamationMark");
+}
+
+Layout productionScene(const Skin& skin) {
+    return group({productionScripts().wire<SwitchCamera>(wireCamera), street(skin), fastForwardButtons(),
+                  productionHud(), barrierPanel(skin.sprite("barrier"))});
+}
+
+} // namespace
+
+void addProductionStrips(SceneCatalogue& catalogue) {
+    for (const Skin& skin : skins)
+        catalogue["Scene_" + skin.id] = [&skin] { return productionScene(skin); };
+}
+
+} // namespace quorrin
