@@ -8,6 +8,7 @@
 #include "production_management/production_management_scenes.hpp"
 #include "progression/progression_scenes.hpp"
 #include "quests/quests_scenes.hpp"
+#include "scenes/production/production_scene_layout.hpp"
 #include "shop_online/shop_online_scenes.hpp"
 
 namespace quorrin {
@@ -15,6 +16,7 @@ namespace quorrin {
 void addAllScenes(SceneCatalogue& catalogue) {
     addCoreScenes(catalogue);
     addProductionScenes(catalogue);
+    addProductionStrips(catalogue);
     addProductionManagementScenes(catalogue);
     addProgressionScenes(catalogue);
     addCityScenes(catalogue);

@@ -2,6 +2,7 @@
 
 #include "core/rewards/coin_changer.hpp"
 #include "core/rewards/spawn_objects.hpp"
+#include "core/switching/loading_panel_scene.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "ui/kit.hpp"
 
@@ -46,13 +47,14 @@ Layout hud(Layouts counters) {
                            .size(1100, 160)
                            .anchor(Anchor::Top, 0, -10)
                            .blocksInput();
-    return group("Canvas_GUI", {group("GUI_Panel", {bar, numbersButton()})}).with<SpawnObjects>();
+    return group("Canvas_GUI", {group("GUI_Panel", {bar, numbersButton()}), loadingPanel()}).with<SpawnObjects>();
 }
 
 } // namespace
 
 Layout productionHud() {
-    return hud({counterButton("IdleCashTextField", "IdleCashText", "icons/idleCash"), cashCounter(), diamondsCounter()});
+    return hud(
+        {counterButton("IdleCashTextField", "IdleCashText", "icons/idleCash"), cashCounter(), diamondsCounter()});
 }
 
 Layout cityHud() {
