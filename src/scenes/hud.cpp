@@ -4,6 +4,7 @@
 #include "core/rewards/spawn_objects.hpp"
 #include "core/switching/loading_panel_scene.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "progression/zezo/zezo_offer_button.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -40,21 +41,23 @@ Layout numbersButton() {
         .onClick<SceneChangeManager>([](SceneChangeManager& scenes) { scenes.LoadSceneAdditive("NumberExplanation"); });
 }
 
-Layout hud(Layouts counters) {
+Layout hud(Layouts counters, Layouts floating = {}) {
     const Layout bar = box("TopNavBar", theme::chocolate, std::move(counters))
                            .asRow(66)
                            .padding({36, 10, 0, 0})
                            .size(1100, 160)
                            .anchor(Anchor::Top, 0, -10)
                            .blocksInput();
-    return group("Canvas_GUI", {group("GUI_Panel", {bar, numbersButton()}), loadingPanel()}).with<SpawnObjects>();
+    return group("Canvas_GUI",
+                 {group("GUI_Panel", {bar, numbersButton()}).holding(std::move(floating)), loadingPanel()})
+        .with<SpawnObjects>();
 }
 
 } // namespace
 
 Layout productionHud() {
-    return hud(
-        {counterButton("IdleCashTextField", "IdleCashText", "icons/idleCash"), cashCounter(), diamondsCounter()});
+    return hud({counterButton("IdleCashTextField", "IdleCashText", "icons/idleCash"), cashCounter(), diamondsCounter()},
+               {zezoOfferButton().at(950, 520)});
 }
 
 Layout cityHud() {

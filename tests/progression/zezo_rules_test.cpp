@@ -1,3 +1,4 @@
+#include "platform/widgets/image.hpp"
 #include "progression/zezo/zezo_offer.hpp"
 #include "progression/zezo/zezo_ranking.hpp"
 #include "support/game_test.hpp"
@@ -27,6 +28,13 @@ TEST_F(ZezoRules, UnreadableAnswersLeaveTheRankingIncompleteAndStale) {
         EXPECT_FALSE(ranking.isComplete()) << answer;
         EXPECT_EQ(ranking.timeTicksSinceLastRefresh, 0) << answer;
     }
+}
+
+TEST_F(ZezoRules, EveryOfferHasAPicture) {
+    // An unknown sprite logs an error.
+    show(group("Offers", repeat(zezoOfferCount, [](int id) {
+                   return image(offerIcon(static_cast<ZezoOffer>(id), Location::Location2));
+               })));
 }
 
 TEST_F(ZezoRules, TheLocalRuleBoostsTheLinkThatLags) {

@@ -60,8 +60,7 @@ void ZezoBonusController::onStart() {
     if (!Preferences::hasKey("LastButtonClick")) Preferences::setString("LastButtonClick", "0");
     lastButtonClick = std::strtoll(Preferences::getString("LastButtonClick").c_str(), nullptr, 10);
 
-    zezoGO = tryFind("ZezoOffer");
-    if (!zezoGO) return;
+    zezoGO = find("ZezoOffer");
     loadingBar = zezoGO->child("LoadingBar");
     appearanceLoadingBar = zezoGO->child<Image>("AppearanceLoadingBar");
     zezoBonusImage = zezoGO->child<Image>("ZezoBonusImage");
@@ -71,7 +70,7 @@ void ZezoBonusController::onStart() {
 void ZezoBonusController::onFrame() {
     if (!std::exchange(rankingWasChecked, true)) checkIfUpdateOnZezoBonusIsNeeded();
     runProductionBoosts();
-    if (zezoGO) runOffer();
+    runOffer();
 }
 
 void ZezoBonusController::runOffer() {
