@@ -32,7 +32,7 @@ Layout levelButton() {
 }
 
 Layout levelUpMark() {
-    return image("LevelUpPossible", "icons/upgrade").moving(motion::bob({0, 12}, 0.9f)).ignoresInput().hidden();
+    return image("LevelUpPossible", "icons/arrowUp").moving(motion::bob({0, 12}, 0.9f)).ignoresInput().hidden();
 }
 
 Layout levelFastButton() {
@@ -60,7 +60,7 @@ Layout managerSeat(std::string name) {
                       .moving(motion::sway(2, 3.1f)),
                   label("Text", "", theme::outlined.sized(30)).size(210, 46).at(middle + 14, 220),
                   image("ManagerMark", "icons/alert").size(60).at(150, 60).moving(motion::pulse(0.14f, 0.9f)).hidden(),
-                  effectPanel().at(176, 58).hidden()})
+                  effectPanel().at(168, 52).hidden()})
         .size(220, 240)
         .with<Button>();
 }
