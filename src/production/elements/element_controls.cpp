@@ -19,6 +19,7 @@ Layout effectPanel() {
                       .wire<Image>([](Image& ring) { ring.fillMethod = Image::FillMethod::Radial; })
                       .hidden(),
                   image("Image", "icons/boost").size(66).moving(motion::pulse(0.1f, 1.2f)),
+                  image("RestIcon", "icons/clock").size(62).hidden(),
                   label("Text", "", theme::outlined.sized(30)).size(136, 48).anchor(Anchor::Bottom, 0, 30).hidden()})
         .size(104)
         .with<Button>()

@@ -21,8 +21,9 @@ constexpr int lastTutorialStageAboutManagers = 7;
 ManagerSeat::ManagerSeat(IdleBase& element, Object& seat)
     : figure(seat.child<Image>("ManagerFigure")), mark(seat.child("ManagerMark")), caption(seat.child<Label>("Text")),
       effectButton(seat.child<Button>("EffectPanel")), effectIcon(seat.child<Image>("EffectPanel/Image")),
-      effectText(seat.child<Label>("EffectPanel/Text")), progressCircle(seat.child<Image>("EffectPanel/ProgressCircle")),
-      glow(seat.child("EffectPanel/circle_glow")), emptySprite(figure->sprite()) {
+      effectText(seat.child<Label>("EffectPanel/Text")),
+      progressCircle(seat.child<Image>("EffectPanel/ProgressCircle")), glow(seat.child("EffectPanel/circle_glow")),
+      restIcon(seat.child("EffectPanel/RestIcon")), emptySprite(figure->sprite()) {
     effectButton->onClick.add(&element, &IdleBase::OnEffectButtonClicked);
 }
 
@@ -57,12 +58,15 @@ void ManagerSeat::showManager(const ManagerObject& manager) {
 }
 
 void ManagerSeat::showEffect(ManagerObject& manager) {
-    const Phase phase = manager.isActive() ? Phase::Active : manager.isCoolingDown() ? Phase::CoolingDown : Phase::Ready;
+    const Phase phase = manager.isActive()        ? Phase::Active
+                        : manager.isCoolingDown() ? Phase::CoolingDown
+                                                  : Phase::Ready;
     effectButton->setInteractable(phase == Phase::Ready);
     effectIcon->object().setActive(phase != Phase::CoolingDown);
     effectText->object().setActive(phase != Phase::Ready);
     progressCircle->object().setActive(phase == Phase::Active);
     glow->setActive(phase == Phase::Active);
+    restIcon->setActive(phase == Phase::CoolingDown);
     if (phase == Phase::Active) {
         effectText->setText(manager.getRemainingEffectTimeString());
         effectText->setColor(normalColor);

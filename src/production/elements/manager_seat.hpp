@@ -36,6 +36,7 @@ private:
     Handle<Label> effectText;
     Handle<Image> progressCircle;
     Handle<Object> glow;
+    Handle<Object> restIcon;
     std::string emptySprite;
 
     std::optional<int> oldManagerIndex;
