@@ -7,6 +7,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/switching/loading_panel_scene.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "scenes/managers.hpp"
 #include "support/game_test.hpp"
 #include "ui/kit.hpp"
 
@@ -22,7 +23,7 @@ protected:
     Handle<Button> getExitButton() override { return child<Button>("ExitButton"); }
 };
 
-/// A game whose start screen and cities are bare, with only the core's managers, and whose panels are all plain.
+/// A game with a blank start screen, cities that have only the core's managers, and plain panels.
 class CoreTest : public GameTest {
 protected:
     static constexpr auto gameFile = "Game_save.json";
@@ -32,7 +33,8 @@ protected:
     void restart() {
         if (isRunning()) kill();
         boot();
-        for (const char* name : {"StartAnimation", "Choclate_City", "Icecream_City"})
+        Scenes::catalogue()["StartAnimation"] = startScreenScripts;
+        for (const char* name : {"Choclate_City", "Icecream_City"})
             Scenes::catalogue()[name] = bareScene;
         for (const char* name : {"CloseGame", "ShopScene", "MapScene", "MessageScene", "NotEnoughDiamonds", "RateGame",
                                  "UpdateScene", "WelcomeBackScene"})

@@ -29,7 +29,7 @@ public:
     ///     "BoostSceneCity"                           Handle<CityManager>
     ///     "BoostSceneContinent"                      Handle<GameManager>
     ///     "PrestigeScene" ("A1"), "MessageScene"     std::string
-    ///     "CardScene"                                std::vector<std::shared_ptr<Ressource>>
+    ///     "CardScene"                                std::vector<Ressource>
     ///     "ChangingRoomScene"                        std::shared_ptr<Outfit>
     ///     "ConfirmPurchase", "ConfirmPurchaseChest"  Handle<ShopItem>
     ///     "QuestInfoScene"                           std::shared_ptr<Quest>
