@@ -1,5 +1,6 @@
 #include "scenes/catalogue.hpp"
 
+#include "city/buildings/building_tables.hpp"
 #include "city/city_scenes.hpp"
 #include "core/core_scenes.hpp"
 #include "customisation/customisation_scenes.hpp"
@@ -8,6 +9,7 @@
 #include "production_management/production_management_scenes.hpp"
 #include "progression/progression_scenes.hpp"
 #include "quests/quests_scenes.hpp"
+#include "scenes/city_scene.hpp"
 #include "scenes/production/production_scene_layout.hpp"
 #include "shop_online/shop_online_scenes.hpp"
 
@@ -23,6 +25,9 @@ void addAllScenes(SceneCatalogue& catalogue) {
     addCustomisationScenes(catalogue);
     addQuestScenes(catalogue);
     addShopOnlineScenes(catalogue);
+
+    catalogue[chocolateCityName] = [] { return cityScene(Location::Location1); };
+    catalogue[icecreamCityName] = [] { return cityScene(Location::Location2); };
 }
 
 } // namespace quorrin

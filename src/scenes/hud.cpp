@@ -1,9 +1,13 @@
 #include "scenes/hud.hpp"
 
+#include "city/buildings/building_tables.hpp"
+#include "city/hud/city_hud.hpp"
+#include "city/hud/city_hud_layout.hpp"
 #include "core/rewards/coin_changer.hpp"
 #include "core/rewards/spawn_objects.hpp"
 #include "core/switching/loading_panel_scene.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "production_management/ledger/population_counters.hpp"
 #include "progression/zezo/zezo_offer_button.hpp"
 #include "ui/kit.hpp"
 
@@ -41,29 +45,43 @@ Layout numbersButton() {
         .onClick<SceneChangeManager>([](SceneChangeManager& scenes) { scenes.LoadSceneAdditive("NumberExplanation"); });
 }
 
-Layout hud(Layouts counters, Layouts floating = {}) {
-    const Layout bar = box("TopNavBar", theme::chocolate, std::move(counters))
-                           .asRow(66)
-                           .padding({36, 10, 0, 0})
-                           .size(1100, 160)
-                           .anchor(Anchor::Top, 0, -10)
-                           .blocksInput();
-    return group("Canvas_GUI",
-                 {group("GUI_Panel", {bar, numbersButton()}).holding(std::move(floating)), loadingPanel()})
-        .with<SpawnObjects>();
+Layout currencyBar(std::string name, Layouts counters) {
+    return box(std::move(name), theme::chocolate, std::move(counters))
+        .asRow(66)
+        .padding({36, 10, 0, 0})
+        .size(1100, 160)
+        .anchor(Anchor::Top, 0, -10)
+        .blocksInput();
+}
+
+Layout hud(Layouts parts) {
+    return group("Canvas_GUI", {group("GUI_Panel", std::move(parts)), loadingPanel()}).with<SpawnObjects>();
+}
+
+Layout cityTopBar(Location location) {
+    const std::string candy = superCandyIcon(location);
+    const Layout counters = currencyBar(
+        "TopLeft", {receiving(Reward::Supercandy, counterButton("SuperCandyTextField", "SuperCandiesText", candy)),
+                    cashCounter().named("BankTextField"), diamondsCounter().named("DiamondText")});
+    const Layout rate = counter("IdleSuperCandyTextField", "IdleSuperCandyText", "icons/machine").at(198, 216);
+    const Layout settings = iconButton("SettingsButton", "icons/settings").at(1000, 232);
+    return group("TopNavBar", {counters, rate, group("TopRight", {settings})});
 }
 
 } // namespace
 
 Layout productionHud() {
-    return hud({counterButton("IdleCashTextField", "IdleCashText", "icons/idleCash"), cashCounter(), diamondsCounter()},
-               {zezoOfferButton().at(950, 520)});
+    return hud({currencyBar("TopNavBar", {counterButton("IdleCashTextField", "IdleCashText", "icons/idleCash"),
+                                          cashCounter(), diamondsCounter()}),
+                numbersButton(), zezoOfferButton().at(950, 520)});
 }
 
-Layout cityHud() {
-    return hud(
-        {receiving(Reward::Supercandy, counterButton("SuperCandyTextField", "SuperCandiesText", "icons/superCandy")),
-         cashCounter(), diamondsCounter()});
+Layout cityHud(Location location) {
+    return hud({lowProductionWarning(), cityBottomBar(), cityTopBar(location)})
+        .with<CityHud>()
+        .with<PopulationCounters>()
+        .wire<PopulationCounters>(
+            [](PopulationCounters& counters) { counters.exclamationMark = counters.child("LowProductionWarning"); });
 }
 
 } // namespace quorrin

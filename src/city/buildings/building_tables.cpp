@@ -77,6 +77,10 @@ int diamondUnlockPrice(double superCandyPrice, double superCandiesPerSecond) {
     return effort <= 10'000 ? cheapest : roundHalfToEven(effort / 130);
 }
 
+std::string superCandyIcon(Location location) {
+    return location == Location::Location2 ? "icons/superCandyIce" : "icons/superCandy";
+}
+
 std::string citySprite(Location location, const std::string& id) {
     return (location == Location::Location2 ? "city/icecream/" : "city/chocolate/") + id;
 }

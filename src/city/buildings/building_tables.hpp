@@ -43,6 +43,7 @@ std::span<const BuildingTerms> termsOf(BuildingTypes kind);
 /// What unlocking costs in diamonds, for a machine that makes so many super candies a second.
 int diamondUnlockPrice(double superCandyPrice, double superCandiesPerSecond);
 
+std::string superCandyIcon(Location location);
 /// A sprite of the continent's city sheet.
 std::string citySprite(Location location, const std::string& id);
 /// The picture of building `index` of its kind at that level.

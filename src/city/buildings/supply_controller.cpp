@@ -81,6 +81,7 @@ void SupplyController::LockSupply(Object& building) {
 
 void SupplyController::showBuilt(Object& building) {
     building.child("Picture")->grey = false;
+    if (const auto namePlate = building.tryChild("NameText")) namePlate->show();
 }
 
 void SupplyController::showLevel(Object& building, int level) {

@@ -88,6 +88,14 @@ Layout cityBottomBar() {
         .blocksInput();
 }
 
+Layout lowProductionWarning() {
+    return iconButton("LowProductionWarning", "icons/machine")
+        .holding({alertBadge("Alert")})
+        .anchor(Anchor::BottomRight, -28, -cityBottomBarHeight - 24)
+        .onClicked(panelOpener("LowSCMProduction"))
+        .hidden();
+}
+
 std::function<void(Object&)> panelOpener(std::string sceneName) {
     return [sceneName](Object&) {
         if (!DoubleClickSuppressor::suppress()) scripts<SceneChangeManager>()->LoadSceneAdditive(sceneName);

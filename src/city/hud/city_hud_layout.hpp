@@ -9,6 +9,9 @@ inline constexpr float cityBottomBarHeight = 330;
 /// "BottomNavBar": the workers and their needs, the happiness, and the city's buttons.
 Layout cityBottomBar();
 
+/// "LowProductionWarning", hidden at first: the machine makes too little to keep everyone supplied.
+Layout lowProductionWarning();
+
 /// A face, a bar and two labels. The face follows the float "Blend" of its animator, from 0 (sad) to 1 (happy).
 Layout happinessMeter(std::string name);
 

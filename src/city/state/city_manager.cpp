@@ -11,6 +11,8 @@
 #include "core/scripts.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/scene/scenes.hpp"
+#include "platform/services/log.hpp"
+#include "platform/text/numbers.hpp"
 #include "platform/text/strings.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
@@ -307,7 +309,11 @@ double CityManager::startHappinessCalculationAndReturnFactor() {
 void CityManager::checkAndFillFreeSpaces(int workersToAdd) {
     if (isCity) return;
     placeWorkers(entertainmentSupplies(), workersToAdd, Time::clock());
-    placeWorkers(foodSupplies(), workersToAdd, Time::clock());
+    placeWorkers(foodSupplies(), workersToAdd, Time::clock(), [](const Supply& station, int placed) {
+        Log::info("supplytime " + formatNumber(station.supplyTime));
+        Log::info("actual supply " + std::to_string(station.actualSupply));
+        Log::info("new worker " + std::to_string(placed));
+    });
 }
 
 // The city boost.

@@ -57,11 +57,12 @@ int cappedFillTime(const Supply& supply, double seconds, Ticks now) {
     return std::max(truncateToInt(std::min(seconds, room)), 0);
 }
 
-void placeWorkers(std::span<Supply* const> supplies, int newcomers, Ticks now) {
+void placeWorkers(std::span<Supply* const> supplies, int newcomers, Ticks now, void (*report)(const Supply&, int)) {
     for (Supply* supply : supplies) {
         if (!supply->isFilled()) continue;
         const int placed = std::min(newcomers, std::max(supply->maxSupplyCapacity - supply->actualSupply, 0));
         spreadStock(*supply, placed, now);
+        if (report) report(*supply, placed);
         newcomers -= placed;
         if (newcomers == 0) return;
     }

@@ -22,6 +22,7 @@ void Observatory::onStart() {
 void Observatory::showUnlocked() {
     child("LockedPanel")->hide();
     child("ObservatoryBuilding")->grey = false;
+    child("NameText")->show();
     child("clickArea")->show();
 }
 

@@ -4,6 +4,7 @@
 #include "city/buildings/food_controler.hpp"
 #include "city/buildings/house_controller.hpp"
 #include "city/buildings/special_building_controller.hpp"
+#include "core/step_order.hpp"
 #include "platform/animation/motions.hpp"
 #include "ui/kit.hpp"
 
@@ -13,6 +14,8 @@ namespace {
 
 /// The city's sprites leave this much room under their ground line.
 constexpr float groundInset = 16;
+/// Unlock buttons stand in the street, so that the building on offer can be seen.
+constexpr float buttonDrop = 84;
 /// Over every building and figure of the town.
 constexpr int offerSortingOrder = 100'000;
 
@@ -25,16 +28,15 @@ Vec2 houseFoot(int index) {
     return {260 + 410 * (index % 5), index < 5 ? 2290 : 2680};
 }
 
-Layout offer(Location location) {
-    const Layout candies = unlockButton("UnlockWithCashButton",
-                                        location == Location::Location2 ? "icons/superCandyIce" : "icons/superCandy")
-                               .anchor(Anchor::Bottom, -128, -30)
+Layout offer(const std::string& nameKey, Location location) {
+    const Layout candies = unlockButton("UnlockWithCashButton", superCandyIcon(location))
+                               .anchor(Anchor::Bottom, -128, buttonDrop)
                                .onClick(&SupplyController::OnSuperCandyButtonClicked);
     const Layout diamonds = unlockButton("UnlockWithSuperCashButton", "icons/diamond")
                                 .wire<Image>([](Image& face) { face.setBox(theme::blue); })
-                                .anchor(Anchor::Bottom, 128, -30)
+                                .anchor(Anchor::Bottom, 128, buttonDrop)
                                 .onClick(&SupplyController::OnDiamondsButtonClicked);
-    return lockedPanel({candies, diamonds});
+    return lockedPanel(nameKey, {candies, diamonds});
 }
 
 Layout buildingSite() {
@@ -59,9 +61,8 @@ Layout figurePlace() {
 }
 
 Layout plot(BuildingTypes kind, int index, Location location, Vec2 size, const Layouts& looks) {
-    return group(termsOf(kind)[index].nameIn(location), looks)
-        .holding({buildingSite(), offer(location)})
-        .size(size.x, size.y);
+    const std::string name = termsOf(kind)[index].nameIn(location);
+    return group(name, looks).holding({buildingSite(), offer(buildingNameKey(name), location)}).size(size.x, size.y);
 }
 
 Layout house(int index, Location location) {
@@ -71,7 +72,7 @@ Layout house(int index, Location location) {
 }
 
 Layout supplyBuilding(BuildingTypes kind, int index, Location location, Layouts looks) {
-    looks.push_back(namePlate(buildingNameKey(termsOf(kind)[index].nameIn(location))));
+    looks.push_back(namePlate(buildingNameKey(termsOf(kind)[index].nameIn(location))).hidden());
     return plot(kind, index, location, supplySize, looks)
         .onClicked([](Object& building) { building.getInParent<SupplyBuildingController>()->openDialog(building); })
         .wire<Button>([](Button& button) {
@@ -109,9 +110,16 @@ Layout specialBuilding(int index, Location location) {
     const BuildingTerms& terms = specialBuildingTerms[index];
     const std::string name = terms.nameIn(location);
     const Layouts looks{image("Picture", buildingSprite(location, BuildingTypes::Special, index, 1)), figurePlace(),
-                        namePlate(buildingNameKey(name))};
+                        namePlate(buildingNameKey(name)).hidden()};
     const Layout building = plot(BuildingTypes::Special, index, location, specialSize, looks);
     return standing(building.with<SpecialBuilding>(name, terms.unlockPrice), specialFeet[index]);
+}
+
+template <class Controller>
+Layout groupOf(std::string name, std::span<const BuildingTerms> terms, Layout (*building)(int, Location),
+               Location location) {
+    const Layouts buildings = repeat(static_cast<int>(terms.size()), [&](int i) { return building(i, location); });
+    return group(std::move(name), buildings).with<Controller>().stepOrder(StepOrder::cityBuildings);
 }
 
 } // namespace
@@ -121,29 +129,27 @@ Layout standing(const Layout& thing, Vec2 foot) {
 }
 
 Layout buildingGroup(BuildingTypes kind, Location location) {
-    const auto all = [&](Layout (*building)(int, Location)) {
-        return repeat(static_cast<int>(termsOf(kind).size()), [&](int index) { return building(index, location); });
-    };
     switch (kind) {
-    case BuildingTypes::House: return group("Houses", all(house)).with<HouseController>();
-    case BuildingTypes::FoodStation: return group("FoodStations", all(foodStation)).with<FoodControler>();
+    case BuildingTypes::House: return groupOf<HouseController>("Houses", houseTerms, house, location);
+    case BuildingTypes::FoodStation:
+        return groupOf<FoodControler>("FoodStations", foodStationTerms, foodStation, location);
     case BuildingTypes::Entertainment:
-        return group("Entertainments", all(entertainmentBuilding)).with<EntertainmentControler>();
+        return groupOf<EntertainmentControler>("Entertainments", entertainmentTerms, entertainmentBuilding, location);
     case BuildingTypes::Special: break;
     }
-    return group("SpecialBuildings", all(specialBuilding)).with<SpecialBuildingController>();
+    return groupOf<SpecialBuildingController>("SpecialBuildings", specialBuildingTerms, specialBuilding, location);
 }
 
 Layout namePlate(const std::string& textKey) {
     return label("NameText", Text{textKey}, theme::outlined.sized(40)).size(420, 60).anchor(Anchor::Bottom, 0, 40);
 }
 
-Layout lockedPanel(const Layouts& buttons) {
+Layout lockedPanel(const std::string& nameKey, const Layouts& buttons) {
     const Layout lock = image("Lock", "icons/lock")
                             .size(116)
-                            .anchor(Anchor::Bottom, 0, -166)
-                            .holding({label("LevelText", "", theme::outlined)})
-                            .moving(motion::sway(6, 2.4f));
+                            .anchor(Anchor::Bottom, 0, -110)
+                            .holding({label("LevelText", "", theme::outlined),
+                                      namePlate(nameKey).named("OfferText").anchor(Anchor::Bottom, 0, 64)});
     return group("LockedPanel", {lock}).holding(buttons).sortingOrder(offerSortingOrder);
 }
 
@@ -152,7 +158,8 @@ Layout unlockButton(std::string name, std::string currencyIcon) {
                   {image("Icon", std::move(currencyIcon)).size(60), label("AmountText", "", theme::outlined.sized(42))})
         .gap(4)
         .padding({14, 6, 14, 20})
-        .size(248, 124);
+        .size(248, 124)
+        .anchor(Anchor::Bottom, 0, buttonDrop);
 }
 
 } // namespace quorrin

@@ -15,8 +15,8 @@ Layout buildingGroup(BuildingTypes kind, Location location);
 /// A name written on the street in front of its parent.
 Layout namePlate(const std::string& textKey);
 
-/// "LockedPanel": a padlock, "Lock", over the buttons that buy its parent.
-Layout lockedPanel(const Layouts& buttons);
+/// "LockedPanel": a padlock, "Lock", with its parent's name, over the buttons that buy it.
+Layout lockedPanel(const std::string& nameKey, const Layouts& buttons);
 /// A button of that panel. Its label is "AmountText".
 Layout unlockButton(std::string name, std::string currencyIcon);
 

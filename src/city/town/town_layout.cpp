@@ -5,6 +5,7 @@
 #include "city/state/city_controller.hpp"
 #include "city/town/observatory.hpp"
 #include "city/town/plot_layouts.hpp"
+#include "core/step_order.hpp"
 #include "platform/animation/motions.hpp"
 #include "production_management/machine/machine_layout.hpp"
 #include "ui/kit.hpp"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr Vec2 townSize{2160, 2880};
 constexpr float restingZoom = .8f;
-/// The view opens on the town hall and the machine, with the first houses below them.
-constexpr Vec2 openingCorner{460, 520};
+/// The view opens on the town hall and the first building of each kind.
+constexpr Vec2 openingCorner{40, 540};
 
 /// The town hall grows with every special building, as its powers do.
 class TownHallLook : public Component {
@@ -48,11 +49,11 @@ Layout observatory(Location location) {
     const Layout unlock =
         unlockButton("UnlockWithCashButton", location == Location::Location2 ? "icons/coinIce" : "icons/coin")
             .width(290)
-            .anchor(Anchor::Bottom, 0, -30)
             .onClick(&Observatory::OnUnlockObservatoryButtonClicked);
-    return group("Observatory",
-                 {image("ObservatoryBuilding", citySprite(location, "observatory")).grey(), namePlate("Observatory"),
-                  tapArea("clickArea").onClick(&Observatory::OpenSkillTreePanel).hidden(), lockedPanel({unlock})})
+    return group("Observatory", {image("ObservatoryBuilding", citySprite(location, "observatory")).grey(),
+                                 namePlate("Observatory").hidden(),
+                                 tapArea("clickArea").onClick(&Observatory::OpenSkillTreePanel).hidden(),
+                                 lockedPanel("Observatory", {unlock})})
         .size(400, 420)
         .with<Observatory>();
 }
@@ -91,7 +92,7 @@ Layout town(Location location) {
     const Layout view = scrollView("CityView", Axis::Both, content(location))
                             .margin({0, 0, 0, cityBottomBarHeight})
                             .wire<ScrollView>([](ScrollView& view) { view.setOffset(openingCorner * restingZoom); });
-    return group("CityCanvas", {view}).with<CityController>();
+    return group("CityCanvas", {view}).with<CityController>().stepOrder(StepOrder::cityController);
 }
 
 } // namespace quorrin
