@@ -1,9 +1,8 @@
-#include "city_test.hpp"
-
 #include "city/buildings/entertainment_controler.hpp"
 #include "city/buildings/food_controler.hpp"
 #include "city/buildings/house_controller.hpp"
 #include "city/happiness/happiness_controller.hpp"
+#include "city/state/city_data.hpp"
 #include "city/state/city_manager.hpp"
 #include "core/panels/start_dialog.hpp"
 #include "core/save/save_load_manager.hpp"
@@ -14,8 +13,36 @@
 #include "production_management/ledger/production_continent_data.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
+#include "support/game_test.hpp"
 
 namespace quorrin {
+namespace {
+
+/// Enters a city that has no file yet, as a player who has finished the tutorials.
+class CityTest : public GameTest {
+protected:
+    struct Player {
+        int workers = 40;
+        double superCandies = 10e6;
+        double cash = 1000;
+        int diamonds = 20;
+        int cityTutorialStage = 19;
+    };
+
+    /// Leaves the saves as `player` says, and enters for the first time.
+    void enter(const std::string& cityName);
+    /// Quits, lets time pass and starts again in that scene.
+    void comeBackAfter(double seconds, const std::string& sceneName);
+    /// Scrolls to a building's green or blue button and taps it.
+    void unlock(const std::string& building, bool withDiamonds = false);
+    /// Starts the machine's factory, and returns the super candies per second.
+    double startMachine();
+
+    static double superCandies();
+    CityData savedCities() const;
+
+    Player player;
+};
 
 void CityTest::enter(const std::string& cityName) {
     Json game = Json::object();
@@ -69,8 +96,6 @@ double CityTest::superCandies() {
 CityData CityTest::savedCities() const {
     return fromJson<CityData>(fileText("City_save.json")).value();
 }
-
-namespace {
 
 constexpr int hour = 3600;
 
