@@ -73,7 +73,7 @@ Layout cityTopBar(Location location) {
 Layout productionHud() {
     return hud({currencyBar("TopNavBar", {counterButton("IdleCashTextField", "IdleCashText", "icons/idleCash"),
                                           cashCounter(), diamondsCounter()}),
-                numbersButton(), zezoOfferButton().at(950, 520)});
+                numbersButton(), zezoOfferButton().at(830, 410)});
 }
 
 Layout cityHud(Location location) {
