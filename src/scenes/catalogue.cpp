@@ -11,11 +11,14 @@
 #include "quests/quests_scenes.hpp"
 #include "scenes/city_scene.hpp"
 #include "scenes/production/production_scene_layout.hpp"
+#include "scenes/start_scenes.hpp"
 #include "shop_online/shop_online_scenes.hpp"
 
 namespace quorrin {
 
 void addAllScenes(SceneCatalogue& catalogue) {
+    catalogue["StartAnimation"] = startScene;
+    catalogue["SecurityDialog"] = consentScene;
     addCoreScenes(catalogue);
     addProductionScenes(catalogue);
     addProductionStrips(catalogue);
