@@ -1,0 +1,98 @@
+#include "ui/guide_panel.hpp"
+
+#include "platform/animation/animator.hpp"
+#include "platform/text/strings.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+namespace {
+
+const AnimatorGraph& zezoGraph() {
+    static const AnimatorGraph graph = [] {
+        struct Mood {
+            std::string name;
+            float period, stretch, lean;
+        };
+        const Mood moods[] = {{"neutral", 2.4f, 1.02f, 1}, {"happy", .9f, 1.05f, 2.5f}, {"worried", 3, .98f, 1.5f}};
+        AnimatorGraph zezo;
+        for (int emotion = 0; emotion < std::ssize(moods); ++emotion) {
+            const auto& [name, period, stretch, lean] = moods[emotion];
+            zezo.state(name, Clip(2 * period)
+                                 .looping()
+                                 .sprites("", {"figures/zezo/" + name})
+                                 .keys("", Clip::Property::Rotation, {{0, -lean}, {period, lean}, {2 * period, -lean}})
+                                 .keys("", Clip::Property::ScaleY, {{0, 1}, {period, stretch}, {2 * period, 1}}));
+            for (const Mood& other : moods)
+                if (other.name != name) zezo.transition(other.name, name, whenInt("Emotion", emotion));
+        }
+        return zezo;
+    }();
+    return graph;
+}
+
+Layout speech() {
+    const Layout nameTag = box("", theme::ribbon, {label("GuideName", "Zezo", theme::outlined)})
+                               .size(240, 92)
+                               .anchor(Anchor::TopRight, -56, -50);
+    return box("TextPanel", theme::panel,
+               {image("GUIImage", "").size(640, 260).hidden(), paragraph("ExplanationText", "", theme::body.sized(44)),
+                nameTag})
+        .asColumn(20)
+        .padding({52, 72, 52, 124})
+        .width(1000);
+}
+
+} // namespace
+
+void GuidePanel::explain(const std::string& text, Emotion emotion, const std::string& picture) {
+    pages = split(text, ';');
+    nextPage = 0;
+    child<Image>("GUIImage")->setSprite(picture);
+    child("GUIImage")->setActive(!picture.empty());
+    object().show();
+    child<Animator>("Panel/Rora")->setInteger("Emotion", static_cast<int>(emotion));
+    showNextPage();
+}
+
+void GuidePanel::showNextPage() {
+    if (nextPage < pages.size()) child<Label>("ExplanationText")->setText(trim(pages[nextPage++]));
+    child("NextTextButton")->setActive(nextPage < pages.size());
+    child("NextStepButton")->setActive(nextPage >= pages.size());
+    child("ExplanationText")->play(motion::fadeIn(.2f));
+}
+
+void GuidePanel::dismiss() {
+    object().hide();
+}
+
+Layout guidePanel() {
+    const Layout zezo = image("Rora", "figures/zezo/neutral")
+                            .anchor(Anchor::BottomLeft, 10, 56)
+                            .pivot(Anchor::Bottom)
+                            .with<Animator>(&zezoGraph());
+    const auto onTheEdge = [](const Layout& button) { return button.anchor(Anchor::BottomRight, -50, 52); };
+    const Layout stage = column(
+        {group("Panel", {zezo}).size(1000, 470), speech(),
+         onTheEdge(secondaryButton("NextTextButton", Text{"GuideNext"}).onClick(&GuidePanel::showNextPage)).hidden(),
+         onTheEdge(primaryButton("NextStepButton", Text{"GuideGotIt"}).onClick(&GuidePanel::dismiss))});
+    // Lighter than a dialog's backdrop: the player should see what Zezo is talking about.
+    const Layout veil = box("", theme::flat(theme::shade.withAlpha(.3f), 0)).fill().blocksInput();
+    return group("ZezoTutorialPanel",
+                 {veil.moving(motion::fadeIn(.2f)),
+                  stage.gap(0).anchor(Anchor::Bottom, 0, -96).moving(motion::slideIn({0, 700}, .3f))})
+        .with<GuidePanel>()
+        .hidden();
+}
+
+Layout hintBubble(std::string name, const std::string& textKey) {
+    return box(std::move(name), theme::bubble,
+               {image("figures/zezo/happy").height(132),
+                paragraph("HintText", Text{textKey}, theme::body.sized(36).left())})
+        .asRow(16)
+        .padding({20, 12, 28, 12})
+        .width(760)
+        .ignoresInput()
+        .moving(motion::popIn());
+}
+
+} // namespace quorrin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/layout.hpp"
+
+namespace quorrin {
+
+/// Zezo's speech over a dimmed scene, which both tutorials use. It stays until the player has tapped through it.
+class GuidePanel : public Component {
+public:
+    /// The values of the integer "Emotion" of the animator on "Panel/Rora".
+    enum class Emotion { Neutral, Happy, Worried };
+
+    /// Shows the panel with a text whose pages are separated by ';', and a sprite over the text if one is given.
+    void explain(const std::string& text, Emotion emotion = Emotion::Neutral, const std::string& picture = {});
+    bool isExplaining() const { return object().isActive(); }
+
+    /// "NextTextButton" turns the page. On the last one "NextStepButton" takes its place, and hides the panel.
+    void showNextPage();
+    void dismiss();
+
+private:
+    std::vector<std::string> pages;
+    std::size_t nextPage = 0;
+};
+
+/// "ZezoTutorialPanel", hidden, with a GuidePanel on it. It swallows taps, so it belongs over the HUD.
+Layout guidePanel();
+
+/// A short instruction in a bubble, with Zezo's face beside it. Its label is "HintText"; taps pass through it.
+Layout hintBubble(std::string name, const std::string& textKey);
+
+} // namespace quorrin
