@@ -261,7 +261,7 @@ void FloorControler::LockFloor(Object& floor2Lock) {
 void FloorControler::setTransformStatesForFloors(Object& floor, bool state) {
     floor.child("PlaceHolderSprite")->setActive(!state);
     for (const char* part : {"FloorImage", "Packages03", "SinglePackage", "HidePackage", "AnimationsandObjects",
-                             "LevelFastButton", "Worker", "LevelUpPossible"})
+                             "LevelFastButton", "Worker", "LevelUpPossible", "MoneyBucket"})
         floor.child(part)->setActive(state);
     floor.child<Button>("LevelButton")->setInteractable(state);
     if (tutorialStage() >= managersStage) {

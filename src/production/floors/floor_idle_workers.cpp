@@ -49,6 +49,7 @@ void FloorIdle::handleAmountOfWorkers() {
 void FloorIdle::createWorkerInstance() {
     VovuvController& first = *vovuvTransformControllers.front();
     const Handle<Object> worker = first.object().parent()->instantiate(floorWorkerTemplate);
+    worker->setName("FloorWorker" + std::to_string(vovuvTransformControllers.size() + 1));
     worker->setSiblingIndex(first.object().siblingIndex() + 1);
     vovuvTransformControllers.push_back(worker->get<VovuvController>());
     vovuvTransformControllers.back()->setVovuvPositions(first.getMovementPoints());

@@ -118,7 +118,8 @@ void ShipControler::transferMoneyInBank(const IdleNumber& amount) {
 
 void ShipControler::sail() {
     const Vec2 from = movingTowardsHarbour ? shipFinish : shipStart, to = movingTowardsHarbour ? shipStart : shipFinish;
-    if (!animationController.calculateAndAnimateProgress(from, to, *figure, shipMoveSpeed, isAnimating, journey)) return;
+    if (!animationController.calculateAndAnimateProgress(from, to, *figure, shipMoveSpeed, isAnimating, journey))
+        return;
 
     if (movingTowardsHarbour) {
         shipActive = shipActivatedFromManager = false;
@@ -139,6 +140,7 @@ void ShipControler::fillHold(float level) {
 void ShipControler::createTransportWorkerInstance() {
     TransportWorker& first = *transportWorkers.front();
     const Handle<Object> worker = first.object().parent()->instantiate(transportWorkerTemplate);
+    worker->setName("TransportWorker" + std::to_string(transportWorkers.size() + 1));
     transportWorkers.push_back(worker->get<TransportWorker>());
     transportWorkers.back()->takePointsBeside(first);
     if (!GameSceneManager::initializingProductionWorker())
@@ -152,7 +154,8 @@ void ShipControler::dispatchWorkers() {
     for (const auto& worker : transportWorkers) {
         if (waiting <= 0) break;
         if (!worker->WaitingAtHomePosition()) continue;
-        if (!worker->currentlyPickingUpMoney) worker->PickUpMoney(std::min<double>(stat(IdleTypeIds::CAPACITY), waiting));
+        if (!worker->currentlyPickingUpMoney)
+            worker->PickUpMoney(std::min<double>(stat(IdleTypeIds::CAPACITY), waiting));
         if (sharesOut) waiting -= worker->getMoneyToPickUp();
     }
 }

@@ -5,8 +5,9 @@
 namespace quorrin {
 namespace {
 
-constexpr float stepDown = 12;
-constexpr Vec2 stepAside{stepDown / 0.64f, stepDown};
+constexpr Vec2 stepAside{25, 4};
+/// Every other worker stands in a front rank, or a full crew would hide each other's faces.
+constexpr Vec2 frontRank{0, 56};
 
 Handle<Object> copyOf(const Object& point, Vec2 shift) {
     const Vec2 position = point.position() + shift;
@@ -16,7 +17,8 @@ Handle<Object> copyOf(const Object& point, Vec2 shift) {
 } // namespace
 
 WalkPoints WalkPoints::copyForNewWorker() const {
-    const Vec2 shift = stepAside * static_cast<float>(start->parent()->childCount());
+    const int colleagues = start->parent()->childCount();
+    const Vec2 shift = stepAside * static_cast<float>(colleagues) + (colleagues % 2 == 1 ? frontRank : Vec2());
     return {copyOf(*start, shift), copyOf(*end, shift)};
 }
 

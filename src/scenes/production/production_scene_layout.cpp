@@ -22,7 +22,7 @@ const Skin skins[] = {{"A1", chocolateChimneys}, {"B1", chocolateChimneys}, {"D1
                       {"F2", {240, 150, 130}}};
 
 /// The view that holds the station and the first house.
-constexpr float homeViewX = floorsX - 20;
+constexpr float homeViewX = floorsX;
 
 /// Ends the strip a little beyond the last house, plot or barrier, and opens it on the station and the first house.
 class StripExtent : public Component {
@@ -69,9 +69,11 @@ Layout street(const Skin& skin) {
                      point("HarbourPoint", canvasSize.x / 2, railY),
                      point("TrainStationPoint", homeViewX, railY)};
     if (skin.id == "A2")
-        contents.push_back(
-            point("A2Intro", floorsX + 140, controlsY - 150, {tapHint("ArrowImage").at(0, 0)}).with<A2Intro>().stepOrder(4));
-    const Layout content = group("ScrollContents", contents).size(fullWidth, strip::height).with<StripExtent>().stepOrder(3);
+        contents.push_back(point("A2Intro", floorsX + 140, controlsY - 150, {tapHint("ArrowImage").at(0, 0)})
+                               .with<A2Intro>()
+                               .stepOrder(4));
+    const Layout content =
+        group("ScrollContents", contents).size(fullWidth, strip::height).with<StripExtent>().stepOrder(3);
     return group("Canvas_Street",
                  {group("Street_Panel", {sky(skin), scrollView("ScrollView", Axis::Horizontal, content, "ViewPort")})})
         .with<SpriteResolverController>();
@@ -79,10 +81,13 @@ Layout street(const Skin& skin) {
 
 Layout fastForwardButtons() {
     constexpr float y = 1370;
-    return group("FastForward",
-                 {iconButton("FastForwardLeft", "icons/arrowLeft").size(100, 112).at(60, y),
-                  iconButton("FastForwardRight", "icons/arrowRight").size(100, 112).at(1020, y),
-                  imageButton("ExclamationMark", "icons/alert").size(96).at(1020, y - 110).moving(motion::pulse(0.14f, 1)).hidden()});
+    return group("FastForward", {iconButton("FastForwardLeft", "icons/arrowLeft").size(100, 112).at(60, y),
+                                 iconButton("FastForwardRight", "icons/arrowRight").size(100, 112).at(1020, y),
+                                 imageButton("ExclamationMark", "icons/alert")
+                                     .size(96)
+                                     .at(1020, y - 110)
+                                     .moving(motion::pulse(0.14f, 1))
+                                     .hidden()});
 }
 
 void wireCamera(SwitchCamera& camera) {

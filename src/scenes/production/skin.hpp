@@ -12,6 +12,7 @@ struct Skin {
     /// The top of the chimney in each of the three house sprites.
     std::array<float, 3> chimneyTops;
 
+    bool isOnIce() const { return id.ends_with('2'); }
     std::string sprite(const std::string& name) const { return "production/" + id + "/" + name; }
     /// A building's three stages of growth.
     std::vector<std::string> stages(const std::string& name) const {

@@ -44,8 +44,8 @@ Layout floorWorker() {
 
 Layout crew() {
     return point("Worker", 0, 0,
-                 {floorWorker(), point("WorkerStartPositions", 0, 0, {point("StartPoint", 312, 1222)}),
-                  point("WorkerEndPositions", 0, 0, {point("EndPoint", 196, 1160)})})
+                 {floorWorker(), point("WorkerStartPositions", 0, 0, {point("StartPoint", 306, 1190)}),
+                  point("WorkerEndPositions", 0, 0, {point("EndPoint", 176, 1146)})})
         .sortingGroup();
 }
 
@@ -58,13 +58,14 @@ Layouts juiceStall() {
     });
     return {point("a2_liquid", crate.x - 50, crate.y - 8, bottles),
             standing(image("FruitCrates", commonSprite("fruitCrate")), crate),
-            image("a2_fruit", "").size(64).at(pot.x, pot.y - 124).moving(motion::bob({0, 6}, 1.1f))};
+            image("a2_fruit", "").size(56).at(crate.x + 64, crate.y - 14)};
 }
 
 Layout kitchen(const Skin& skin, int index) {
     const float phase = static_cast<float>(index) * 0.27f;
-    Layouts things{standing(image(commonSprite("workbench")), pot),
-                   image(commonSprite("smoke")).size(48).at(pot.x, pot.y - 130).moving(motion::puff({8, -70}, 1.9f, phase))};
+    Layouts things{
+        standing(image(commonSprite(skin.isOnIce() ? "workbench@ice" : "workbench")), pot),
+        image(commonSprite("smoke")).size(48).at(pot.x, pot.y - 130).moving(motion::puff({8, -70}, 1.9f, phase))};
     if (skin.id == "A2")
         for (const Layout& part : juiceStall())
             things.push_back(part);
@@ -72,8 +73,9 @@ Layout kitchen(const Skin& skin, int index) {
         things.push_back(standing(image("HidePackagePrestige2", commonSprite("crateSilver")), crate).hidden());
         things.push_back(standing(image("HidePackagePrestige3", commonSprite("crateGold")), crate).hidden());
     }
-    things.push_back(
-        label("HouseNumber", std::to_string(index + 1), theme::outlined.sized(38)).size(110, 56).at(crate.x, crate.y - 44));
+    things.push_back(label("HouseNumber", std::to_string(index + 1), theme::outlined.sized(38))
+                         .size(110, 56)
+                         .at(crate.x, crate.y - 44));
     return point("AnimationsandObjects", 0, 0, things);
 }
 
@@ -132,16 +134,14 @@ Layout floor(const Skin& skin, int index) {
                   standing(levelButton().size(houseSize.x - 40, 440), {middle, buildingsY - 40}),
                   standing(candyHeap("Packages03", 116, 6), crate - Vec2{0, 62}),
                   standing(image("HidePackage", commonSprite("crate")), crate),
-                  sceneCandy("SinglePackage", 52).at(30, 1196),
                   door("DoorSpawn", "WorkerStartPositions").at(houseCorner.x + 150, buildingsY - 20),
                   kitchen(skin, index),
-                  crew(),
-                  moneyBucket("Floor").at(bucketX, bucketsY),
-                  buildingSite(skin),
-                  managerSeat("FloorManager").at(118, controlsY),
-                  levelFastButton().at(372, controlsY),
-                  levelUpMark().at(488, controlsY - 92),
-                  unlockOffer(index)})
+                  sceneCandy("SinglePackage", 50)
+                      .at(pot.x, pot.y - 128)
+                      .moving(motion::both(motion::bob({0, 7}, 1.1f), motion::sway(14, 1.7f))),
+                  crew(), moneyBucket("Floor").at(bucketX, bucketsY), buildingSite(skin),
+                  managerSeat("FloorManager").at(118, controlsY), levelFastButton().at(372, controlsY),
+                  levelUpMark().at(488, controlsY - 92), unlockOffer(index)})
         .size(floorWidth, height)
         .pivot(Anchor::TopLeft)
         .at(floorsX + static_cast<float>(index) * floorWidth, 0)

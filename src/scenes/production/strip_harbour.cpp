@@ -103,8 +103,8 @@ Layout ship(const Skin& skin) {
 }
 
 Layout harbour(const Skin& skin) {
-    const Vec2 pier = Vec2{530, 1232} - harbourCorner, home = Vec2{800, 1205} - harbourCorner;
-    return levelledBuilding("Harbour", skin.sprite("harbour1"), harbourCorner, 930)
+    const Vec2 pier = Vec2{530, 1232} - harbourCorner, home = Vec2{800, 1180} - harbourCorner;
+    return levelledBuilding("Harbour", skin.sprite("harbour1"), harbourCorner, 905)
         .holding({image("Walkway", commonSprite("pier")).scaled(0.66f).at(pier.x, pier.y),
                   point("HarbourMoneyBucket", 0, 0,
                         {point("HarbourUnloadingStations", 0, 0, {point("UnloadingStation", home.x, home.y)})}),
@@ -116,7 +116,7 @@ Layout harbour(const Skin& skin) {
 Layout shipObjects(const Skin& skin) {
     return point("ShipObjects", 0, 0,
                  {harbour(skin), door("DoorSpawnHarbour", "HarbourUnloadingStations").at(850, buildingsY - 20),
-                  moneyBucket("Ship").at(640, 1240).sortingOrder(Bins), managerSeat("ShipManager").at(676, controlsY),
+                  moneyBucket("Ship").at(640, 1240).sortingOrder(Bins), managerSeat("ShipManager").at(652, controlsY),
                   point("ShipStart", berth.x, berth.y), point("ShipFinish", farPort.x, farPort.y),
                   point("CoinStartPoint", berth.x, berth.y - 170), point("Ship", 0, 0, {ship(skin)}).with<ShipIdle>()})
         .with<ShipControler>()

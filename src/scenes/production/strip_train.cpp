@@ -41,7 +41,8 @@ protected:
         for (Object* wheel : wheels->children())
             wheel->pose.rotation = 360 * (facing < 0 ? -turns : turns);
         const bool isRunning = animator->getBool("moving");
-        carriages->pose.offset.y = static_cast<float>(std::sin(Time::now() * (isRunning ? 22 : 4)) * (isRunning ? 3 : 1));
+        carriages->pose.offset.y =
+            static_cast<float>(std::sin(Time::now() * (isRunning ? 22 : 4)) * (isRunning ? 3 : 1));
     }
 
 private:
@@ -67,11 +68,15 @@ Layout train(const Skin& skin) {
     const Layout wheels = point("Wheels", 0, 0,
                                 {wheel(wagonCorner.x + 50), wheel(wagonCorner.x + 150), wheel(engineCorner.x + 70),
                                  wheel(engineCorner.x + 205)});
+    // The tutorial centres the view on the click area, and must then see both the station and the first house.
     return point("Train_rig Variant", startX, railY,
                  {point("Body", 0, 0, {carriages, wheels}).scaled(trainScale),
                   image("Coin", "icons/coin").size(44).at(-84, -92).with<CoinChanger>().hidden(),
                   label("Text", "", theme::outlined.sized(36)).size(150, 52).at(4, -68).hidden(),
-                  tapArea("ClickArea").size(430, 180).at(120, -76).onClick(&CarControler::activateCarOnClick),
+                  tapArea("ClickArea")
+                      .size(460, 180)
+                      .at(floorsX - startX, -76)
+                      .onClick(&CarControler::activateCarOnClick),
                   tapHint("TrainArrow").at(220, -230)})
         .sortingOrder(Vehicles)
         .with<Animator>(&VehicleLook::graph())
@@ -79,8 +84,8 @@ Layout train(const Skin& skin) {
 }
 
 Layout station(const Skin& skin) {
-    const Vec2 bin = Vec2{startX + 10, bucketsY} - stationCorner;
-    const Vec2 pickUp = Vec2{startX - 190, 1205} - stationCorner;
+    const Vec2 bin = Vec2{startX - 14, bucketsY - 14} - stationCorner;
+    const Vec2 pickUp = Vec2{startX - 235, 1180} - stationCorner;
     return levelledBuilding("CarToHarbourStation", skin.sprite("station1"), stationCorner, stationX + 372)
         .holding({moneyBucket("Train").at(bin.x, bin.y).sortingOrder(Bins),
                   point("CarToHarbourLoadingpoints", 0, 0, {point("LoadingPoint", pickUp.x, pickUp.y)})});
@@ -94,7 +99,8 @@ Layout carObjects(const Skin& skin) {
                              .pivot(Anchor::TopLeft)
                              .at(stationX, railY - 10);
     return point("CarObjects", 0, 0,
-                 {track, image(commonSprite("buffer")).scaled(0.9f).pivot(Anchor::BottomLeft).at(stationX - 10, railY + 20),
+                 {track,
+                  image(commonSprite("buffer")).scaled(0.9f).pivot(Anchor::BottomLeft).at(stationX - 10, railY + 20),
                   station(skin), managerSeat("CarManager").at(stationX + 118, controlsY),
                   point("CarStartingPoint", startX, railY), point("Car", 0, 0, {train(skin)}).with<CarIdle>()})
         .with<CarControler>()

@@ -1,0 +1,219 @@
+#include "core/save/file_type.hpp"
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/state/game_scene_manager.hpp"
+#include "platform/storage/preferences.hpp"
+#include "platform/widgets/scroll_view.hpp"
+#include "production/floors/floor_controler.hpp"
+#include "production/floors/floor_idle.hpp"
+#include "production/floors/money_bucket.hpp"
+#include "production/harbour/ship_controler.hpp"
+#include "production/harbour/ship_idle.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "production/train/car_controler.hpp"
+#include "production/train/car_idle.hpp"
+#include "production_management/camera/switch_camera.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+
+#include <numeric>
+
+namespace quorrin {
+namespace {
+
+constexpr auto firstWorker = "Floor0/Worker/FloorWorker/clickarea";
+constexpr auto train = "Train_rig Variant/ClickArea";
+constexpr auto ship = "Boat_rig Variant/ClickArea";
+
+class Strip : public GameTest {
+protected:
+    SavedGame sceneWith(int floors, int level, bool managed, const std::string& id = "A1") {
+        SavedGame save(*this, Progress::TutorialDone, id);
+        save.buildScene(id, floors, level, managed);
+        save.game.savedCashMoney = 0.0;
+        return save;
+    }
+
+    void reopen() {
+        quit();
+        boot();
+        Scenes::load("Scene_A1");
+        waitForScene("Scene_A1");
+    }
+
+    void tapInView(const std::string& path) {
+        reveal(path);
+        tap(path);
+    }
+
+    static IdleManager& hub() { return *scripts<IdleManager>(); }
+    static double cash() { return scripts<GameManager>()->getCashMoney(); }
+    static double bucket(int floor) { return hub().productionIdlesProps[floor].basketMoney; }
+    static double wagon() { return hub().carIdleProps.totalMoneyInLift; }
+    static double station() { return hub().harbourIdleProps.getCarEntranceMoney(); }
+    static double quay() { return GameSceneManager::getMoneyInTransferStation(); }
+    static double carried() {
+        const auto& loads = hub().harbourIdleProps._transportWorkerMoneyList;
+        return std::accumulate(loads.begin(), loads.end(), 0.0);
+    }
+    static double onTheRoad() { return bucket(0) + wagon() + station() + carried() + quay(); }
+    static float viewX() { return find<ScrollView>("Street_Panel/ScrollView")->offset().x; }
+};
+
+TEST(Bucket, FillsInStagesOfOneUnit) {
+    const std::pair<double, int> stages[] = {{1, 1}, {1000, 1}, {1001, 1}, {1100, 2}, {9000, 9}, {9001, 10}, {1e9, 10}};
+    for (const auto& [cash, stage] : stages)
+        EXPECT_EQ(bucketFillStage(cash, 1000), stage) << cash;
+}
+
+TEST_F(Strip, ATapSendsAWorkerOnExactlyOneTrip) {
+    sceneWith(1, 0, false).start();
+    tap(firstWorker);
+    const double began = Time::now();
+    tap(firstWorker);
+    waitUntil([] { return bucket(0) > 0; });
+    EXPECT_NEAR(Time::now() - began, 2 / hub().getFloorIdle(0)->getMoveSpeed() + 4, 0.2);
+    wait(12);
+    EXPECT_DOUBLE_EQ(bucket(0), hub().calculateWorkerCapacity(0, 0));
+    EXPECT_EQ(text("Floor0/MoneyBucket/MBText"), IdleNumber(bucket(0)).ToString());
+    EXPECT_TRUE(isShown("TrainArrow"));
+}
+
+TEST_F(Strip, MoneyTravelsFromBucketToCashAcrossRestartsWithNothingLostOrDoubled) {
+    SavedGame save = sceneWith(1, 0, false);
+    save.scenes["A1"].savedFloorIdles[0].basketMoney = 300;
+    save.start();
+    EXPECT_EQ(text("Floor0/MoneyBucket/MBText"), "300");
+
+    tap(train);
+    waitUntil([] { return wagon() > 0; });
+    reopen();
+    EXPECT_EQ(wagon(), 300);
+    EXPECT_EQ(onTheRoad(), 300);
+
+    tap(train);
+    waitUntil([] { return carried() > 0; });
+    reopen();
+    EXPECT_EQ(quay(), 300);
+    tap(train);
+    wait(15);
+    EXPECT_EQ(onTheRoad(), 300);
+
+    tapInView(ship);
+    waitUntil([] { return cash() > 0; });
+    wait(20);
+    EXPECT_DOUBLE_EQ(cash(), 300 * hub().getTotalBoostsFactor(true));
+    EXPECT_EQ(onTheRoad(), 0);
+}
+
+TEST_F(Strip, TheTrainTakesWhatFitsAndHandsBackAnExcess) {
+    SavedGame save = sceneWith(3, 0, false);
+    SaveData& scene = save.scenes["A1"];
+    scene.savedFloorIdles[1].basketMoney = scene.savedFloorIdles[2].basketMoney = 1e5;
+    scene.SavedCarIdleProps.totalMoneyInLift = 5000;
+    save.start();
+    const double capacity = hub().getTrainIdle()->getCurrentIdleCapacity();
+    tap(train);
+    waitUntil([] { return !find<CarControler>("CarObjects")->carActive; }, 60);
+    EXPECT_EQ(bucket(0), 0);
+    EXPECT_NEAR(bucket(1), 1e5 + 5000 - capacity, 0.01);
+    EXPECT_EQ(bucket(2), 1e5);
+    EXPECT_NEAR(station(), capacity, 0.01);
+}
+
+TEST_F(Strip, TheShipLoadsOneCapacityForEachWorkerAndPaysBeforeItSails) {
+    sceneWith(1, 19, false).start();
+    reveal(ship);
+    const double capacity = hub().getShipIdle()->getCurrentIdleCapacity();
+    GameSceneManager::setMoneyInTransferStation(3 * capacity);
+    tap(ship);
+    wait(3.7);
+    EXPECT_EQ(cash(), 0);
+    wait(0.5);
+    EXPECT_DOUBLE_EQ(cash(), 2 * capacity * hub().getTotalBoostsFactor(true));
+    EXPECT_DOUBLE_EQ(quay(), capacity);
+    EXPECT_TRUE(find<ShipControler>("ShipObjects")->shipActive);
+}
+
+TEST_F(Strip, AManagedScenePlaysByItselfAtAboutItsAdvertisedRate) {
+    sceneWith(4, 110, true).start();
+    wait(60);
+    const double before = cash();
+    wait(300);
+    EXPECT_NEAR((cash() - before) / 300 / (5 * hub().CalculateIdleCash()), 1, 0.45);
+}
+
+TEST_F(Strip, ABoughtHouseIsBuiltSavedAndStaffed) {
+    SavedGame save = sceneWith(1, 0, false);
+    save.game.savedCashMoney = 1000;
+    save.start();
+    tapInView("Floor1/FloorLockedSymbol/UnlockWithCashButton");
+    EXPECT_EQ(cash(), 200);
+    EXPECT_TRUE(isShown("Floor1/AnimationPanel"));
+    EXPECT_TRUE(fileJson(fileNameOf(fileTypeNamed("A1")))["savedFloorIdles"][1]["unlocked"].asBool());
+    wait(2.2);
+    EXPECT_FALSE(isShown("Floor1/Worker"));
+    wait(1.5);
+    EXPECT_TRUE(isShown("Floor1/Worker/FloorWorker"));
+    EXPECT_EQ(text("Floor2/FloorLockedSymbol/UnlockWithCashButton/PriceText"), "28K");
+    EXPECT_FALSE(isShown("Floor3"));
+}
+
+TEST_F(Strip, WorkersHiredDuringPlayComeOutOfTheDoor) {
+    sceneWith(1, 8, true).start();
+    hub().productionIdlesProps[0].idleLevel = 49;
+    hub().harbourIdleProps.idleLevel = 19;
+    wait(0.3);
+    const char* newcomers[] = {"Floor0/Worker/FloorWorker2", "Floor0/Worker/FloorWorker3", "TransportWorker2"};
+    for (const char* newcomer : newcomers)
+        EXPECT_FALSE(isShown(newcomer)) << newcomer;
+    wait(1.5);
+    for (const char* newcomer : newcomers)
+        EXPECT_TRUE(isShown(newcomer)) << newcomer;
+}
+
+TEST_F(Strip, EverySkinRunsWithAllThirtyFloors) {
+    for (const char* id : {"A1", "B1", "D1", "E1", "F1", "A2", "B2", "D2", "E2", "F2"}) {
+        startAt(*this, Progress::LateGame, id);
+        draw();
+        EXPECT_FALSE(find<FloorControler>("Floors")->getFloorToUnlock()) << id;
+        EXPECT_EQ(hub().getAllWorkingRodive().size(), 180u) << id;
+    }
+}
+
+TEST_F(Strip, ATouchStopsOnlyTheGlidesThatAllowIt) {
+    sceneWith(5, 0, false).start();
+    const auto camera = scripts<SwitchCamera>();
+    tap("FastForwardRight");
+    waitUntil([&] { return !camera->isGliding(); }, 5);
+    EXPECT_NEAR(object("Floor4").screenRect().centre().x, 540, 1);
+
+    camera->switchToLeftEnd();
+    drag({500, 400}, {500, 401});
+    EXPECT_TRUE(camera->isGliding());
+    wait(0.4);
+    drag({500, 400}, {500, 401});
+    EXPECT_FALSE(camera->isGliding());
+    EXPECT_GT(viewX(), 0);
+
+    // The ship cannot be brought to the middle, yet the glide arrives.
+    camera->scrollToObject(&object(ship));
+    wait(0.5);
+    drag({500, 400}, {500, 401});
+    EXPECT_TRUE(camera->isGliding());
+    waitUntil([&] { return !camera->isGliding(); }, 5);
+    EXPECT_EQ(viewX(), 0);
+}
+
+TEST_F(Strip, TheIceCreamIntroPointsAtTheFirstPlotUntilItIsBuilt) {
+    SavedGame save = sceneWith(0, 0, false, "A2");
+    save.preferences.set("A2Intro", 0);
+    save.start();
+    waitUntil([&] { return isShown("A2Intro/ArrowImage"); }, 10);
+    tap("Floor0/FloorLockedSymbol/UnlockWithCashButton");
+    EXPECT_FALSE(isShown("A2Intro/ArrowImage"));
+    EXPECT_EQ(Preferences::getInt("A2Intro"), 1);
+}
+
+} // namespace
+} // namespace quorrin

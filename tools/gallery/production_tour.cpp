@@ -1,0 +1,58 @@
+#include "gallery.hpp"
+#include "platform/widgets/scroll_view.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr const char* sceneIds[] = {"A1", "B1", "D1", "E1", "F1", "A2", "B2", "D2", "E2", "F2"};
+
+void lookAt(Gallery& game, const char* path) {
+    find<ScrollView>("Street_Panel/ScrollView")->scrollTo(game.object(path));
+}
+
+const GalleryTour firstHouse("strip-first-house", [](Gallery& game) {
+    startAt(game, Progress::TutorialDone);
+    game.tap("Floor0/Worker/FloorWorker/clickarea");
+    game.picture("strip-cooking", 1.5);
+    game.picture("strip-bucket", 4);
+    game.tap("Train_rig Variant/ClickArea");
+    game.picture("strip-train", 2.4);
+    lookAt(game, "Floor3");
+    game.picture("strip-plot");
+    game.tap("Floor3/FloorLockedSymbol/UnlockWithCashButton");
+    game.picture("strip-building", 0.9);
+    game.picture("strip-door", 1.4);
+    game.tap("NumberExplanationButton");
+    game.picture("number-explanation");
+});
+
+const GalleryTour barrier("strip-barrier", [](Gallery& game) {
+    SavedGame save(game, Progress::MidGame);
+    save.buildScene("A1", 5, 60, true);
+    save.start();
+    lookAt(game, "Blockade1");
+    game.picture("strip-barrier");
+    game.tap("Blockade1");
+    game.picture("barrier-pay");
+    game.tap("UnblockButton");
+    game.picture("barrier-countdown");
+});
+
+const GalleryTour skins("strip-skins", [](Gallery& game) {
+    for (const std::string id : sceneIds) {
+        SavedGame early(game, Progress::MidGame, id);
+        early.buildScene(id, 2, 12, true);
+        early.start();
+        game.picture("strip-" + id + "-early", 9);
+        lookAt(game, "HarbourPoint");
+        game.picture("strip-" + id + "-harbour", 14);
+
+        startAt(game, Progress::LateGame, id);
+        lookAt(game, "Floor28/loadingpoint");
+        game.picture("strip-" + id + "-late", 6);
+    }
+});
+
+} // namespace
+} // namespace quorrin
