@@ -34,9 +34,13 @@ void ChestManager::removeLegendaryChest() {
 
 void ChestManager::addOpenedChestAtIndex(int index) {
     if (index < 0 || index >= kindCount) return;
-    for (const auto& quest : DailyQuestManager::getActiveRandomQuests())
-        if (quest && quest->questTask.taskType == TaskType::SPECIAL_OPEN_CHESTS)
-            countOpened(index, quest->questTask.specialIndicator == index);
+    const bool isFirstCounted = questCounterForOpeningDifferentChests.empty();
+    for (const auto& quest : DailyQuestManager::getActiveRandomQuests()) {
+        if (!quest || quest->questTask.taskType != TaskType::SPECIAL_OPEN_CHESTS) continue;
+        countOpened(index, quest->questTask.specialIndicator == index);
+        // The first chest is counted by any chest quest, so the one that wants its kind must not count it again.
+        if (isFirstCounted) break;
+    }
     if (QuestManager::storyQuestCounterChocolate() == storyChestTask) countOpened(commonIndex, true);
 }
 

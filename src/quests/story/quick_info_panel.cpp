@@ -94,10 +94,11 @@ private:
         child<Label>("FinishButton/Text")->setKey(isHere ? "ChooseNewCandy" : "GoToCorrectScene");
     }
 
-    Handle<Object> taskView() const { return child("QuestText")->parent(); }
+    Handle<Object> taskView() const { return child("RewardChestImage")->parent(); }
 
     static bool isFirstQuest() {
-        return GameManager::getCurrentLocation() == Location::Location1 && QuestManager::storyQuestCounterChocolate() == 0;
+        return GameManager::getCurrentLocation() == Location::Location1 &&
+               QuestManager::storyQuestCounterChocolate() == 0;
     }
 
     static BoxStyle festive() { return {theme::gold.top, theme::gold.bottom, 36, theme::outline, theme::ink}; }
@@ -124,31 +125,36 @@ Layout arrow() {
 Layout taskView() {
     return group({
         leftPicture("QuestImages", ""),
-        label("QuestText", "", theme::body.sized(30).left().wrapped()).size(426, 72).anchor(Anchor::TopLeft, 130, 21),
-        progressBar("ProgressBarBackground", "ProgressBar")
-            .holding({label("BarText", "", theme::body.sized(30)).fill()})
+        group({paragraph("QuestText", "", theme::body.sized(30).left())})
+            .size(426, 74)
+            .anchor(Anchor::TopLeft, 130, 24),
+        group({box("ProgressBarBackground", theme::track), box("ProgressBar", theme::greenFill),
+               label("BarText", "", theme::body.sized(30)).fill()})
             .size(420, 36)
-            .anchor(Anchor::TopLeft, 130, 94),
+            .anchor(Anchor::TopLeft, 130, 101),
         image("RewardChestImage", "").size(88).anchor(Anchor::Right, -14, 0).moving(motion::sway(4, 2.4f)),
     });
 }
 
 Layout finishStageView() {
     return group("FinishStage", {
-        leftPicture("CandyImage", "icons/candy").moving(motion::sway(10, 1.4f)),
-        button("FinishButton", theme::green.rounded(30), {label("Text", "", theme::outlined.sized(32).wrapped()).fill()})
-            .padding({16, 6, 16, 16})
-            .size(512, 106)
-            .anchor(Anchor::BottomRight, -16, -14)
-            .onClick<QuestManager>(&QuestManager::onFinishStageButtonClicked),
-    });
+                                    leftPicture("CandyImage", "icons/candy").moving(motion::sway(10, 1.4f)),
+                                    button("FinishButton", theme::green.rounded(30),
+                                           {paragraph("Text", "", theme::outlined.sized(32))})
+                                        .padding({16, 6, 16, 16})
+                                        .size(512, 110)
+                                        .anchor(Anchor::BottomRight, -16, -14)
+                                        .onClick<QuestManager>(&QuestManager::onFinishStageButtonClicked),
+                                });
 }
 
 Layout storyCompleteView() {
-    return group("StoryComplete", {
-        leftPicture("TrophyImage", "icons/trophy"),
-        paragraph("StoryCompleteText", Text{"StoryComplete"}, theme::body.sized(34).left()).margin({136, 0, 20, 0}),
-    });
+    return group(
+        "StoryComplete",
+        {
+            leftPicture("TrophyImage", "icons/trophy"),
+            paragraph("StoryCompleteText", Text{"StoryComplete"}, theme::body.sized(34).left()).margin({136, 0, 20, 0}),
+        });
 }
 
 Layout nameTag() {
@@ -161,23 +167,26 @@ Layout nameTag() {
 }
 
 Layout collectView() {
-    return group("CollectPanel", {
-        button("CollectButton", theme::gold,
-               {image("CheckMark", "icons/check").size(88).moving(motion::pulse(.12f, 1)),
-                label("Text", Text{"CollectReward"}, theme::outlined.sized(44)).fillWidth(),
-                image("QuestImages", "").size(104).moving(motion::sway(9, .9f))})
-            .fill()
-            .onClick<QuickInfoPanel>(&QuickInfoPanel::open),
-        arrow(),
-    });
+    return group("CollectPanel",
+                 {
+                     button("CollectButton", theme::gold,
+                            {image("CheckMark", "icons/check").size(88).moving(motion::pulse(.12f, 1)),
+                             label("Text", Text{"CollectReward"}, theme::outlined.sized(44)).fillWidth(),
+                             image("QuestImages", "").size(104).moving(motion::sway(9, .9f))})
+                         .fill()
+                         .onClick<QuickInfoPanel>(&QuickInfoPanel::open),
+                     arrow(),
+                 });
 }
 
 } // namespace
 
 Layout quickInfoPanel() {
-    const Layout questPanel = group("QuestPanel", {box("ContentBar", theme::bubble).fill(), taskView(), finishStageView().hidden(), storyCompleteView().hidden(), nameTag(), arrow()});
+    const Layout questPanel =
+        group("QuestPanel", {box("ContentBar", theme::bubble).fill(), taskView(), finishStageView().hidden(),
+                             storyCompleteView().hidden(), nameTag(), arrow()});
     return group("QuickInfoPanel", {questPanel, collectView().hidden()})
-        .size(660, 144)
+        .size(660, 152)
         .with<Button>()
         .with<QuickInfoPanel>()
         .onClick<QuickInfoPanel>(&QuickInfoPanel::open);

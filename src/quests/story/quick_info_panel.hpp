@@ -4,7 +4,7 @@
 
 namespace quorrin {
 
-/// "QuickInfoPanel", the story goal under the top bar: 660 x 144, with a name tag that stands 26 above that.
+/// "QuickInfoPanel", the story goal under the top bar: 660 x 152, with a name tag that stands 26 above that.
 /// It needs nothing but a QuestManager on "Scripts".
 Layout quickInfoPanel();
 
