@@ -2,6 +2,8 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene/input.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "production/floors/floor_controler.hpp"
@@ -72,7 +74,7 @@ TEST_F(Strip, ATapSendsAWorkerOnExactlyOneTrip) {
     const double began = Time::now();
     tap(firstWorker);
     waitUntil([] { return bucket(0) > 0; });
-    EXPECT_NEAR(Time::now() - began, 2 / hub().getFloorIdle(0)->getMoveSpeed() + 4, 0.2);
+    EXPECT_NEAR(Time::now() - began, 2 / (1.5 * 1.25) + 4, 0.15);
     wait(12);
     EXPECT_DOUBLE_EQ(bucket(0), hub().calculateWorkerCapacity(0, 0));
     EXPECT_EQ(text("Floor0/MoneyBucket/MBText"), IdleNumber(bucket(0)).ToString());
@@ -189,17 +191,16 @@ TEST_F(Strip, ATouchStopsOnlyTheGlidesThatAllowIt) {
     EXPECT_NEAR(object("Floor4").screenRect().centre().x, 540, 1);
 
     camera->switchToLeftEnd();
-    drag({500, 400}, {500, 401});
+    engine().input().fingerDown(1, {500, 400});
+    wait(0.35);
     EXPECT_TRUE(camera->isGliding());
-    wait(0.4);
-    drag({500, 400}, {500, 401});
+    wait(0.1);
     EXPECT_FALSE(camera->isGliding());
     EXPECT_GT(viewX(), 0);
 
     // The ship cannot be brought to the middle, yet the glide arrives.
     camera->scrollToObject(&object(ship));
     wait(0.5);
-    drag({500, 400}, {500, 401});
     EXPECT_TRUE(camera->isGliding());
     waitUntil([&] { return !camera->isGliding(); }, 5);
     EXPECT_EQ(viewX(), 0);

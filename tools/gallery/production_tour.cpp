@@ -27,6 +27,11 @@ const GalleryTour firstHouse("strip-first-house", [](Gallery& game) {
     game.picture("number-explanation");
 });
 
+const GalleryTour emptyLand("strip-empty-land", [](Gallery& game) {
+    startAt(game, Progress::NewGame);
+    game.picture("strip-empty-land");
+});
+
 const GalleryTour barrier("strip-barrier", [](Gallery& game) {
     SavedGame save(game, Progress::MidGame);
     save.buildScene("A1", 5, 60, true);
@@ -49,7 +54,7 @@ const GalleryTour skins("strip-skins", [](Gallery& game) {
         game.picture("strip-" + id + "-harbour", 14);
 
         startAt(game, Progress::LateGame, id);
-        lookAt(game, "Floor28/loadingpoint");
+        lookAt(game, id == "A1" ? "Floor29/loadingpoint" : "Floor28/DoorSpawn");
         game.picture("strip-" + id + "-late", 6);
     }
 });

@@ -140,7 +140,7 @@ Layout floor(const Skin& skin, int index) {
                       .at(pot.x, pot.y - 128)
                       .moving(motion::both(motion::bob({0, 7}, 1.1f), motion::sway(14, 1.7f))),
                   crew(), moneyBucket("Floor").at(bucketX, bucketsY), buildingSite(skin),
-                  managerSeat("FloorManager").at(118, controlsY), levelFastButton().at(372, controlsY),
+                  managerSeat("FloorManager").at(118, controlsY).hidden(), levelFastButton().at(372, controlsY),
                   levelUpMark().at(488, controlsY - 92), unlockOffer(index)})
         .size(floorWidth, height)
         .pivot(Anchor::TopLeft)

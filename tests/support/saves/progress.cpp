@@ -158,6 +158,8 @@ void SavedGame::buildScene(const std::string& sceneId, int floors, int level, bo
 void SavedGame::buildCity(Location location, int houses, int supplyBuildingCount, int level) {
     City& town = city(location);
     town.isUnlocked = true;
+    // Without this mark the unfed workers count as hungry since year 1, and the scene opens at happiness 0.
+    town.timeWhenLastHappinessDecreaseStarted = harness.options.clock;
     town._housesData.clear();
     int& capacity = ledgers[location].totalHouseCapacity = 0;
     for (const BuildingTerms& terms : houseTerms) {
