@@ -5,8 +5,8 @@
 
 namespace quorrin {
 
-// "Canvas_GUI": the bars and counters over a scene, and the SpawnObjects that sends rewards flying to them.
-Layout productionHud();
+// "Canvas_GUI": the bars and buttons over a scene, and the SpawnObjects that sends rewards flying to its counters.
+Layout productionHud(Location location);
 Layout cityHud(Location location);
 
 } // namespace quorrin

@@ -1,5 +1,6 @@
 #include "city/hud/city_hud_layout.hpp"
 
+#include "core/bars/bottom_nav_bar_handler.hpp"
 #include "core/scripts.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
@@ -77,7 +78,7 @@ Layout cityBottomBar() {
                              need("Entertainment", "icons/entertainment", "EntertainmentInfoScene").at(890, 70),
                              happinessMeter("Happiness").at(168, 222)});
     const Layout right = row("BottomRight", {tileButton("ShopButton", "icons/shop", Text{"Shop"}), boostButton(),
-                                             tileButton("QuestButton", "icons/quests", Text{"Quests"}),
+                                             tileButton("QuestButton", "icons/quests", Text{"Quests"}).holding({alertBadge("Image").hidden()}),
                                              tileButton("MapButton", "icons/map", Text{"Map"})})
                              .gap(14)
                              .anchor(Anchor::BottomRight, -22, -18);
@@ -85,7 +86,8 @@ Layout cityBottomBar() {
         .fillWidth()
         .height(cityBottomBarHeight)
         .anchor(Anchor::Bottom)
-        .blocksInput();
+        .blocksInput()
+        .with<BottomNavBarHandler>();
 }
 
 Layout lowProductionWarning() {

@@ -101,7 +101,7 @@ void wireCamera(SwitchCamera& camera) {
 
 Layout productionScene(const Skin& skin) {
     return group({productionScripts().wire<SwitchCamera>(wireCamera), street(skin), fastForwardButtons(),
-                  productionHud(), barrierPanel(skin.sprite("barrier"))});
+                  productionHud(locationOf(skin.id)), barrierPanel(skin.sprite("barrier"))});
 }
 
 } // namespace

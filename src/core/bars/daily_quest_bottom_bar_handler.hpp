@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/timing/tick_timer.hpp"
+#include "platform/scene/component.hpp"
+
+namespace quorrin {
+
+class Label;
+
+/// Shows the player's three currencies in a panel that covers the HUD.
+class DailyQuestBottomBarHandler : public Component {
+public:
+    Handle<Label> cashText, diamondsText, superCandyText;
+
+protected:
+    void onStart() override { refresh(); }
+    void onFrame() override;
+
+private:
+    void refresh();
+
+    TickTimer tickTimer{0.3f};
+};
+
+} // namespace quorrin

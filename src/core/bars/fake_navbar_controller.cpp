@@ -1,0 +1,81 @@
+#include "core/bars/fake_navbar_controller.hpp"
+
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/state/scene_info.hpp"
+#include "core/tutorial/tutorial_controller.hpp"
+#include "platform/widgets/label.hpp"
+#include "quests/story/story_state.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr const char* infoKeys[] = {"PowerUpInfoText",  "ShopInfoText", "TailoringInfoText", "IdleOverviewInfoText",
+                                    "PrestigeInfoText", "MapInfoText",  "QuestInfoText"};
+constexpr double infoSeconds = 2;
+
+struct FakeNavbarState {
+    Handle<Object> bar;
+    bool hasPrestiged = false;
+};
+
+} // namespace
+
+void FakeNavbarController::onStart() {
+    runState<FakeNavbarState>().bar = child("BarBottomFake");
+    const auto firstScene = scripts<GameManager>()->getSceneInfo("A1", false);
+    if (firstScene && firstScene->PrestigeCounter > 0) setPrestigeCounter();
+    disableFakeNavbarComponents();
+    if (StoryState::get().chocolate.stage > 0) child("CandyShopButtonFake")->hide();
+}
+
+void FakeNavbarController::disableFakeNavbarComponents() {
+    const FakeNavbarState& state = runState<FakeNavbarState>();
+    if (!state.bar) return;
+    const int stage = TutorialController::getTutorialStageForProdScene();
+    const std::pair<const char*, bool> outgrown[] = {
+        {"QuestButtonFake", TutorialController::getTutorialStageForCity() >= 1},
+        {"TailoringButtonFake", StoryState::get().chocolate.counter >= 6 || stage >= 17},
+        {"IdleOverviewButtonFake", stage >= 12},
+        {"PowerUpFake", stage >= 14},
+        {"ShopFake", stage >= 14},
+        {"MapButtonFake", stage >= 17},
+        {"PrestigeButtonFake", stage >= 19 && state.hasPrestiged},
+    };
+    for (const auto& [name, isOutgrown] : outgrown)
+        if (isOutgrown) state.bar->child(name)->hide();
+}
+
+void FakeNavbarController::setPrestigeCounter() {
+    runState<FakeNavbarState>().hasPrestiged = true;
+}
+
+void FakeNavbarController::disableFakeNavBar() {
+    child("BarBottomFake")->hide();
+}
+
+void FakeNavbarController::enableFakeNavBar() {
+    child("BarBottomFake")->show();
+}
+
+void FakeNavbarController::openInfoPanel(int feature) {
+    showInfoPanel();
+    if (feature >= 0 && feature < std::ssize(infoKeys)) setInfoText(infoKeys[feature]);
+}
+
+void FakeNavbarController::openCandyShopInfo() {
+    showInfoPanel();
+    setInfoText("CandyShopInfoText");
+}
+
+void FakeNavbarController::showInfoPanel() {
+    const Handle<Object> infoPanel = child("FakeInfoPanel");
+    infoPanel->show();
+    after(infoSeconds, [infoPanel] { infoPanel->hide(); });
+}
+
+void FakeNavbarController::setInfoText(const char* key) {
+    child<Label>("FakeInfoText")->setKey(key);
+}
+
+} // namespace quorrin

@@ -1,0 +1,14 @@
+#include "core/bars/gui_handler.hpp"
+
+#include "core/scripts.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "platform/text/strings.hpp"
+
+namespace quorrin {
+
+void GUIHandler::onStart() {
+    sceneChangeManager = scripts<SceneChangeManager>();
+    isCityScene = contains(Scenes::baseName(), "City");
+}
+
+} // namespace quorrin

@@ -1,0 +1,27 @@
+#include "gallery.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+const GalleryTour start("start", [](Gallery& game) {
+    game.launch();
+    game.picture("start", 1.3);
+    game.waitForScene("SecurityDialog");
+    game.picture("consent");
+});
+
+const GalleryTour hud("hud", [](Gallery& game) {
+    startAt(game, Progress::TutorialDone);
+    game.tap("CandyShopButtonFake");
+    game.picture("hud_early");
+    game.back();
+    game.picture("quit");
+    startAt(game, Progress::LateGame, "A2");
+    game.picture("hud_late");
+    startAt(game, Progress::MidGame, "Choclate_City");
+    game.picture("hud_city");
+});
+
+} // namespace
+} // namespace quorrin
