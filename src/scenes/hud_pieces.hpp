@@ -17,7 +17,7 @@ inline constexpr float sideButtonsY = 446;
 inline constexpr float shortcutsY = 382;
 /// The x of the side button that is so many places from the right edge.
 constexpr float fromRight(int places) {
-    return 1002.f - 132.f * static_cast<float>(places);
+    return 1006.f - 124.f * static_cast<float>(places);
 }
 
 /// The continent's own version of a sprite.

@@ -67,9 +67,9 @@ Layout tileAt(int index, const char* name) {
     constexpr float step = 152;
     const Tile& tile = tiles[index];
     return tileButton(name, tile.icon, Text{tile.textKey})
-        .padding({9, 8, 9, 22})
-        .size(148, 172)
-        .at(540 + step * static_cast<float>(index - 3), 1820);
+        .padding({11, 6, 11, 20})
+        .size(148, 164)
+        .at(540 + step * static_cast<float>(index - 3), 1830);
 }
 
 Layout realTile(int index) {
@@ -94,9 +94,8 @@ Layout overviewButton(std::string name) {
 
 /// It lies beneath the real bar, so a button that the tutorial reveals covers its stand-in.
 Layout fakeBar() {
-    const Layouts fakes = repeat(std::size(tiles), [](int index) {
-        return locked(tileAt(index, tiles[index].fakeName), tiles[index].feature);
-    });
+    const Layouts fakes = repeat(
+        std::size(tiles), [](int index) { return locked(tileAt(index, tiles[index].fakeName), tiles[index].feature); });
     const Layout info = box("FakeInfoPanel", theme::bubble,
                             {image("icons/lock").size(80), paragraph("FakeInfoText", "", theme::body.sized(36).left())})
                             .asRow(24)

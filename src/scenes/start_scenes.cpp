@@ -73,13 +73,12 @@ Layout consentScene() {
     const Layout links = row({link("TermsButton", "TermsOfService", &PrivacyAgreement::OpenTerms),
                               link("PrivacyButton", "PrivacyPolicy", &PrivacyAgreement::OpenPrivacyPolicy)})
                              .fillWidth();
-    const Layout consent = dialog("Consent", Text{"ConsentTitle"},
-                                  {image("dialogs/privacyDialog").width(480).moving(motion::bob({0, 6}, 2.4f)),
-                                   paragraph("ConsentText", Text{"ConsentText"}, theme::body.sized(38)), links,
-                                   primaryButton("AgreeButton", Text{"ConsentAgree"}, "icons/check")
-                                       .size(560, 150)
-                                       .onClick(&PrivacyAgreement::Agree)},
-                                  {.exitButton = "", .gap = 30});
+    const Layout consent =
+        dialog("Consent", Text{"ConsentTitle"},
+               {image("dialogs/privacyDialog").width(480).moving(motion::bob({0, 6}, 2.4f)),
+                paragraph("ConsentText", Text{"ConsentText"}, theme::body.sized(38)), links,
+                primaryButton("AgreeButton", Text{"ConsentAgree"}).size(560, 150).onClick(&PrivacyAgreement::Agree)},
+               {.exitButton = "", .gap = 30});
     return group({island(), consent.with<PrivacyAgreement>(), logo().width(720).at(540, 220)});
 }
 

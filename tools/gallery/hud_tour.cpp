@@ -12,7 +12,7 @@ const GalleryTour start("start", [](Gallery& game) {
 });
 
 const GalleryTour hud("hud", [](Gallery& game) {
-    startAt(game, Progress::TutorialDone);
+    startAt(game, Progress::NewGame);
     game.tap("CandyShopButtonFake");
     game.picture("hud_early");
     game.back();
