@@ -1,9 +1,13 @@
 #include "production_management/production_management_scenes.hpp"
 
-#include "platform/scene/layout.hpp"
+#include "production_management/level_dialog/level_dialog_scene.hpp"
+#include "production_management/managers/recruit_manager_scene.hpp"
 
 namespace quorrin {
 
-void addProductionManagementScenes([[maybe_unused]] SceneCatalogue& catalogue) {}
+void addProductionManagementScenes(SceneCatalogue& catalogue) {
+    catalogue["LevelScene"] = levelDialogScene;
+    catalogue["RecruitManagerScene"] = recruitManagerScene;
+}
 
 } // namespace quorrin

@@ -11,6 +11,9 @@ struct DialogOptions {
     /// Empty for a dialog with no red cross.
     std::string exitButton = "ExitButton";
     float gap = 24;
+    /// The names of the header and of the label in it.
+    std::string headerName = "TitlePanel";
+    std::string titleName = "TitleText";
 };
 
 /// A whole panel; its controller goes on the object that this returns. A backdrop that swallows taps, then a cream
@@ -23,7 +26,7 @@ Layout dialog(std::string name, Caption title, Layouts content, DialogOptions op
 
 /// Dims the screen and swallows taps.
 Layout backdrop();
-/// The pink band with a dialog's title, "TitleText".
-Layout titleRibbon(Caption title);
+/// The pink band with a dialog's title.
+Layout titleRibbon(Caption title, std::string labelName = "TitleText");
 
 } // namespace quorrin
