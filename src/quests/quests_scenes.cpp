@@ -1,9 +1,11 @@
 #include "quests/quests_scenes.hpp"
 
-#include "platform/scene/layout.hpp"
+#include "quests/intro/story_dialog.hpp"
 
 namespace quorrin {
 
-void addQuestScenes([[maybe_unused]] SceneCatalogue& catalogue) {}
+void addQuestScenes(SceneCatalogue& catalogue) {
+    catalogue["StoryDialog"] = storyDialogScene;
+}
 
 } // namespace quorrin
