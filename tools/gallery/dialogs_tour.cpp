@@ -1,0 +1,51 @@
+#include "core/congratulations/congratulations_manager.hpp"
+#include "core/scripts.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "gallery.hpp"
+#include "platform/storage/preferences.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+void photograph(Gallery& game, const std::string& scene, const std::string& picture) {
+    scripts<SceneChangeManager>()->LoadSceneAdditive(scene);
+    game.waitForScene(scene);
+    game.picture(picture, 1);
+    game.back();
+}
+
+const GalleryTour welcomeBack("welcome_back", [](Gallery& game) {
+    for (const std::string place : {"Icecream_City", "A1"}) {
+        startAt(game, Progress::MidGame, place);
+        game.away(3725);
+        game.waitForScene("WelcomeBackScene");
+        game.picture("welcome_back_" + place, 2);
+        game.tap("ButtonX1");
+    }
+    game.waitForScene("UpdateScene");
+    game.picture("update_notes");
+});
+
+const GalleryTour shortages("shortages", [](Gallery& game) {
+    startAt(game, Progress::MidGame);
+    Preferences::setInt("RodiveNeeded", 900);
+    Preferences::setString("RequirementMissing", "School");
+    for (const std::string lack : {"Cash", "Diamonds", "Rodive", "SuperCandies", "InhabitantSpaces"})
+        photograph(game, "NotEnough" + lack, "short_of_" + lack);
+    photograph(game, "MissingRequirement", "short_of_building");
+});
+
+const GalleryTour congratulations("congratulations", [](Gallery& game) {
+    startAt(game, Progress::MidGame);
+    const Handle<CongratulationsManager> rewards = scripts<CongratulationsManager>();
+    rewards->setCongratulationsInfo("chest", "golden chest", 0);
+    photograph(game, "Congratulations", "congratulations_chest");
+    rewards->setCongratulationsInfo("Scene_B1", "Boost2", 0);
+    photograph(game, "Congratulations", "congratulations_scene");
+    rewards->setZezoCongratulationsInfo("Cotton", "collectibles/cards/Rare", "icons/tailor");
+    photograph(game, "CongratulationZezoCard", "congratulations_card");
+});
+
+} // namespace
+} // namespace quorrin
