@@ -6,6 +6,7 @@
 #include "core/dialogs/update_scene.hpp"
 #include "core/offline/welcome_back_panel_controller.hpp"
 #include "core/rewards/number_explanation.hpp"
+#include "core/settings/settings_scene.hpp"
 #include "core/start/close_game_scene.hpp"
 #include "platform/scene/layout.hpp"
 
@@ -24,6 +25,7 @@ void addCoreScenes(SceneCatalogue& catalogue) {
     catalogue["UpdateScene"] = updateScene;
     catalogue["WelcomeBackScene"] = welcomeBackScene;
     catalogue["NumberExplanation"] = numberExplanationScene;
+    catalogue["SettingsScene"] = settingsScene;
     catalogue["CloseGame"] = closeGameScene;
 }
 

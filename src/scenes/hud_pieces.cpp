@@ -1,8 +1,8 @@
 #include "scenes/hud_pieces.hpp"
 
-#include "city/hud/city_hud_layout.hpp"
 #include "core/rewards/coin_changer.hpp"
 #include "core/switching/loading_panel_scene.hpp"
+#include "core/switching/panel_opener.hpp"
 #include "quests/story/quick_info_panel.hpp"
 #include "ui/kit.hpp"
 
@@ -15,9 +15,10 @@ constexpr float tapHeight = 100;
 constexpr float iconRoom = 80, plusRoom = 66;
 
 Layout pill(std::string labelName, const Layout& icon, float rightRoom) {
-    return group({box("", theme::pill).fill().margin({34, 12, 0, 12}),
-                  label(std::move(labelName), "", theme::light.sized(40)).fill().margin({iconRoom + 6, 20, rightRoom, 20}),
-                  icon.named("Icon").size(iconRoom + 4).anchor(Anchor::Left)});
+    return group(
+        {box("", theme::pill).fill().margin({34, 12, 0, 12}),
+         label(std::move(labelName), "", theme::light.sized(40)).fill().margin({iconRoom + 6, 20, rightRoom, 20}),
+         icon.named("Icon").size(iconRoom + 4).anchor(Anchor::Left)});
 }
 
 Layout plus() {

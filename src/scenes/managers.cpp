@@ -8,6 +8,7 @@
 #include "core/congratulations/congratulations_manager.hpp"
 #include "core/offline/offline_manager.hpp"
 #include "core/save/save_load_manager.hpp"
+#include "core/settings/menu_manager.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "core/step_order.hpp"
@@ -58,7 +59,7 @@ Layout playScripts() {
     const Layout scripts =
         withManagers<ChestManager, QuestManager, DailyQuestManager, HappinessController, EmotionController, CityManager,
                      WorkerSpriteManager, OutfitManager, ProductionContinentManager, SCMElementManager,
-                     CongratulationsManager>(basicScripts());
+                     CongratulationsManager, MenuManager>(basicScripts());
     return scripts.with<TutorialController>().stepOrder(StepOrder::tutorial);
 }
 

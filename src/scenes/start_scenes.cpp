@@ -2,7 +2,9 @@
 
 #include "core/start/begin_animation.hpp"
 #include "core/start/privacy_agreement.hpp"
+#include "core/view/delta_controller.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/animation/push_body.hpp"
 #include "scenes/managers.hpp"
 #include "ui/kit.hpp"
 
@@ -20,6 +22,39 @@ Layout island() {
                       .at(200, 1170)
                       .moving(motion::both(motion::bob({50, 0}, 12), motion::sway(4, 2)))});
 }
+
+const AnimatorGraph& sweetGraph() {
+    constexpr float life = 1.5f;
+    static const AnimatorGraph graph = AnimatorGraph().state(
+        "Fly", Clip(life)
+                   .keys("", Clip::Property::Scale, {{0, .2f}, {.3f, 1}})
+                   .keys("", Clip::Property::Alpha, {{0, 1}, {1.1f, 1}, {life, 0}})
+                   .linearKeys("", Clip::Property::Rotation, {{0, 0}, {life, 240}})
+                   .event(life, [](Animator& sweet) { sweet.get<DeltaController>()->SelfDestruct(); }));
+    return graph;
+}
+
+/// The island's two small peaks take turns to spit sweets.
+class SweetFountain : public Component {
+protected:
+    void onStart() override { startRoutine(spit()); }
+
+private:
+    Routine spit() {
+        static constexpr const char* sweets[] = {"icons/superCandy", "icons/candy", "icons/food"};
+        static constexpr Vec2 peaks[] = {{350, 710}, {738, 730}};
+        for (std::size_t count = 0;; ++count) {
+            const Vec2 peak = peaks[count % std::size(peaks)];
+            object().instantiate(image(sweets[count % std::size(sweets)])
+                                     .size(64)
+                                     .at(peak.x, peak.y)
+                                     .with<PushBody>()
+                                     .with<DeltaController>()
+                                     .with<Animator>(&sweetGraph()));
+            co_await seconds(.25);
+        }
+    }
+};
 
 Layout logo() {
     return image("Logo", "start/title/logo").width(960).at(540, 300);
@@ -59,8 +94,9 @@ Layout startScene() {
                              .named("StartButton")
                              .onClick(&BeginAnimation::OnStartButtonClicked);
     const Layout version = label("ApplicationVersion", "", theme::outlined.sized(30)).anchor(Anchor::Bottom, 0, -34);
-    return group({startScreenScripts(),
-                  group("StartScreen", {island(), title, startLoadingPanel(), version}).with<BeginAnimation>()});
+    return group({startScreenScripts(), group("StartScreen", {island(), group("Sweets").with<SweetFountain>(), title,
+                                                              startLoadingPanel(), version})
+                                            .with<BeginAnimation>()});
 }
 
 Layout consentScene() {

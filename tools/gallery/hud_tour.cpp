@@ -21,6 +21,11 @@ const GalleryTour hud("hud", [](Gallery& game) {
     game.picture("hud_late");
     startAt(game, Progress::MidGame, "Choclate_City");
     game.picture("hud_city");
+    game.tap("SettingsButton");
+    game.tap("MusicOn");
+    game.picture("settings");
+    game.tap("LanguageButton");
+    game.picture("languages");
 });
 
 } // namespace

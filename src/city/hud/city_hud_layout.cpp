@@ -1,9 +1,6 @@
 #include "city/hud/city_hud_layout.hpp"
 
 #include "core/bars/bottom_nav_bar_handler.hpp"
-#include "core/scripts.hpp"
-#include "core/switching/scene_change_manager.hpp"
-#include "core/timing/double_click_suppressor.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/motions.hpp"
 #include "ui/kit.hpp"
@@ -77,11 +74,13 @@ Layout cityBottomBar() {
                              need("Food", "icons/food", "FoodInfoScene").at(538, 70),
                              need("Entertainment", "icons/entertainment", "EntertainmentInfoScene").at(890, 70),
                              happinessMeter("Happiness").at(168, 222)});
-    const Layout right = row("BottomRight", {tileButton("ShopButton", "icons/shop", Text{"Shop"}), boostButton(),
-                                             tileButton("QuestButton", "icons/quests", Text{"Quests"}).holding({alertBadge("Image").hidden()}),
-                                             tileButton("MapButton", "icons/map", Text{"Map"})})
-                             .gap(14)
-                             .anchor(Anchor::BottomRight, -22, -18);
+    const Layout right =
+        row("BottomRight",
+            {tileButton("ShopButton", "icons/shop", Text{"Shop"}), boostButton(),
+             tileButton("QuestButton", "icons/quests", Text{"Quests"}).holding({alertBadge("Image").hidden()}),
+             tileButton("MapButton", "icons/map", Text{"Map"})})
+            .gap(14)
+            .anchor(Anchor::BottomRight, -22, -18);
     return group("BottomNavBar", {box("", theme::chocolate).fill().margin({-10, 0, -10, -10}), left, right})
         .fillWidth()
         .height(cityBottomBarHeight)
@@ -96,12 +95,6 @@ Layout lowProductionWarning() {
         .anchor(Anchor::BottomRight, -28, -cityBottomBarHeight - 24)
         .onClicked(panelOpener("LowSCMProduction"))
         .hidden();
-}
-
-std::function<void(Object&)> panelOpener(std::string sceneName) {
-    return [sceneName](Object&) {
-        if (!DoubleClickSuppressor::suppress()) scripts<SceneChangeManager>()->LoadSceneAdditive(sceneName);
-    };
 }
 
 } // namespace quorrin

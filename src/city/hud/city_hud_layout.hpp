@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/switching/panel_opener.hpp"
 #include "platform/scene/layout.hpp"
 
 namespace quorrin {
@@ -14,8 +15,5 @@ Layout lowProductionWarning();
 
 /// A face, a bar and two labels. The face follows the float "Blend" of its animator, from 0 (sad) to 1 (happy).
 Layout happinessMeter(std::string name);
-
-/// A click that opens this panel over the city.
-std::function<void(Object&)> panelOpener(std::string sceneName);
 
 } // namespace quorrin

@@ -6,6 +6,7 @@
 #include "city/town/observatory.hpp"
 #include "city/town/plot_layouts.hpp"
 #include "core/step_order.hpp"
+#include "core/view/ui_zoom_image.hpp"
 #include "platform/animation/motions.hpp"
 #include "production_management/machine/machine_layout.hpp"
 #include "ui/kit.hpp"
@@ -83,7 +84,14 @@ Layout content(Location location) {
                   buildingGroup(BuildingTypes::Entertainment, location),
                   buildingGroup(BuildingTypes::FoodStation, location), buildingGroup(BuildingTypes::House, location)})
         .size(townSize.x, townSize.y)
-        .scaled(restingZoom);
+        .scaled(restingZoom)
+        .with<UIZoomImage>()
+        .wire<UIZoomImage>([](UIZoomImage& zoom) {
+            // Any smaller, and the town would not fill the view.
+            zoom.minZoom = .7f;
+            zoom.maxZoom = 2;
+            zoom.zoomSpeed = .15f;
+        });
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "core/settings/settings_panel_controller.hpp"
+
+#include "core/audio/audio_manager.hpp"
+#include "core/state/game_manager.hpp"
+#include "platform/services/device.hpp"
+#include "platform/storage/preferences.hpp"
+#include "platform/storage/settings.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/label.hpp"
+#include "shop_online/statistics/diamond_reasons.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr int tapsForBonus = 6;
+constexpr int bonusDiamonds = 500;
+
+void openLink(std::string_view setting) {
+    service<Device>().openUrl(Settings::get(setting));
+}
+
+void showSwitch(std::string_view muteKey, Object& on, Object& off) {
+    const bool isMuted = Preferences::getInt(muteKey) == 1;
+    on.setActive(!isMuted);
+    off.setActive(isMuted);
+}
+
+} // namespace
+
+void SettingsPanelController::onStart() {
+    SoundOn = child("SoundOn");
+    SoundOff = child("SoundOff");
+    musicOn = child("MusicOn");
+    musicOff = child("MusicOff");
+    child<Label>("UserID")->setText("User ID: " + Preferences::getString("userid"));
+    child<Label>("InviteLink")->setText(Preferences::getString("af_referer_id"));
+    showSwitches();
+}
+
+Handle<Button> SettingsPanelController::getExitButton() {
+    return child<Button>("Settings/TitlePanel/ExitButton");
+}
+
+void SettingsPanelController::showSwitches() {
+    showSwitch("muteSound", *SoundOn, *SoundOff);
+    showSwitch("muteMusic", *musicOn, *musicOff);
+}
+
+void SettingsPanelController::soundFunc() {
+    AudioManager::instance()->MuteSound();
+}
+
+void SettingsPanelController::musicFunc() {
+    AudioManager::instance()->MuteMusic();
+}
+
+void SettingsPanelController::onLoadJSONButtonClicked() {
+    service<Device>().share(Preferences::getString("InviteLink"), "Select App To Share With");
+}
+
+void SettingsPanelController::followInstagram() {
+    openLink("instagramUrl");
+    Preferences::setInt("Instagram", 1);
+}
+
+void SettingsPanelController::followFacebook() {
+    openLink("facebookUrl");
+    Preferences::setInt("Facebook", 1);
+}
+
+void SettingsPanelController::joinDiscord() {
+    openLink("discordUrl");
+}
+
+void SettingsPanelController::openPrivacy() {
+    openLink("privacyUrl");
+}
+
+void SettingsPanelController::openSupport() {
+    openLink("supportUrl");
+}
+
+void SettingsPanelController::openTermsOfCondition() {
+    openLink("termsUrl");
+}
+
+void SettingsPanelController::redeemBonus() {
+    if (++clickedCounter < tapsForBonus || Preferences::getInt("BonusForBug") == 1) return;
+    GameManager::addDiamonds(bonusDiamonds, TaskForEarningDiamonds::ZEZO_BONUS);
+    Preferences::setInt("BonusForBug", 1);
+}
+
+} // namespace quorrin

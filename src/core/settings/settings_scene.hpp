@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/layout.hpp"
+
+namespace quorrin {
+
+Layout settingsScene();
+
+} // namespace quorrin
