@@ -1,0 +1,158 @@
+#include "core/bars/daily_quest_bottom_bar_handler.hpp"
+#include "core/state/game_manager.hpp"
+#include "platform/widgets/label.hpp"
+#include "core/bars/fake_navbar_controller.hpp"
+#include "core/scripts.hpp"
+#include "core/state/scene_info.hpp"
+#include "core/tutorial/tutorial_controller.hpp"
+#include "customisation/chests/chest_manager.hpp"
+#include "platform/scene/layout.hpp"
+#include "platform/storage/preferences.hpp"
+#include "platform/text/localisation.hpp"
+#include "platform/widgets/button.hpp"
+#include "quests/story/story_state.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+class Hud : public GameTest {
+protected:
+    using Ways = std::vector<std::pair<std::string, std::string>>;
+
+    /// Each button opens its panel. The panels are blank here: what they do is tested with their features.
+    void expectWays(const Ways& ways) {
+        for (const auto& [button, panel] : ways) {
+            Scenes::catalogue()[panel] = [] { return group("Blank"); };
+            tap(button);
+            wait(.2);
+            ASSERT_EQ(scenes().back(), panel) << button;
+            Scenes::unload(panel);
+            wait(.2);
+        }
+    }
+
+    std::string shownFakes() const {
+        std::string names;
+        for (const Object* fake : object("BarBottomFake").children())
+            if (fake->isActive()) names += fake->name() + " ";
+        return names;
+    }
+};
+
+TEST_F(Hud, AProductionSceneLeadsToItsPanels) {
+    startAt(*this, Progress::LateGame);
+    expectWays({{"BankText", "NumberExplanation"},
+                {"CashTextField", "ShopScene"},
+                {"DiamondsTextField", "ShopScene"},
+                {"InhabitantsTextField", "VovuvExplanation"},
+                {"ChestButton", "ChestInventoryScene"},
+                {"SeasonalButton", "ChristmasQuest"},
+                {"BottomNavBar/Shop", "ShopScene"},
+                {"PowerUp", "BoosterScene"},
+                {"TailoringButton", "TailoringScene"},
+                {"CandyShopButton", "CustomizeCandy"},
+                {"MapButton", "MapScene"}});
+    Preferences::setInt("ChristmasQuestFulfilled", 1);
+    frame();
+    EXPECT_FALSE(isShown("SeasonalButton"));
+
+    tap("CityButton");
+    waitForScene("Choclate_City");
+    expectWays({{"BankText", "NumberExplanation"},
+                {"BankTextField", "ShopScene"},
+                {"ChestButton", "ChestInventoryScene"},
+                {"SettingsButton", "SettingsScene"}});
+}
+
+TEST_F(Hud, TheQuestButtonOpensTheQuestsOnlyOnce) {
+    for (const char* place : {"A1", "Choclate_City"}) {
+        startAt(*this, Progress::MidGame, place);
+        Scenes::catalogue()["QuestScene"] = [] { return group("Blank"); };
+        for (int i = 0; i < 2; ++i) {
+            wait(1);
+            object("BottomNavBar/QuestButton").get<Button>()->onClick();
+        }
+        wait(1);
+        EXPECT_EQ(std::ranges::count(scenes(), "QuestScene"), 1) << place;
+    }
+}
+
+TEST_F(Hud, APanelsCurrencyBarFollowsTheBalances) {
+    startAt(*this, Progress::NewGame);
+    const auto amount = [](const char* name) { return label(name, "", {}); };
+    object("Canvas_GUI")
+        .instantiate(group("Wallet", {amount("Cash"), amount("Diamonds"), amount("Candies")})
+                         .with<DailyQuestBottomBarHandler>()
+                         .wire<DailyQuestBottomBarHandler>([](DailyQuestBottomBarHandler& bar) {
+                             bar.cashText = bar.child<Label>("Cash");
+                             bar.diamondsText = bar.child<Label>("Diamonds");
+                             bar.superCandyText = bar.child<Label>("Candies");
+                         }));
+    frame();
+    scripts<GameManager>()->addCashMoney(1250);
+    wait(.7);
+    EXPECT_EQ(text("Wallet/Cash"), "1.5K");
+    EXPECT_EQ(text("Wallet/Diamonds"), "20");
+    EXPECT_EQ(text("Wallet/Candies"), "50K");
+}
+
+TEST_F(Hud, TheChestIsMarkedWhileOneWaits) {
+    startAt(*this, Progress::NewGame);
+    EXPECT_FALSE(isShown("ChestButton/Image"));
+    scripts<ChestManager>()->addEpicChest();
+    frame();
+    EXPECT_TRUE(isShown("ChestButton/Image"));
+    scripts<ChestManager>()->removeEpicChest();
+    frame();
+    EXPECT_FALSE(isShown("ChestButton/Image"));
+}
+
+TEST_F(Hud, StandInsGoAsTheTutorialAdvances) {
+    startAt(*this, Progress::NewGame);
+    const auto fakesAt = [&](int stage) {
+        TutorialController::setTutorialStageForProdScene(stage);
+        FakeNavbarController::disableFakeNavbarComponents();
+        return shownFakes();
+    };
+    EXPECT_THAT(fakesAt(11), HasSubstr("IdleOverviewButtonFake"));
+    EXPECT_EQ(fakesAt(13), "ShopFake PowerUpFake TailoringButtonFake CandyShopButtonFake QuestButtonFake "
+                           "PrestigeButtonFake MapButtonFake ");
+    StoryState::get().chocolate.counter = 6;
+    EXPECT_EQ(fakesAt(14), "CandyShopButtonFake QuestButtonFake PrestigeButtonFake MapButtonFake ");
+    TutorialController::setTutorialStageCity(1);
+    EXPECT_EQ(fakesAt(19), "CandyShopButtonFake PrestigeButtonFake ");
+    FakeNavbarController::setPrestigeCounter();
+    EXPECT_EQ(fakesAt(19), "CandyShopButtonFake ");
+}
+
+TEST_F(Hud, AnEarlierPrestigeCountsFromTheStart) {
+    SavedGame saved(*this, Progress::MidGame);
+    saved.sceneInfo("A1").PrestigeCounter = 1;
+    saved.start();
+    EXPECT_EQ(shownFakes(), "");
+}
+
+TEST_F(Hud, AStandInExplainsItselfUntilItsButtonIsRevealed) {
+    startAt(*this, Progress::NewGame);
+    object("BottomNavBarFake").get<FakeNavbarController>()->enableFakeNavBar();
+    EXPECT_FALSE(isShown("CityButton"));
+    object("TailoringButtonFake").get<Button>()->onClick();
+    EXPECT_EQ(text("FakeInfoText"), *Localisation::find("TailoringInfoText"));
+    wait(1.9);
+    EXPECT_TRUE(isShown("FakeInfoPanel"));
+    wait(.2);
+    EXPECT_FALSE(isShown("FakeInfoPanel"));
+
+    StoryState::get().chocolate.counter = 4;
+    frame();
+    EXPECT_FALSE(isShown("TailoringButton"));
+    StoryState::get().chocolate.counter = 5;
+    frame();
+    EXPECT_TRUE(isShown("TailoringButton"));
+    EXPECT_FALSE(canTap("TailoringButtonFake"));
+}
+
+} // namespace
+} // namespace quorrin
