@@ -1,8 +1,7 @@
 #include "core/bars/daily_quest_bottom_bar_handler.hpp"
-#include "core/state/game_manager.hpp"
-#include "platform/widgets/label.hpp"
 #include "core/bars/fake_navbar_controller.hpp"
 #include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
 #include "core/state/scene_info.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "customisation/chests/chest_manager.hpp"
@@ -10,6 +9,7 @@
 #include "platform/storage/preferences.hpp"
 #include "platform/text/localisation.hpp"
 #include "platform/widgets/button.hpp"
+#include "platform/widgets/label.hpp"
 #include "quests/story/story_state.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -69,10 +69,10 @@ TEST_F(Hud, AProductionSceneLeadsToItsPanels) {
 TEST_F(Hud, TheQuestButtonOpensTheQuestsOnlyOnce) {
     for (const char* place : {"A1", "Choclate_City"}) {
         startAt(*this, Progress::MidGame, place);
-        Scenes::catalogue()["QuestScene"] = [] { return group("Blank"); };
+        Scenes::catalogue().try_emplace("QuestScene", [] { return group("Blank"); });
         for (int i = 0; i < 2; ++i) {
             wait(1);
-            object("BottomNavBar/QuestButton").get<Button>()->onClick();
+            object("QuestButton").get<Button>()->onClick();
         }
         wait(1);
         EXPECT_EQ(std::ranges::count(scenes(), "QuestScene"), 1) << place;
