@@ -19,6 +19,9 @@ const GalleryTour levels("levels", [](Gallery& game) {
 
     startAt(game, Progress::MidGame, "A2");
     open(game, "Floor7/LevelButton");
+    game.tap("FactorMax");
+    game.tap("BuyLevelButton");
+    game.picture("level_boost_reached", .25);
     game.tap("NextButton");
     game.tap("FactorMax");
     game.picture("level_harbour_ice");
@@ -35,6 +38,39 @@ const GalleryTour managers("managers", [](Gallery& game) {
     for (int hires = 0; hires < 8; ++hires)
         game.tap("HireButton");
     game.picture("managers_hired");
+});
+
+const GalleryTour overview("overview", [](Gallery& game) {
+    SavedGame save(game, Progress::MidGame, "B1");
+    save.scenes["B1"].savedFloorIdles[1].managerIndex = IdlePropsBaseClass::noManager;
+    save.start();
+    game.tap("IdleCashTextField");
+    game.picture("overview");
+    game.tap("Panel/Info");
+    game.picture("overview_explained");
+    game.back();
+    game.tap("InhabitantsTextField");
+    game.picture("inhabitants");
+});
+
+const GalleryTour machine("machine", [](Gallery& game) {
+    startAt(game, Progress::TutorialDone, "Choclate_City");
+    game.tap("LowProductionWarning");
+    game.picture("machine_low_supply");
+    game.tap("GoThereButton");
+    game.picture("machine_locked");
+
+    for (const std::string city : {"Choclate_City", "Icecream_City"}) {
+        startAt(game, Progress::MidGame, city);
+        open(game, "SuperCandyMachine");
+        for (int element = 0; element < 3; ++element) {
+            if (element > 0) game.tap("SwipeArrowRight");
+            game.tap("UnlockButton");
+            for (int level = 1; level < 30; ++level)
+                game.tapNow("UpgradeButton");
+        }
+        game.picture("machine_" + city);
+    }
 });
 
 } // namespace

@@ -7,6 +7,11 @@
 
 namespace quorrin {
 
+double roundToDecimals(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(value * scale) / scale;
+}
+
 int roundHalfToEven(double value) {
     return truncateToInt(std::nearbyint(value));
 }

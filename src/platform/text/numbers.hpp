@@ -8,6 +8,9 @@ namespace quorrin {
 int roundHalfToEven(double value);
 int truncateToInt(double value);
 
+/// Halves go to the even digit.
+double roundToDecimals(double value, int decimals);
+
 /// At most so many decimals and no trailing zeros. Halves round away from zero, judged on the number's first 15
 /// significant digits, so 1.15 gives "1.2" although the nearest double lies just below it.
 std::string formatDecimals(double value, int mostDecimals);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
+#include <numbers>
 
 namespace quorrin {
 namespace {
@@ -54,10 +55,33 @@ const MachineArt& artOf(Location location) {
     return location == Location::Location2 ? icecreamArt : chocolateArt;
 }
 
+/// A golden rim for the picture in front of it: that picture's silhouette, shifted in every direction.
+Layout halo() {
+    constexpr int copies = 8;
+    constexpr float width = 12;
+    return group("Halo", repeat(copies, [](int index) {
+                     const float angle = 2 * std::numbers::pi_v<float> * index / copies;
+                     return image("")
+                         .fill()
+                         .offset(width * std::cos(angle), width * std::sin(angle))
+                         .wire<Image>([](Image& copy) { copy.setOverlay(rgb(0xffd83d)); });
+                 }));
+}
+
 /// Dresses the machine by its animator's parameters: each element's stage, and the size of the candy stack.
 class MachineView : public Component {
 public:
     explicit MachineView(const MachineArt* art) : art(*art) {}
+
+    void setHighlighted(int index, bool highlighted) {
+        if (highlighted && !halos[index]) {
+            const Handle<Object> picture = child(elementNames[index]);
+            halos[index] = object().instantiate(halo());
+            halos[index]->setSiblingIndex(picture->siblingIndex());
+            shownStages[index] = -1;
+        }
+        if (halos[index]) halos[index]->setActive(highlighted);
+    }
 
 protected:
     void onStart() override {
@@ -84,6 +108,9 @@ private:
         picture->get<Image>()->setSprite(fmt::format("{}{}_{}", art.sheet, elementNames[index], isGhost ? 1 : stage));
         picture->alpha = isGhost ? 0.45f : 1;
         picture->grey = isGhost;
+        if (halos[index])
+            for (const Handle<Image>& silhouette : halos[index]->getAllInChildren<Image>())
+                silhouette->setSprite(picture->get<Image>()->sprite());
 
         const Handle<Object> works = child(worksNames[index]);
         works->setActive(stage > 0);
@@ -94,6 +121,7 @@ private:
     const MachineArt& art;
     Handle<Animator> animator;
     Handle<Object> stack;
+    Handle<Object> halos[scmElementCount];
     int shownStages[scmElementCount] = {-1, -1, -1, -1};
 };
 
@@ -149,6 +177,11 @@ Layout superCandyMachine(Location location) {
         .pivot({foot.x / machineSize.x, foot.y / machineSize.y})
         .with<Animator>(&machineGraph())
         .with<MachineView>(&art);
+}
+
+void showMachineElement(Object& machine, const SCMElement& element, bool highlighted) {
+    machine.get<Animator>()->setInteger(element.getAnimatorParameter(), element.getStage());
+    machine.get<MachineView>()->setHighlighted(element.getIndexOfElement(), highlighted);
 }
 
 std::string machineElementIcon(Location location, scmElementsForOutfits element, int stage) {

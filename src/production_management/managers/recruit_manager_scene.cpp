@@ -97,12 +97,11 @@ Layout explanation() {
 
 Layout managerBox(std::string name, bool isAssigned) {
     const Layout portrait =
-        group("Content_Box", {box("FadeColor", rankWash), image("ManagerImage", "").size(172)}).size(190, 212);
+        group({group("Content_Box", {box("FadeColor", rankWash)}), image("ManagerImage", "").size(172)}).size(190, 212);
     const Layout facts =
         column({label("Name", "", theme::body.sized(38).left()).fillWidth(),
                 label("Title", "", theme::note.sized(30).left()).fillWidth(),
-                iconLine(image("EffectImage", ""), "EffectValueAndType", theme::body.sized(30).colored(theme::gain))
-                    .named("EffectLabel"),
+                iconLine(image("EffectImage", ""), "EffectValueAndType", theme::body.sized(30).colored(theme::gain)),
                 iconLine(image("icons/clock"), "EffectTime", theme::note.sized(30))})
             .gap(6)
             .fillWidth();
