@@ -60,7 +60,7 @@ TEST_F(Overview, TheInhabitantsPanelCountsTheScenesWorkers) {
     EXPECT_EQ(text("ProductionRodiveText"), "13");
     EXPECT_EQ(text("HarborRodiveText"), "3");
     EXPECT_EQ(text("TrainRodiveText"), "2");
-    tap("InhabitantsPanel/ExitButton");
+    tap("TitlePanel/ExitButton");
     EXPECT_THAT(scenes(), ElementsAre("Scene_B1"));
 }
 
