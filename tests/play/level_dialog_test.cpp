@@ -50,6 +50,20 @@ TEST_F(LevelDialog, BuysOneLevelThenUpToTheBoostLevelThenTen) {
     EXPECT_EQ(text("Floor0/LevelFastButton/LevelNumber"), "Level 21") << "holding buys single levels again";
 }
 
+TEST_F(LevelDialog, ABoostsDiamondsFlyOverTheDialogAndOutliveIt) {
+    start(camp(1, false));
+    open("Floor0/LevelButton");
+    tap("Factor10");
+    tap("BuyLevelButton");
+    wait(0.1);
+    EXPECT_TRUE(isShown("LevelScene/Flyer"));
+    Scenes::unload("LevelScene");
+    wait(0.1);
+    EXPECT_TRUE(isShown("Scene_A1/Flyer"));
+    wait(5);
+    EXPECT_FALSE(tryObject("Flyer"));
+}
+
 TEST_F(LevelDialog, MaxFollowsTheCashAndChargesWhatItShows) {
     start(camp(1, false));
     setCash(0);

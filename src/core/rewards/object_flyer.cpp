@@ -63,6 +63,20 @@ void ObjectFlyer::launch(const std::string& sprite, const SpawnObjects::ObjectTa
     fallingVelocity = homingVelocity;
 }
 
+void ObjectFlyer::onDestroy() {
+    if (hasPopped || !object().scene().isUnloading() || !target.targetTransform) return;
+    Scene& home = target.targetTransform->scene();
+    if (home.isUnloading()) return;
+    const Handle<Object> icon = home.root().instantiate(flyerLayout().moving({}));
+    icon->setSize(object().size());
+    icon->setWorldPosition(object().worldPosition());
+    ObjectFlyer& copy = *icon->get<ObjectFlyer>();
+    copy.launch(get<Image>()->sprite(), target);
+    copy.homingVelocity = homingVelocity;
+    copy.fallingVelocity = fallingVelocity;
+    copy.lifeTime = lifeTime;
+}
+
 void ObjectFlyer::onLateFrame() {
     if (!target.targetTransform) return DestroyCash();
     const Vec2 here = object().worldPosition(), counter = target.targetTransform->screenRect().centre();

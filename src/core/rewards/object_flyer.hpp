@@ -15,6 +15,8 @@ public:
 
 protected:
     void onLateFrame() override;
+    /// When the panel that it flies over closes, a copy finishes the flight in the counter's scene.
+    void onDestroy() override;
 
 private:
     void launch(const std::string& sprite, const SpawnObjects::ObjectTarget& destination);

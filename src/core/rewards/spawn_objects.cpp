@@ -42,7 +42,8 @@ void SpawnObjects::onPhysicsStep() {
     for (ObjectTarget& target : list) {
         if (target.cashIconsLeftToSpawn <= 0 || target.cashLeftToSpawn <= 0) continue;
         if (secondsSinceLastIcon > 0)
-            SpawnIcon(std::nearbyint(target.cashLeftToSpawn / target.cashIconsLeftToSpawn), target.spawnPosition, target);
+            SpawnIcon(std::nearbyint(target.cashLeftToSpawn / target.cashIconsLeftToSpawn), target.spawnPosition,
+                      target);
         secondsSinceLastIcon += Time::physicsStep;
     }
 }
@@ -55,7 +56,10 @@ void SpawnObjects::SpawnIcon(double amount, Vec2 spawnPosition, ObjectTarget& ta
 }
 
 ObjectFlyer& SpawnObjects::makeFlyer(Vec2 position) {
-    const Handle<Object> icon = object().instantiate(flyerLayout());
+    // An icon flies over an open panel, which would otherwise hide the reward that it has just given.
+    Scene& topmost = *Scenes::topmost();
+    Object& parent = &topmost == &object().scene() || topmost.isUnloading() ? object() : topmost.root();
+    const Handle<Object> icon = parent.instantiate(flyerLayout());
     icon->setWorldPosition(position);
     return *icon->get<ObjectFlyer>();
 }

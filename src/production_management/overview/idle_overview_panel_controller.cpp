@@ -1,6 +1,7 @@
 #include "production_management/overview/idle_overview_panel_controller.hpp"
 
 #include "city/happiness/happiness_controller.hpp"
+#include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
@@ -55,8 +56,11 @@ Handle<Button> IdleOverviewPanelController::getExitButton() {
 void IdleOverviewPanelController::startDialog(Handle<FloorControler> floorControler) {
     Preferences::deleteKey("FastForward");
     floors = floorControler;
-    for (const FloorIdleProps& floor : idleManager->productionIdlesProps)
-        grid->instantiate(floorOverviewRow(grid->childCount()).hidden(!floor.unlocked));
+    for (const FloorIdleProps& floor : idleManager->productionIdlesProps) {
+        const int index = grid->childCount();
+        if (index > 0) OrvelLogger::Info(fmt::format("Instantiating idlePanel #{}", index));
+        grid->instantiate(floorOverviewRow(index).hidden(!floor.unlocked));
+    }
     child("Info/Image")
         ->setActive(TutorialController::getTutorialStageForProdScene() == overviewTutorialStage ||
                     Preferences::getInt(infoClickedKey) != 1);
