@@ -1,9 +1,18 @@
 #include "progression/progression_scenes.hpp"
 
 #include "platform/scene/layout.hpp"
+#include "progression/maps/map_scenes.hpp"
+#include "progression/prestige/prestige_scenes.hpp"
+#include "progression/zezo/zezo_scenes.hpp"
 
 namespace quorrin {
 
-void addProgressionScenes([[maybe_unused]] SceneCatalogue& catalogue) {}
+void addProgressionScenes(SceneCatalogue& catalogue) {
+    catalogue["MapScene"] = mapScene;
+    catalogue["WorldMap"] = worldMapScene;
+    catalogue["PrestigeScene"] = prestigeScene;
+    catalogue["ZezoBonus"] = zezoBonusScene;
+    catalogue["ZezoBonusCity"] = zezoBonusCityScene;
+}
 
 } // namespace quorrin

@@ -24,6 +24,7 @@
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/ledger/production_scene.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
+#include "progression/zezo/city_zezo_boost.hpp"
 #include "progression/zezo/zezo_bonus_controller.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/story/quest_manager.hpp"
@@ -76,7 +77,7 @@ Layout productionScripts() {
 }
 
 Layout cityScripts() {
-    return withManagers<CityOfflineManager>(playScripts());
+    return withManagers<CityOfflineManager, CityZezoBoost>(playScripts());
 }
 
 } // namespace quorrin

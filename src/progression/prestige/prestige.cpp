@@ -8,6 +8,7 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/text/numbers.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 
@@ -64,6 +65,10 @@ std::span<const double> Prestige::getPrestigeCostsListForScene(std::string_view 
 
 float Prestige::getFactor(std::string_view sceneId, int counter) {
     return entryAt(tableOf(sceneId).factors, counter, 1.0f);
+}
+
+std::string Prestige::getFactorText(std::string_view sceneId, int counter) {
+    return formatNumber(getFactor(sceneId, counter)) + "x";
 }
 
 IdleNumber Prestige::getBasePrice(std::string_view sceneId, int counter) {

@@ -17,9 +17,11 @@ public:
     static std::span<const float> getPrestigeFactorListForScene(std::string_view sceneId);
     static std::span<const double> getPrestigeCostsListForScene(std::string_view sceneId);
 
-    // These two keep the counter within the table.
+    // These keep the counter within the table.
     /// 1 for a scene without tables.
     static float getFactor(std::string_view sceneId, int counter);
+    /// "4x".
+    static std::string getFactorText(std::string_view sceneId, int counter);
     /// The price of the next prestige before skills; 0 for a scene without tables.
     static IdleNumber getBasePrice(std::string_view sceneId, int counter);
     /// What the player pays, after the prestige-cost skills.

@@ -1,6 +1,8 @@
 #include "progression/zezo/zezo_offer_button.hpp"
 
+#include "city/buildings/building_tables.hpp"
 #include "platform/animation/motions.hpp"
+#include "progression/zezo/city_zezo_boost.hpp"
 #include "progression/zezo/zezo_bonus_controller.hpp"
 #include "ui/pieces.hpp"
 
@@ -36,6 +38,25 @@ Layout zezoOfferButton() {
         .moving(motion::popIn())
         .onClick(&ZezoBonusController::OnZezoBonusClicked)
         .hidden();
+}
+
+Layout cityZezoOffer(Location location) {
+    const Motion floating = motion::both(motion::popIn(), motion::bob({0, 8}, 3));
+    const Layout zezo = image("Zezo", "figures/zezo/balloon_empty")
+                            .size(200, 330)
+                            .anchor(Anchor::Top)
+                            .onClick(&CityZezoBoost::OnZezoBonusClicked);
+    const Layout sign = box("ZezoSign", badge, {image(superCandyIcon(location)).size(92)})
+                            .size(badgeSide)
+                            .at(100, 324)
+                            .onClick(&CityZezoBoost::openInfoPanelZezo);
+    const Layout info =
+        box("ZezoInfoPanel", theme::bubble,
+            {label("InfoText", Text{"ZezoCityHint"}, theme::body.sized(36).wrapped()).fill().margin(24, 16)})
+            .size(480, 160)
+            .at(-230, 324);
+    return group("CityZezoOffer", {zezo.moving(floating).hidden(), sign.moving(floating).hidden(), info.hidden()})
+        .size(200, 400);
 }
 
 } // namespace quorrin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/panels/panel_controller_base.hpp"
+#include "core/state/location.hpp"
+
+#include <vector>
+
+namespace quorrin {
+
+struct Continent;
+
+/// The continent map: it travels to unlocked scenes and the city, and sells the next scene. It has no exit; the
+/// player leaves it by travelling.
+class MapController : public PanelControllerAndroidBackButtonHandler {
+public:
+    /// The ids of all production scenes, continent by continent in the order in which they are unlocked.
+    static std::vector<std::string> GetSceneOrderList();
+
+    void OnButtonClicked(const std::string& sceneId);
+    void OnUnlockButtonClicked();
+    /// Closes the unlock dialog.
+    void OnExitButtonClicked() override;
+    void OnOkButtonClicked();
+    void onCityButtonClicked();
+    void onConstellationButtonClicked();
+    void OnBoostButtonClicked();
+    void onCashGOButtonClicked();
+    void loadWorldMap();
+    /// Travels to a production scene or a city behind the loading panel.
+    void LoadScene(const std::string& sceneId);
+
+    Location getActivatedLocation() const;
+
+protected:
+    void onCreate() override;
+
+private:
+    void switchLocation(Location location);
+    void deactivateUnlockNumbers();
+    void initButtonNamesAndListeners();
+    void showExclamationMark();
+    void HandleDialog(const std::string& sceneId);
+    void showCandiesOf(const std::string& sceneId);
+    void unlock(const std::string& sceneId);
+    void closeDialog();
+    Routine travel(std::string sceneName);
+
+    bool isUnlocked(std::string_view sceneId) const;
+    Handle<Object> getButtonTransform(const std::string& sceneId) const;
+
+    const Continent* continent = nullptr;
+    Handle<Object> canvasGUI;
+    Handle<Object> dialog;
+    Handle<Object> cashGO;
+    std::string nextLocationToUnlock;
+    /// Empty while the dialog is closed.
+    std::string sceneInDialog;
+};
+
+} // namespace quorrin

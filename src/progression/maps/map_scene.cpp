@@ -1,0 +1,194 @@
+#include "core/switching/loading_panel_scene.hpp"
+#include "customisation/candy/candy_layouts.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "progression/maps/continents.hpp"
+#include "progression/maps/map_controller.hpp"
+#include "progression/maps/map_pieces.hpp"
+#include "progression/maps/map_scenes.hpp"
+#include "progression/maps/map_state.hpp"
+#include "progression/maps/map_tutorial.hpp"
+#include "progression/maps/zoom_in_zoom_out.hpp"
+#include "progression/prestige/map_prestige_panel_controller.hpp"
+#include "progression/prestige/prestige_scenes.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+namespace {
+
+// The places
+
+constexpr Vec2 placeSize{320, 340};
+constexpr Vec2 landmarkCentre{160, 130};
+
+Layout landmark(std::string name, const std::string& sceneId) {
+    return image(std::move(name), landmarkOf(sceneId)).at(landmarkCentre.x, landmarkCentre.y);
+}
+
+Layout place(std::string name, const std::string& sceneId, Vec2 centre, Caption caption, Layouts pictures) {
+    const bool isHere = sceneId == GameManager::getActiveSceneId();
+    const Vec2 corner = centre - landmarkCentre;
+    return group(std::move(name),
+                 {image("maps/markers/ring").at(160, 210).moving(motion::pulse(.05f, 1.6f)).hidden(!isHere)})
+        .holding(std::move(pictures))
+        .holding({mapPlate(std::move(caption), 320, 34).at(160, 290), hereMarker().at(50, 30).hidden(!isHere)})
+        .size(placeSize.x, placeSize.y)
+        .at(corner.x + placeSize.x / 2, corner.y + placeSize.y / 2)
+        .with<Button>();
+}
+
+Layout sceneButton(const MapPlace& scene, const Continent& continent) {
+    const std::string id = scene.sceneId;
+    const Layout locked =
+        group("LockImage", {landmark("", id).grey(), image("maps/markers/lock").width(88).at(160, 110)});
+    const Layout price =
+        box("UnlockPanel", theme::gold.rounded(30),
+            {image(continent.coin).size(52),
+             label("unlockNumber", IdleManager::getSceneUnlockCosts(id).ToString(), theme::outlined.sized(38))})
+            .asRow(8)
+            .padding({14, 0, 14, 12})
+            .size(270, 88)
+            .at(160, 206)
+            .moving(motion::pulse(.04f, 1.4f));
+    return place(id, id, scene.centre, displayNameOf(id),
+                 {landmark("LocationImage", id), locked, price,
+                  alertBadge("ExclamationMark").size(80).anchor(Anchor::TopRight, -20, 20).hidden()});
+}
+
+Layout continentMap(Location location) {
+    const Continent& continent = continentAt(location);
+    Layouts places;
+    for (const MapPlace& scene : continent.places)
+        places.push_back(sceneButton(scene, continent));
+    places.push_back(place("CityButton", continent.cityName, continent.cityCentre, Text{continent.cityNameKey},
+                           {landmark("CityImage", continent.cityName)})
+                         .onClick(&MapController::onCityButtonClicked));
+
+    // Enlarged so that it just fills the screen when zoomed out as far as it goes.
+    return group(toString(location), {image("maps/continents/" + toString(location)), passingClouds({230, 1690}),
+                                      sailingShip(130).at(130, 310), group("Map", places)})
+        .size(canvasSize.x, canvasSize.y)
+        .scaled(1 / ZoomInZoomOut::smallestScale);
+}
+
+Layout mapView() {
+    const Vec2 size = canvasSize / ZoomInZoomOut::smallestScale;
+    const Layout content = group("Content", {continentMap(Location::Location1), continentMap(Location::Location2)})
+                               .size(size.x, size.y)
+                               .scaled(ZoomInZoomOut::smallestScale)
+                               .with<ZoomInZoomOut>();
+    return scrollView("MapScrollView", Axis::Both, content, "Viewport");
+}
+
+// Buttons and dialogs
+
+Layout mapButtons() {
+    const auto tile = [](std::string name, std::string icon, std::string key) {
+        return tileButton(std::move(name), std::move(icon), Text{std::move(key)}).size(220, 176);
+    };
+    return row("MapButtons",
+               {tile("WorldMapButton", "icons/world", "MapWorld").onClick(&MapController::loadWorldMap),
+                tile("ConstellationButton", "icons/observatory", "MapSkills")
+                    .onClick(&MapController::onConstellationButtonClicked),
+                tile("NightBoostButton", "icons/moon", "MapNightBoost").onClick(&MapController::OnBoostButtonClicked),
+                spacer(),
+                tile("PrestigeButton", "icons/prestige", "PrestigeTitle")
+                    .onClick(&MapPrestigePanelController::togglePrestigePanel)})
+        .gap(24)
+        .width(1016)
+        .anchor(Anchor::Bottom, 0, -20);
+}
+
+Layout candyTile(int index) {
+    return column("Candy" + std::to_string(index + 1),
+                  {candyPreview("Picture", 130).moving(motion::bob({0, 4}, 2, .2f * index)),
+                   label("CandyName", "", theme::body.sized(30).wrapped()).size(172, 80)})
+        .gap(4);
+}
+
+Layout sceneUnlockDialog() {
+    const Layout earnings = column({image("MultipleChocCoin", "icons/coinStack").size(150),
+                                    label("TextFactor", "", theme::outlined.sized(84)).size(300, 96),
+                                    label("FactorCaption", Text{"MapCandyValue"}, theme::body.sized(34)).size(340, 48)})
+                                .gap(0);
+    const Layout showcase =
+        box("", theme::skyWell, {image("Landmark", landmarkOf("B1")).height(320), earnings}).asRow(70).size(884, 350);
+    const Layout buy = primaryButton("UnlockButton", Text{"Unlock"}, "icons/unlock")
+                           .width(420)
+                           .onClick(&MapController::OnUnlockButtonClicked);
+    return unlockDialog(
+        "", {showcase, row("Candies", repeat(5, candyTile)).gap(6),
+             paragraph("TEXT_enough_money", Text{"MapEnoughCash"}, theme::body.sized(36).colored(theme::gain)),
+             paragraph("TEXT_not_enough_money", Text{"MapNotEnoughCash"}, theme::body.sized(36).colored(theme::loss)),
+             row({unlockPrice(), buy}).gap(24).fillWidth()});
+}
+
+Layout notYetReachableDialog() {
+    return dialog("NotYetReachableDialog", Text{"MapNotYetTitle"},
+                  {pictureWell("Picture", "figures/zezo/worried"), paragraph("NotYetText", Text{"MapNotYetText"}),
+                   primaryButton("OkButton", Text{"OK"}).onClick(&MapController::OnOkButtonClicked)},
+                  {.width = 820, .exitButton = ""})
+        .hidden();
+}
+
+// The tutorial's hints
+
+/// Keeps a hand over its target, which may scroll, come late or be hidden.
+class PointsAt : public Component {
+public:
+    explicit PointsAt(std::string path) : path(std::move(path)) {}
+
+protected:
+    void onLateFrame() override {
+        constexpr float heightOverTarget = 44;
+        if (!target) target = object().scene().root().tryChild(path);
+        const bool isShown = target && target->isActiveInHierarchy();
+        object().alpha = isShown ? 1 : 0;
+        if (!isShown) return;
+        const Rect rect = target->screenRect();
+        object().setPosition({rect.centre().x, rect.origin.y - heightOverTarget});
+    }
+
+private:
+    std::string path;
+    Handle<Object> target;
+};
+
+Layout hint(MapTutorial::Step step, std::string targetPath) {
+    const std::string name = MapTutorial::panelNames[step];
+    const Layout speech = box("", theme::bubble,
+                              {label("HintText", Text{"MapHint" + name}, theme::body.sized(34).left().wrapped())
+                                   .fill()
+                                   .margin({170, 12, 20, 12}),
+                               image("figures/zezo/happy").height(190).anchor(Anchor::BottomLeft, 6, 0)})
+                              .size(790, 140)
+                              .at(420, 1640)
+                              .moving(motion::popIn());
+    return group(name, {speech, pointer("Hand", Pointing::Down).at(0, 0).with<PointsAt>(std::move(targetPath))})
+        .ignoresInput()
+        .hidden();
+}
+
+Layout gui() {
+    const Layout title = titleRibbon("").width(780).at(540, 90).whenBuilt(
+        [](Object& ribbon) { ribbon.child("TitleText")->setName("ContinentName"); });
+    // The overview lies under the buttons, since the one that opens it also closes it.
+    return group("CanvasGUI",
+                 {title, prestigeOverview(), mapButtons(), hint(MapTutorial::VisitCity, "Location1/CityButton"),
+                  hint(MapTutorial::OpenUnlockDialog, "Map/B1"),
+                  hint(MapTutorial::OpenPrestige, "MapButtons/PrestigeButton"),
+                  hint(MapTutorial::GoPrestige, "RowA1/RowButton"), sceneUnlockDialog(),
+                  hint(MapTutorial::Unlock, "Dialog/UnlockButton"),
+                  mapCashCounter().onClick(&MapController::onCashGOButtonClicked).hidden(), notYetReachableDialog(),
+                  loadingPanel()})
+        .with<MapPrestigePanelController>();
+}
+
+} // namespace
+
+Layout mapScene() {
+    const Layout map =
+        group("CanvasMap", {mapView()}).with<MapController>().with<MapTutorial>().with<MapTutorialController>();
+    return group({map, gui()}).blocksInput();
+}
+
+} // namespace quorrin

@@ -1,0 +1,84 @@
+#include "progression/maps/world_map_controller.hpp"
+
+#include "city/buildings/building_tables.hpp"
+#include "core/scripts.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "core/timing/double_click_suppressor.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/label.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "progression/maps/map_state.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr auto firstIceScene = "A2";
+constexpr double startingCash = 100;
+constexpr double startingSuperCandies = 150'000;
+
+IdleNumber price() {
+    return IdleManager::getSceneUnlockCosts(icecreamCityName);
+}
+
+bool isIceUnlocked() {
+    return scripts<GameManager>()->getSceneInfo(firstIceScene, false) != nullptr;
+}
+
+} // namespace
+
+void WorldMapController::onStart() {
+    dialogPanel = child("Dialog");
+    child<Label>("BankText")->setText(scripts<GameManager>()->getCashMoney(Location::Location1).ToString());
+    child<Button>("Cash")->onClick.add(this, [] { scripts<SceneChangeManager>()->openShopWithPanel("InstantCash"); });
+    child<Button>("CloseButton")->onClick.add(this, &WorldMapController::closeDialogPanel);
+    child("IceContinentLock")->setActive(!isIceUnlocked());
+}
+
+bool WorldMapController::onBackKey() {
+    closeDialogPanel();
+    return true;
+}
+
+void WorldMapController::openChoclateIsland() {
+    openMapOf(Location::Location1);
+}
+
+void WorldMapController::loadIcecreamCity() {
+    if (isIceUnlocked())
+        openMapOf(Location::Location2);
+    else
+        openUnlockDialogPanel();
+}
+
+void WorldMapController::openMapOf(Location location) {
+    MapState::pickOnWorldMap(location);
+    scripts<SceneChangeManager>()->ReplaceAdditiveScene("MapScene");
+}
+
+void WorldMapController::openUnlockDialogPanel() {
+    const bool isAffordable = scripts<GameManager>()->hasEnoughCashMoneyToRemove(price());
+    dialogPanel->child<Label>("money_needed")->setText(price().ToString());
+    dialogPanel->child<Button>("UnlockButton")->setInteractable(isAffordable);
+    dialogPanel->child<Label>("UnlockButton/Text")->setKey(isAffordable ? "Unlock" : "NotEnoughCash");
+    dialogPanel->show();
+}
+
+void WorldMapController::closeDialogPanel() {
+    dialogPanel->hide();
+}
+
+void WorldMapController::unlockIceContinent() {
+    if (DoubleClickSuppressor::suppress()) return;
+    GameManager& game = *scripts<GameManager>();
+    SceneChangeManager& sceneChanges = *scripts<SceneChangeManager>();
+    if (game.getCashMoney(Location::Location1) < price()) return sceneChanges.LoadSceneAdditive("NotEnoughCash");
+
+    game.removeCashMoneyInLocation(price(), Location::Location1);
+    game.getSceneInfo(firstIceScene, true);
+    game.addCashMoneyForIceContinent(startingCash);
+    game.addSuperCandiesForIceContinent(startingSuperCandies);
+    closeDialogPanel();
+    sceneChanges.LoadScene(icecreamCityName);
+}
+
+} // namespace quorrin

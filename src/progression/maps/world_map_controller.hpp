@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/state/location.hpp"
+#include "platform/scene/component.hpp"
+
+namespace quorrin {
+
+/// The world map: it opens either continent's map, and sells the ice-cream continent for chocolate cash.
+class WorldMapController : public Component {
+public:
+    void openChoclateIsland();
+    /// The ice-cream continent's map or, while it is locked, its unlock dialog.
+    void loadIcecreamCity();
+    void closeDialogPanel();
+    void unlockIceContinent();
+
+protected:
+    void onStart() override;
+    bool onBackKey() override;
+
+private:
+    void openUnlockDialogPanel();
+    void openMapOf(Location location);
+
+    Handle<Object> dialogPanel;
+};
+
+} // namespace quorrin

@@ -1,0 +1,59 @@
+#include "progression/maps/continents.hpp"
+#include "progression/maps/map_pieces.hpp"
+#include "progression/maps/map_scenes.hpp"
+#include "progression/maps/map_state.hpp"
+#include "progression/maps/world_map_controller.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+namespace {
+
+Layout island(std::string name, std::string sprite, Location location) {
+    const bool isHere = location == GameManager::getCurrentLocation();
+    return image(std::move(name), std::move(sprite))
+        .holding({mapPlate(Text{continentAt(location).nameKey}, 500, 40).anchor(Anchor::Bottom, 0, 50),
+                  hereMarker().width(112).anchor(Anchor::Top, 0, -60).hidden(!isHere)});
+}
+
+/// The ice-cream continent lies under clouds until it is bought.
+Layout iceLock() {
+    const auto cloud = [](const std::string& sprite, float x, float y, float phase) {
+        return image("maps/markers/" + sprite).at(x, y).moving(motion::bob({18, 0}, 6, phase));
+    };
+    return group("IceContinentLock",
+                 {cloud("cloud2", 230, 220, 0), cloud("cloud1", 380, 400, .3f), cloud("cloud2", 200, 560, .6f),
+                  image("maps/markers/lock").width(160).moving(motion::sway(5, 2.6f))});
+}
+
+Layout iceUnlockDialog() {
+    const Layout showcase =
+        box("", theme::skyWell,
+            {image("IslandOutline", "maps/world/island2-outline").height(600).moving(motion::pulse(.02f, 2)),
+             image("Island", "maps/world/island2").height(600)})
+            .size(884, 630);
+    const Layout buy =
+        primaryButton("UnlockButton", Text{"Unlock"}).width(460).onClick(&WorldMapController::unlockIceContinent);
+    return unlockDialog(Text{"MapIcecreamContinent"},
+                        {showcase, paragraph("Description", Text{"MapIcecreamText"}, theme::body.sized(36)),
+                         row({unlockPrice(), buy}).gap(24).fillWidth()});
+}
+
+} // namespace
+
+Layout worldMapScene() {
+    return group("CanvasWorldMap",
+                 {image("maps/world/ocean"), passingClouds({330, 1800, 760}),
+                  island("IcecreamIsland", "maps/world/island2", Location::Location2)
+                      .holding({iceLock()})
+                      .at(780, 660)
+                      .onClick(&WorldMapController::loadIcecreamCity),
+                  island("ChocolateIsland", "maps/world/island1", Location::Location1)
+                      .at(300, 1270)
+                      .onClick(&WorldMapController::openChoclateIsland),
+                  sailingShip(150).at(740, 1340), titleRibbon(Text{"MapWorldTitle"}).width(780).at(540, 90),
+                  iceUnlockDialog(), mapCashCounter()})
+        .blocksInput()
+        .with<WorldMapController>();
+}
+
+} // namespace quorrin

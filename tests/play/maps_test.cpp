@@ -1,0 +1,218 @@
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/state/scene_info.hpp"
+#include "core/tutorial/tutorial_controller.hpp"
+#include "platform/scene/input.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "production_management/ledger/production_continent_manager.hpp"
+#include "progression/maps/map_tutorial_state.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr Location chocolate = Location::Location1, iceCream = Location::Location2;
+
+struct Maps : GameTest {
+    GameManager& game() { return *scripts<GameManager>(); }
+    ProductionContinentManager& ledger() { return *scripts<ProductionContinentManager>(); }
+    double cash(Location location) { return game().getCashMoney(location); }
+    int step() { return MapTutorialState::getTutorialStageForMap(); }
+
+    void openMap() {
+        tap("MapButton");
+        waitForScene("MapScene");
+    }
+    void showContinent(const std::string& island) {
+        tap("WorldMapButton");
+        tap(island);
+    }
+    void unlock(const std::string& sceneId) {
+        tap("Map/" + sceneId);
+        tap("UnlockButton");
+    }
+    void arriveAt(const std::string& sceneName) {
+        waitUntil([&] { return Scenes::names() == std::vector{sceneName}; }, 10, sceneName);
+        wait(1);
+    }
+    static void leaveFreePlaces(SavedGame& save, Location location, int places) {
+        ProductionContinentData& record = save.ledgers[location];
+        record.recountWorkers();
+        record.ProductionSceneDatas[0].totalAmountOfWorkers += record.totalHouseCapacity - record.totalWorkers - places;
+    }
+};
+
+TEST_F(Maps, OnlyTheNextSceneIsSoldAndItStaysUnlocked) {
+    SavedGame save(*this, Progress::TutorialDone);
+    save.game.savedCashMoney = 2e20;
+    leaveFreePlaces(save, chocolate, 9);
+    save.start();
+    openMap();
+    EXPECT_TRUE(isShown("Map/B1/ExclamationMark"));
+    EXPECT_FALSE(isShown("NightBoostButton"));
+    tap("Map/D1");
+    tap("NotYetReachableDialog/OkButton");
+
+    tap("Map/B1");
+    EXPECT_EQ(text("LocationHeader"), "Port Pralina");
+    EXPECT_EQ(text("TextFactor"), "x3");
+    back();
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "MapScene"));
+    unlock("B1");
+    arriveAt("Scene_B1");
+    EXPECT_DOUBLE_EQ(cash(chocolate), 2e20 - 1.14e20);
+
+    restart(*this);
+    openMap();
+    EXPECT_TRUE(isShown("Map/D1/UnlockPanel"));
+    tap("Map/A1");
+    arriveAt("Scene_A1");
+}
+
+TEST_F(Maps, AnUnlockNeedsNineFreePlacesAndTheWholePrice) {
+    const std::tuple<int, double, const char*> cases[] = {{8, 2e20, "NotEnoughInhabitantSpaces"},
+                                                          {9, 1.14e20 - 1e10, "NotEnoughCash"}};
+    for (const auto& [places, money, complaint] : cases) {
+        SavedGame save(*this, Progress::TutorialDone);
+        save.game.savedCashMoney = money;
+        leaveFreePlaces(save, chocolate, places);
+        save.start();
+        openMap();
+        unlock("B1");
+        EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "MapScene", complaint));
+        EXPECT_FALSE(isShown("CanvasGUI/Dialog"));
+        EXPECT_EQ(cash(chocolate), money);
+    }
+}
+
+TEST_F(Maps, AnUnlockAbroadUsesThatContinentsCashAndHouses) {
+    SavedGame save(*this, Progress::MidGame, "Choclate_City");
+    save.game.savedIceCashMoney = 1e21;
+    leaveFreePlaces(save, chocolate, 0);
+    save.start();
+    openMap();
+    showContinent("IcecreamIsland");
+    unlock("B2");
+    arriveAt("Scene_B2");
+    EXPECT_NEAR(cash(iceCream), 1e21 - 6.9e20, 1e12);
+    EXPECT_DOUBLE_EQ(cash(chocolate), 1e30);
+    EXPECT_EQ(ledger().getAllProductionScenesForContinent().back().sceneName, "Scene_B2");
+}
+
+TEST_F(Maps, TheSecondContinentIsBoughtWithChocolateCash) {
+    SavedGame save(*this, Progress::TutorialDone, "Choclate_City");
+    save.game.savedCashMoney = 2e37;
+    save.game.savedIceCashMoney = save.game.savedIcecreamCandies = 0.0;
+    save.start();
+    openMap();
+    showContinent("IcecreamIsland");
+    tap("UnlockButton");
+    arriveAt("Icecream_City");
+    EXPECT_DOUBLE_EQ(cash(chocolate), 2e37 - 1.1055e37);
+    EXPECT_EQ(cash(iceCream), 100);
+    EXPECT_NEAR(game().getSuperCandy(iceCream), 150'000, 500);
+
+    openMap();
+    tap("Map/A2");
+    arriveAt("Scene_A2");
+    openMap();
+    showContinent("ChocolateIsland");
+    tap("Location1/CityButton");
+    arriveAt("Choclate_City");
+}
+
+TEST_F(Maps, APrestigeFromTheOverviewStartsTheSceneOverWithTheNextFactor) {
+    SavedGame save(*this, Progress::MidGame, "Choclate_City");
+    save.game.savedCashMoney = 1e23;
+    save.start();
+    const int workers = ledger().getTotalWorkersInContinent();
+    openMap();
+    tap("MapButtons/PrestigeButton");
+    EXPECT_FALSE(canTap("RowB1/RowButton"));
+    EXPECT_FALSE(isShown("RowD1"));
+    tap("RowA1/RowButton");
+    EXPECT_EQ(text("PrestigeScene/PrestigeOverviewPanel/TitlePanel/Text"), "Camp Choc");
+    EXPECT_EQ(text("Faktor1") + text("Faktor2"), "1x4x");
+    tap("PrestigeOverviewPanel/PrestigeButton");
+    arriveAt("Scene_A1");
+
+    EXPECT_NEAR(cash(chocolate), 1e23 - 2.33e22, 1e15);
+    EXPECT_EQ(scripts<IdleManager>()->calcNumUnlockerdFloors(), 0);
+    EXPECT_LT(ledger().getTotalWorkersInContinent(), workers);
+    tap("PrestigeButton");
+    EXPECT_EQ(text("Faktor1") + text("Faktor2"), "4x20x");
+    EXPECT_FALSE(canTap("PrestigeOverviewPanel/PrestigeButton"));
+}
+
+TEST_F(Maps, NoPrestigeAtTheMaximumOrAbroad) {
+    SavedGame save(*this, Progress::LateGame);
+    save.sceneInfo("A1").PrestigeCounter = 4;
+    save.start();
+    tap("PrestigeButton");
+    EXPECT_THAT(text("PrestigeText"), testing::StartsWith("Camp Choc has"));
+    EXPECT_FALSE(isShown("PrestigeOverviewPanel/PrestigeButton"));
+    back();
+
+    openMap();
+    tap("MapButtons/PrestigeButton");
+    EXPECT_EQ(text("RowA1/PrestigeStage") + " " + text("RowA1/Factor"), "5 45x");
+    EXPECT_FALSE(isShown("RowA1/RowButton"));
+    EXPECT_TRUE(canTap("RowF1/RowButton"));
+    showContinent("IcecreamIsland");
+    tap("MapButtons/PrestigeButton");
+    EXPECT_TRUE(isShown("RowA2/RowButton"));
+    EXPECT_FALSE(canTap("RowA2/RowButton"));
+}
+
+TEST_F(Maps, TheHintsFollowThePlayerForwardsAndBack) {
+    SavedGame save(*this, Progress::TutorialDone);
+    save.game.mapTutorialSteps = 0;
+    save.game.savedCashMoney = 1e23;
+    save.start();
+    TutorialController::setTutorialStageCity(-1);
+    openMap();
+    EXPECT_TRUE(isShown("CanvasGUI/VisitCity"));
+    TutorialController::setTutorialStageCity(22);
+    tap("Map/B1");
+    EXPECT_TRUE(isShown("Unlock2ndLocation"));
+    TutorialController::setTutorialStageForProdScene(18);
+    back();
+    EXPECT_EQ(step(), 1);
+    EXPECT_TRUE(isShown("UnlockLocation"));
+    TutorialController::setTutorialStageForProdScene(20);
+    unlock("B1");
+    arriveAt("Scene_B1");
+
+    openMap();
+    EXPECT_TRUE(isShown("OpenPrestige"));
+    for (const int expected : {4, 3, 4}) {
+        tap("MapButtons/PrestigeButton");
+        EXPECT_EQ(step(), expected);
+    }
+    tap("RowA1/RowButton");
+    tap("PrestigeOverviewPanel/PrestigeButton");
+    arriveAt("Scene_A1");
+    openMap();
+    EXPECT_EQ(step(), 5);
+    EXPECT_FALSE(isShown("GoPrestige"));
+}
+
+TEST_F(Maps, APinchZoomsOnceTheCityIsKnown) {
+    startAt(*this, Progress::TutorialDone);
+    openMap();
+    for (const auto& [cityStage, scale] : {std::pair{14, .75f}, {15, 2.f}}) {
+        TutorialController::setTutorialStageCity(cityStage);
+        Input& input = engine().input();
+        input.fingerDown(1, {540, 700});
+        input.fingerDown(2, {540, 800});
+        frame();
+        input.fingerMoved(2, {540, 900});
+        frame();
+        input.cancel();
+        EXPECT_EQ(object("MapScrollView/Viewport/Content").scale().x, scale);
+    }
+}
+
+} // namespace
+} // namespace quorrin
