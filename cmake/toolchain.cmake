@@ -2,8 +2,8 @@
 
 # Designated initialisers that leave fields at their defaults are house style.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
-# g++ 12 sees overlaps and overflows in the standard library's own string and vector code once it is inlined.
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+# g++ 12 sees faults that are none in the standard library's strings, vectors and optionals once they are inlined.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized)
 # Prices must come out the same on every processor.
 add_compile_options(-ffp-contract=off)
 

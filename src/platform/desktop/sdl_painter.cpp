@@ -6,10 +6,12 @@
 
 #include <SDL.h>
 #include <numbers>
+#include <span>
 
 namespace quorrin {
 namespace {
 
+constexpr Color letterboxColor = rgb(0x2a1208);
 constexpr float largestTextureSide = 4096;
 /// While a zoom or a resize goes on, the raster at hand is stretched; a sharp one is made once it has settled.
 constexpr std::uint64_t framesToSettle = 8;
@@ -25,16 +27,7 @@ int nearest(float value) {
     return static_cast<int>(std::floor(value + .5f));
 }
 
-Uint8 byte(float part) {
-    return static_cast<Uint8>(nearest(std::clamp(part, 0.0f, 1.0f) * 255));
-}
-
-SDL_Rect pixelRect(const Rect& rect) {
-    const int left = nearest(rect.origin.x), top = nearest(rect.origin.y);
-    return {left, top, nearest(rect.end().x) - left, nearest(rect.end().y) - top};
-}
-
-SDL_Rect inkedPart(const Bitmap& bitmap) {
+PixelRect inkedPart(const Bitmap& bitmap) {
     const int width = bitmap.width(), height = bitmap.height();
     const std::uint32_t* pixels = bitmap.pixels();
     int left = width, right = 0, top = height, bottom = 0;
@@ -61,18 +54,13 @@ void mirror(const Bitmap& bitmap) {
         std::reverse(row, row + bitmap.width());
 }
 
-/// Cairo multiplies colours by their alpha; SDL's software renderer can only blend colours that are not.
-std::uint32_t straightened(std::uint32_t pixel, bool grey) {
+/// A warm, slightly lifted grey, so that dark outlines do not turn black.
+std::uint32_t greyed(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 0 || (alpha == 255 && !grey)) return pixel;
-    const auto channel = [&](int shift) { return std::min(255u, (pixel >> shift & 255) * 255 / alpha); };
-    std::uint32_t r = channel(16), g = channel(8), b = channel(0);
-    if (grey) {
-        b = 26 + (r * 77 + g * 150 + b * 29) * 220 / 65280;
-        g = b + 4;
-        r = b + 9;
-    }
-    return alpha << 24 | r << 16 | g << 8 | b;
+    const std::uint32_t light =
+        ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) * 220 / 65280;
+    const auto lifted = [&](std::uint32_t by) { return light + by * alpha / 255; };
+    return alpha << 24 | lifted(35) << 16 | lifted(30) << 8 | lifted(26);
 }
 
 } // namespace
@@ -83,17 +71,24 @@ Transform letterbox(Vec2 size) {
     return Transform::place({nearest(margin.x), nearest(margin.y)}, {}, {scale, scale}, 0);
 }
 
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    compositor =
+        info.flags & SDL_RENDERER_SOFTWARE ? makeSoftwareCompositor(renderer) : makeTextureCompositor(renderer);
+}
+
 void SdlPainter::drawFrame(Engine& engine) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (width <= 0 || height <= 0) return;
     toDevice = letterbox({width, height});
     ++frame;
-    currentClip = {};
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0x2a, 0x12, 0x08, 255);
-    SDL_RenderClear(renderer);
+    compositor->begin(width, height);
+    compositor->setClip(currentClip = {0, 0, width, height});
+    compositor->fill(currentClip, letterboxColor);
     engine.draw(*this);
-    SDL_RenderFlush(renderer);
+    compositor->end();
     evict();
 }
 
@@ -111,14 +106,10 @@ void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) 
     if (!isPlain || stamp.grey || stamp.transform.xAxis.y != 0)
         return drawCached(key, stamp, 0, [&](Bitmap& bitmap) { rasterise(box, stamp.rect.size, bitmap); });
 
-    const Color color = box.top * stamp.tint;
     const Rect seen = stamp.transform.bounds(stamp.rect).intersection(stamp.clip);
     if (seen.empty()) return;
-    const SDL_Rect target = pixelRect(toDevice.bounds(seen));
     clipTo(stamp.clip);
-    SDL_SetRenderDrawBlendMode(renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
-    SDL_RenderFillRect(renderer, &target);
+    compositor->fill(PixelRect::nearestTo(toDevice.bounds(seen)), box.top * stamp.tint);
 }
 
 void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise) {
@@ -126,7 +117,7 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
     if (stamp.rect.empty() || stamp.clip.empty() || stamp.tint.a <= 0) return;
     stamp.transform.origin = stamp.transform(stamp.rect.origin);
 
-    // Mirroring goes into the raster, since the software renderer would do it anew in every frame.
+    // Mirroring goes into the raster, so that a figure walking left is copied as quickly as one walking right.
     Transform& placed = stamp.transform;
     const bool mirrored = placed.xAxis.x * placed.yAxis.y < placed.xAxis.y * placed.yAxis.x;
     if (mirrored) placed = placed * Transform{{-1, 0}, {0, 1}, {size.x, 0}};
@@ -171,49 +162,43 @@ SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::
 }
 
 SdlPainter::Raster SdlPainter::upload(const Bitmap& bitmap, bool grey) {
-    const SDL_Rect part = inkedPart(bitmap);
-    if (part.w <= 0) return {};
-    std::uint32_t* first = bitmap.pixels() + part.y * bitmap.width() + part.x;
-    std::uint32_t leastAlpha = 255;
-    for (int y = 0, stride = bitmap.width(); y < part.h; ++y) {
-        for (std::uint32_t *pixel = first + y * stride, *end = pixel + part.w; pixel != end; ++pixel) {
-            leastAlpha = std::min(leastAlpha, *pixel >> 24);
-            *pixel = straightened(*pixel, grey);
-        }
+    const PixelRect part = inkedPart(bitmap);
+    if (part.width <= 0) return {};
+    const int stride = bitmap.width();
+    std::uint32_t* first = bitmap.pixels() + part.y * stride + part.x;
+    bool isOpaque = true;
+    for (int y = 0; y < part.height; ++y) {
+        const std::span row(first + y * stride, part.width);
+        isOpaque = isOpaque && std::ranges::min(row) >> 24 == 255;
+        if (grey) std::ranges::transform(row, row.begin(), greyed);
     }
-    // Without an alpha channel a texture is copied instead of blended.
-    const auto format = leastAlpha == 255 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
-    if (!texture) return {};
-    SDL_UpdateTexture(texture, nullptr, first, bitmap.width() * 4);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return {{texture, SDL_DestroyTexture}, {{part.x, part.y}, {part.w, part.h}}, part.w, part.h};
+    return {compositor->upload({first, part.width, part.height, stride, isOpaque}),
+            {{part.x, part.y}, {part.width, part.height}},
+            part.width,
+            part.height};
 }
 
 void SdlPainter::copy(const Raster& raster, const Stamp& stamp) {
     const Transform placed = toDevice * stamp.transform;
     const Vec2 size{raster.area.size.x * placed.xAxis.length(), raster.area.size.y * placed.yAxis.length()};
-    const Vec2 corner = placed(raster.area.centre()) - size / 2;
-    const double degrees = std::atan2(placed.xAxis.y, placed.xAxis.x) * 180 / std::numbers::pi;
-    if (size.x < 1 || size.y < 1) return;
+    if (!(size.x >= .5f && size.y >= .5f)) return;
+    Rect target{placed(raster.area.centre()) - size / 2, size};
+    float degrees = std::atan2(placed.xAxis.y, placed.xAxis.x) * 180 / std::numbers::pi_v<float>;
 
-    SDL_Texture* texture = raster.texture.get();
-    SDL_SetTextureColorMod(texture, byte(stamp.tint.r), byte(stamp.tint.g), byte(stamp.tint.b));
-    SDL_SetTextureAlphaMod(texture, byte(stamp.tint.a));
+    // What is all but at rest lands on whole pixels, where it stays sharp.
+    const Vec2 natural{raster.width, raster.height};
+    if (std::abs(degrees) < .2f && distance(size, natural) < .3f) {
+        const PixelRect snapped = PixelRect::nearestTo(target);
+        target = {{snapped.x, snapped.y}, natural};
+        degrees = 0;
+    }
     clipTo(stamp.clip);
-    // The bias keeps a corner that lies on a half pixel from jittering between its neighbours.
-    const SDL_Rect target{nearest(corner.x + .01f), nearest(corner.y + .01f), nearest(size.x), nearest(size.y)};
-    if (std::abs(degrees) < .3)
-        SDL_RenderCopy(renderer, texture, nullptr, &target);
-    else
-        SDL_RenderCopyEx(renderer, texture, nullptr, &target, degrees, nullptr, SDL_FLIP_NONE);
+    compositor->copy(raster.texture, target, degrees, stamp.tint);
 }
 
 void SdlPainter::clipTo(const Rect& canvasRect) {
-    if (std::exchange(currentClip, canvasRect) == canvasRect) return;
-    const SDL_Rect clip = pixelRect(toDevice.bounds(canvasRect));
-    SDL_RenderSetClipRect(renderer, &clip);
+    const PixelRect clip = PixelRect::nearestTo(toDevice.bounds(canvasRect));
+    if (std::exchange(currentClip, clip) != clip) compositor->setClip(clip);
 }
 
 void SdlPainter::evict() {

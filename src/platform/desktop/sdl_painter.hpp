@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/desktop/compositor.hpp"
 #include "platform/graphics/painter.hpp"
 
 #include <functional>
 #include <unordered_map>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace quorrin {
 
@@ -14,10 +12,10 @@ class Bitmap;
 class Engine;
 
 /// Draws the canvas with an SDL renderer. Everything is rasterised once, at the size at which it rests on screen,
-/// so that most drawing is plain copying, which even the software renderer does quickly.
+/// so that most drawing is plain copying, which is quick even without a graphics card.
 class SdlPainter : public Painter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit SdlPainter(SDL_Renderer* renderer);
 
     /// Draws the game letterboxed in the renderer's output. Presenting is up to the caller.
     void drawFrame(Engine& engine);
@@ -31,7 +29,7 @@ public:
 private:
     struct Raster {
         /// Empty if nothing shows.
-        std::shared_ptr<SDL_Texture> texture;
+        Compositor::Texture texture;
         /// The part of the thing's rectangle that the texture covers; transparent borders are cut off.
         Rect area;
         int width = 0, height = 0;
@@ -53,8 +51,9 @@ private:
     void evict();
 
     SDL_Renderer* renderer;
+    std::unique_ptr<Compositor> compositor;
     Transform toDevice;
-    Rect currentClip;
+    PixelRect currentClip{};
     std::unordered_map<std::size_t, Entry> cache;
     std::size_t cachedBytes = 0;
     std::uint64_t frame = 0;

@@ -21,9 +21,17 @@ constexpr std::chrono::microseconds frameInterval(1'000'000 / 60);
 constexpr std::chrono::milliseconds pausedInterval(100);
 constexpr std::int64_t mouseFinger = -1;
 
-bool hasRealDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself SDL would fall back on a driver that shows nothing.
+bool connectToDisplay() {
+    if (isSet("SDL_VIDEODRIVER")) return SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
 /// OpenGL that is itself emulated in software is far slower than SDL's own software renderer.
@@ -46,8 +54,7 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasRealDisplay())
-        throw std::runtime_error("there is no display to open a window on");
+    if (!connectToDisplay()) throw std::runtime_error("there is no display to open a window on");
     if (!hasGraphicsCard() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -56,8 +63,8 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int height = std::min(960, desktop.h * 15 / 16);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                  SDL_DestroyWindow);
     if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer);
     if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/graphics/color.hpp"
+#include "platform/graphics/geometry.hpp"
+
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace quorrin {
+
+/// A block of premultiplied ARGB pixels that someone else owns.
+struct PixelBlock {
+    const std::uint32_t* first;
+    int width, height, stride;
+    bool isOpaque;
+};
+
+/// Whole device pixels.
+struct PixelRect {
+    int x, y, width, height;
+
+    static PixelRect nearestTo(const Rect& rect);
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Lays finished rasters over each other to make a frame on an SDL renderer.
+class Compositor {
+public:
+    using Texture = std::shared_ptr<void>;
+
+    virtual ~Compositor() = default;
+    virtual Texture upload(const PixelBlock& pixels) = 0;
+    virtual void begin(int width, int height) = 0;
+    virtual void setClip(const PixelRect& clip) = 0;
+    virtual void fill(const PixelRect& rect, Color color) = 0;
+    /// Stretches the texture over `target`, then turns it clockwise about the middle.
+    virtual void copy(const Texture& texture, const Rect& target, float degrees, Color tint) = 0;
+    virtual void end() = 0;
+};
+
+/// Leaves the work to the renderer: for a graphics card.
+std::unique_ptr<Compositor> makeTextureCompositor(SDL_Renderer* renderer);
+/// Composes with pixman and hands the renderer one finished picture. SDL's software renderer takes five times as long
+/// over a crowd of workers, since it allocates new surfaces for every limb that it turns.
+std::unique_ptr<Compositor> makeSoftwareCompositor(SDL_Renderer* renderer);
+
+inline PixelRect PixelRect::nearestTo(const Rect& rect) {
+    // The bias keeps an edge that lies on a half pixel from jittering between its neighbours.
+    const auto nearest = [](float value) { return static_cast<int>(std::floor(value + .51f)); };
+    const int left = nearest(rect.origin.x), top = nearest(rect.origin.y);
+    return {left, top, nearest(rect.end().x) - left, nearest(rect.end().y) - top};
+}
+
+} // namespace quorrin
