@@ -26,8 +26,10 @@
 #include "production_management/machine/scm_element_manager.hpp"
 #include "progression/zezo/city_zezo_boost.hpp"
 #include "progression/zezo/zezo_bonus_controller.hpp"
+#include "quests/achievements/achievment_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/story/quest_manager.hpp"
+#include "quests/story/quest_tutorial.hpp"
 #include "shop_online/account/user_controller.hpp"
 #include "shop_online/attribution/attribution_script.hpp"
 #include "shop_online/notifications/notification_manager.hpp"
@@ -60,7 +62,7 @@ Layout playScripts() {
     const Layout scripts =
         withManagers<ChestManager, QuestManager, DailyQuestManager, HappinessController, EmotionController, CityManager,
                      WorkerSpriteManager, OutfitManager, ProductionContinentManager, SCMElementManager,
-                     CongratulationsManager, MenuManager>(basicScripts());
+                     CongratulationsManager, MenuManager, AchievmentManager>(basicScripts());
     return scripts.with<TutorialController>().stepOrder(StepOrder::tutorial);
 }
 
@@ -73,7 +75,7 @@ Layout startScreenScripts() {
 Layout productionScripts() {
     // Elements keep the first values that they work out, so the candy's factors are set before anything asks for one.
     return withManagers<CandySpriteResolver, IdleManager, GameSceneManager, BlockadeController, ProductionScene,
-                        OfflineManager, SwitchCamera, ZezoBonusController>(playScripts());
+                        OfflineManager, SwitchCamera, ZezoBonusController, QuestTutorial>(playScripts());
 }
 
 Layout cityScripts() {

@@ -1,6 +1,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "core/timing/countdown_text.hpp"
 #include "production/barriers/barrier_terms.hpp"
 #include "production/barriers/blockade_controller.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
@@ -40,8 +41,8 @@ TEST(BarrierTerms, PricesWaitsAndTimeTexts) {
     EXPECT_DOUBLE_EQ(barrierCashPrice(5, Location::Location2, 1.2), 1.47e53 * 1.19 * 1.3 / 1.2);
     EXPECT_FLOAT_EQ(barrierWaitSeconds(2, 1.38f), 13043.48f);
     EXPECT_EQ(barrierWaitSeconds(6, 1), 0);
-    EXPECT_EQ(barrierTimeText(3600), "1h:00m:00s");
-    EXPECT_EQ(barrierTimeText(86400), "1d:0h:00m");
+    EXPECT_EQ(countdownText(3600), "1h:00m:00s");
+    EXPECT_EQ(countdownText(86400), "1d:0h:00m");
 }
 
 TEST_F(Barrier, ExactlyThePriceIsNotEnough) {

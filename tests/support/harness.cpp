@@ -34,7 +34,8 @@ std::vector<Object*> roots() {
 
 void gatherMatches(Object& object, std::string_view path, std::vector<Object*>& matches) {
     if (object.isBeingDestroyed()) return;
-    if (!object.name().empty() && path.ends_with(object.name()) && ("/" + object.path()).ends_with("/" + std::string(path)))
+    if (!object.name().empty() && path.ends_with(object.name()) &&
+        ("/" + object.path()).ends_with("/" + std::string(path)))
         matches.push_back(&object);
     for (Object* child : object.children())
         gatherMatches(*child, path, matches);
@@ -72,12 +73,18 @@ const Label* firstShownLabel(const Object& object) {
     return nullptr;
 }
 
+/// Without its tags, and only as far as it has been typed.
+std::string shownText(const Label& label) {
+    const std::string text = parseMarkup(label.text()).text;
+    return label.visibleCharacters() < 0 ? text : std::string(firstCharacters(text, label.visibleCharacters()));
+}
+
 void gatherSeen(const Object& object, std::vector<Harness::Seen>& seen) {
     if (!object.isActive() || object.isBeingDestroyed()) return;
     const auto control = object.get<ScrollView>() ? nullptr : object.get<Control>();
     if (control || object.get<Label>()) {
         const Label* label = firstShownLabel(object);
-        seen.push_back({object.path(), label ? parseMarkup(label->text()).text : "", control && control->isTappable()});
+        seen.push_back({object.path(), label ? shownText(*label) : "", control && control->isTappable()});
     }
     for (const Object* child : object.children())
         gatherSeen(*child, seen);
@@ -112,7 +119,8 @@ void RecordingDevice::openUrl(const std::string& url) {
 
 TemporaryFolder::TemporaryFolder() {
     // Syncing is free in memory, and tests save a great deal.
-    path_ = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path()) / "quorrin-XXXXXX";
+    path_ = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path()) /
+            "quorrin-XXXXXX";
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make the temporary folder " + path_);
 }
 
@@ -174,7 +182,9 @@ void Harness::frame() {
     networkPatience = http.isBusy() ? networkPatience - slice : patience;
     if (http.isBusy() && networkPatience > 0) http.waitForAnswers(slice);
 
-    const auto clockAt = [](std::uint64_t frames) { return static_cast<Ticks>(frames) * ticksPerSecond / framesPerSecond; };
+    const auto clockAt = [](std::uint64_t frames) {
+        return static_cast<Ticks>(frames) * ticksPerSecond / framesPerSecond;
+    };
     options.clock += clockAt(Time::frameCount() + 1) - clockAt(Time::frameCount());
     running.frame(1.0 / framesPerSecond);
     if (running.isQuitRequested()) quit();
@@ -188,7 +198,8 @@ void Harness::wait(double seconds) {
 void Harness::waitUntil(const std::function<bool()>& condition, double mostSeconds, const std::string& what) {
     for (long frames = std::lround(mostSeconds * framesPerSecond); !condition(); --frames) {
         if (frames == 0)
-            throw PlayError(fmt::format("waited {} s for {} in vain; scenes: {}", mostSeconds, what, fmt::join(scenes(), ", ")));
+            throw PlayError(
+                fmt::format("waited {} s for {} in vain; scenes: {}", mostSeconds, what, fmt::join(scenes(), ", ")));
         frame();
     }
 }
@@ -315,7 +326,7 @@ bool Harness::canTap(std::string_view path) const {
 std::string Harness::text(std::string_view path) const {
     const Label* label = firstShownLabel(object(path));
     if (!label) throw PlayError(object(path).path() + " shows no text");
-    return parseMarkup(label->text()).text;
+    return shownText(*label);
 }
 
 std::vector<Harness::Seen> Harness::look() const {

@@ -19,6 +19,11 @@ void SpawnObjects::addTarget(MoneyTargetType targetType, Object& icon) {
     target.image = icon.getInChildren<Image>();
 }
 
+void SpawnObjects::addTargetsOf(const SpawnObjects& other) {
+    for (const ObjectTarget& target : other.list)
+        if (target.targetTransform) addTarget(target.targetType, *target.targetTransform);
+}
+
 SpawnObjects::ObjectTarget* SpawnObjects::targetFor(MoneyTargetType targetType) {
     const auto found = std::ranges::find(list, targetType, &ObjectTarget::targetType);
     return found == list.end() ? nullptr : &*found;

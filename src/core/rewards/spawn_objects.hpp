@@ -4,7 +4,6 @@
 
 namespace quorrin {
 
-
 class Image;
 class ObjectFlyer;
 
@@ -26,6 +25,8 @@ public:
 
     /// `icon` is the counter's picture: the icons look like it and make it bounce.
     void addTarget(MoneyTargetType targetType, Object& icon);
+    /// For a panel whose rewards fly to the counters of the scene beneath it.
+    void addTargetsOf(const SpawnObjects& other);
     /// A kind of reward that has no counter in this scene shows nothing.
     void SpawnObjectsOfType(double amount, Handle<Object> spawnTransform, MoneyTargetType targetType);
     void SpawnChest(int rarity, Handle<Object> spawnTransform);

@@ -41,11 +41,4 @@ double barrierCashPrice(int barrier, Location location, double skillFactor) {
     return price * 1.3 / skillFactor;
 }
 
-std::string barrierTimeText(double seconds) {
-    const int total = truncateToInt(seconds);
-    const int days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60;
-    if (days > 0) return fmt::format("{}d:{}h:{:02}m", days, hours, minutes);
-    return fmt::format("{}h:{:02}m:{:02}s", hours, minutes, total % 60);
-}
-
 } // namespace quorrin

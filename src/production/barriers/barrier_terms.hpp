@@ -14,7 +14,5 @@ inline constexpr int floorsPerBarrier = 5;
 float barrierWaitHours(int barrier);
 float barrierWaitSeconds(int barrier, float skillFactor);
 double barrierCashPrice(int barrier, Location location, double skillFactor);
-/// "1h:00m:00s", or from one day on "1d:0h:00m".
-std::string barrierTimeText(double seconds);
 
 } // namespace quorrin

@@ -5,6 +5,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "core/timing/countdown_text.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/services/local_notifications.hpp"
@@ -220,7 +221,7 @@ IdleNumber BlockadeController::skipPrice() const {
 }
 
 std::string BlockadeController::TimeSpanToString(double timeInSeconds) {
-    return barrierTimeText(timeInSeconds);
+    return countdownText(timeInSeconds);
 }
 
 void BlockadeController::OpenBlockadePanel(int nr) {

@@ -1,6 +1,5 @@
 #include "quests/daily/daily_quest_manager.hpp"
 
-#include "core/congratulations/congratulations_manager.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/rewards/spawn_objects.hpp"
 #include "core/scripts.hpp"
@@ -32,12 +31,7 @@ constexpr auto chestTakenKey = "ChestCollected";
 constexpr auto weeklyChestTakenKey = "LegendaryChestCollected";
 constexpr auto rerollKey = "RerollCounter";
 
-struct BarChest {
-    int questsNeeded;
-    const char* name;
-};
-constexpr BarChest barChests[] = {
-    {3, "wooden chest"}, {6, "iron chest"}, {10, "golden chest"}, {DailyQuestState::weeklyGoal, "legendary chest"}};
+constexpr int questsForBarChests[] = {3, 6, 10, DailyQuestState::weeklyGoal};
 
 DailyQuestState& state() {
     return DailyQuestState::get();
@@ -141,7 +135,8 @@ void DailyQuestManager::createNewRandomQuest(int position, bool rerolled) {
     const std::size_t row = rerolls != 0 ? slotCount - 1LL + rerolls : daily.randomQuestStage;
     const bool fromPool = daily.randomQuestStage < slotCount && row < daily.dailyRandomQuests.size();
     const QuestTask task = fromPool ? withCurrentTarget(daily.dailyRandomQuests[row]) : placeholderTask();
-    const auto quest = std::make_shared<Quest>(Quest{fromPool ? poolQuestId : placeholderQuestId, "Random", position, false, task, 0});
+    const auto quest =
+        std::make_shared<Quest>(Quest{fromPool ? poolQuestId : placeholderQuestId, "Random", position, false, task, 0});
 
     if (daily.isFull())
         daily.allActiveRandomQuests.at(position - 1) = quest;
@@ -191,7 +186,8 @@ void DailyQuestManager::checkIfQuestWasFulfilled() {
     // A copy, since collected quests give up their slots on the way.
     for (const auto& quest : std::vector(getActiveRandomQuests())) {
         QuestTask& task = quest->questTask;
-        task.record(countsHere(task) ? getCurrentValueForTask(task.taskType, task.specialIndicator) : task.currentAmount.getValue());
+        task.record(countsHere(task) ? getCurrentValueForTask(task.taskType, task.specialIndicator)
+                                     : task.currentAmount.getValue());
         anyDone |= quest->awaitsCollection();
         if (quest->rewardCollected && state().isFull()) createNewRandomQuest(quest->positionInActiveQuests);
     }
@@ -240,18 +236,21 @@ bool DailyQuestManager::collectReward(Quest& quest) {
     return true;
 }
 
+int DailyQuestManager::questsNeededForBarChest(int type) {
+    return questsForBarChests[type];
+}
+
 bool DailyQuestManager::canTakeBarChest(int type) {
-    const int needed = barChests[type].questsNeeded;
+    const int needed = questsNeededForBarChest(type);
     if (type == weeklyChest) return state().weeklyQuestStage >= needed && Preferences::getInt(weeklyChestTakenKey) <= 0;
     return state().collectedToday() >= needed && Preferences::getInt(chestTakenKey) <= type;
 }
 
 void DailyQuestManager::getChestFromDailyQuest(int type) {
     if (!canTakeBarChest(type)) return;
-    QuestRewards::addChest(type);
+    QuestRewards::presentChest(type);
     if (type == weeklyChest) Preferences::setInt(weeklyChestTakenKey, 1);
     Preferences::setInt(chestTakenKey, type + 1);
-    scripts<CongratulationsManager>()->setCongratulationsInfo("chest", barChests[type].name, 0);
     scripts<SceneChangeManager>()->ReplaceAdditiveScene("Congratulations");
 }
 

@@ -44,6 +44,7 @@ public:
 
     /// The chests of the daily bar are 0 to 2; the weekly bar's is 3.
     static constexpr int weeklyChest = 3;
+    static int questsNeededForBarChest(int type);
     static bool canTakeBarChest(int type);
     /// Gives the chest, and shows it in place of the quest panel.
     static void getChestFromDailyQuest(int type);

@@ -185,7 +185,7 @@ Layout quickInfoPanel() {
     const Layout questPanel =
         group("QuestPanel", {box("ContentBar", theme::bubble).fill(), taskView(), finishStageView().hidden(),
                              storyCompleteView().hidden(), nameTag(), arrow()});
-    return group("QuickInfoPanel", {questPanel, collectView().hidden()})
+    return group("QuickInfoPanel", {questPanel, collectView().hidden(), arrow().named("QuestTutArrow1")})
         .size(660, 152)
         .with<Button>()
         .with<QuickInfoPanel>()

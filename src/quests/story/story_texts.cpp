@@ -1,8 +1,11 @@
 #include "quests/story/story_texts.hpp"
 
+#include "city/buildings/building_tables.hpp"
+#include "core/state/game_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "platform/text/numbers.hpp"
 #include "platform/text/strings.hpp"
+#include "quests/tasks/quest_rewards.hpp"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -12,13 +15,14 @@ namespace {
 
 using NamePair = std::pair<std::string_view, std::string_view>;
 
-constexpr NamePair productionNames[] = {{"A1", "Camp Choc"},     {"B1", "Port Pralina"},  {"D1", "Cookie Coast"},
-                                        {"E1", "Chocbar Bay"},   {"F1", "Donut Grove"},   {"A2", "Frosty Fruits"},
-                                        {"B2", "Slushy Swamp"},  {"D2", "Popsicle Pole"}, {"E2", "Cone Creek"},
+constexpr NamePair productionNames[] = {{"A1", "Camp Choc"},    {"B1", "Port Pralina"},  {"D1", "Cookie Coast"},
+                                        {"E1", "Chocbar Bay"},  {"F1", "Donut Grove"},   {"A2", "Frosty Fruits"},
+                                        {"B2", "Slushy Swamp"}, {"D2", "Popsicle Pole"}, {"E2", "Cone Creek"},
                                         {"F2", "Sandwich Site"}};
 
 /// Descriptions that read: the text of the same key, the target.
-constexpr std::string_view targetFollows[] = {"LevelTrain", "LevelShip", "UpgradeFactory", "UpgradeChimney", "UpgradePump", "UpgradeAssemblyLine"};
+constexpr std::string_view targetFollows[] = {"LevelTrain",     "LevelShip",   "UpgradeFactory",
+                                              "UpgradeChimney", "UpgradePump", "UpgradeAssemblyLine"};
 
 /// Descriptions that read: one text, the target, another text.
 struct Frame {
@@ -35,7 +39,14 @@ constexpr Frame targetBetween[] = {
 };
 
 /// Descriptions that are the key of a whole sentence.
-constexpr std::string_view sentences[] = {"RemoveBlockade", "RemoveFirstBlockade", "RemoveSecondBlockade", "GetRodive", "GetZezoBoost", "UnlockOutfit", "UnlockPortPralina", "UnlockCookieCoast", "UnlockChocbarBay", "UnlockDonutGrove", "UnlockSlushySwamp", "UnlockPopsiclePole", "UnlockConeCreek", "UnlockSandwichSite", "UnlockSecondHouse", "UnlockThirdHouse", "UnlockSchool", "UnlockLibrary", "UpgradeFirstHouse", "UpgradeBakery", "UpgradeHotChoc", "UpgradeMilkshakeBar", "UpgradeGingerbread", "UpgradeCinema", "UpgradeThemePark", "UpgradeCurling", "UpgradeSkiPark", "BuyHotChoc", "BuyChocCream", "BuyWaffleHouse", "BuyCinema", "BuyBowlingCenter", "BuyThemePark", "BuySkiPark"};
+constexpr std::string_view sentences[] = {
+    "RemoveBlockade",    "RemoveFirstBlockade", "RemoveSecondBlockade", "GetRodive",          "GetZezoBoost",
+    "UnlockOutfit",      "UnlockPortPralina",   "UnlockCookieCoast",    "UnlockChocbarBay",   "UnlockDonutGrove",
+    "UnlockSlushySwamp", "UnlockPopsiclePole",  "UnlockConeCreek",      "UnlockSandwichSite", "UnlockSecondHouse",
+    "UnlockThirdHouse",  "UnlockSchool",        "UnlockLibrary",        "UpgradeFirstHouse",  "UpgradeBakery",
+    "UpgradeHotChoc",    "UpgradeMilkshakeBar", "UpgradeGingerbread",   "UpgradeCinema",      "UpgradeThemePark",
+    "UpgradeCurling",    "UpgradeSkiPark",      "BuyHotChoc",           "BuyChocCream",       "BuyWaffleHouse",
+    "BuyCinema",         "BuyBowlingCenter",    "BuyThemePark",         "BuySkiPark"};
 
 std::string text(std::string_view key) {
     return ScriptTexts::Localize(key);
@@ -64,9 +75,11 @@ std::string localizeDescription(const QuestTask& task) {
     if (key == "BoostProduction")
         return fmt::format("{} {} {} {}", text(key), getSceneNameBySpecialIndicator(task), target, text("Times"));
     if (key == "UseManagerBoost")
-        return fmt::format("{} {} {} {} {}", text("Improve"), getManagerEffectNameBySpecialIndicator(task), target, text("Times"), text("ManagerHelp"));
+        return fmt::format("{} {} {} {} {}", text("Improve"), getManagerEffectNameBySpecialIndicator(task), target,
+                           text("Times"), text("ManagerHelp"));
     if (key == "LevelProduction")
-        return fmt::format("{} {} {} {} {}", text("LevelProductionFacilities"), task.specialIndicator + 1LL, text("To"), text("Level"), formatNumber(task.amountNeeded.getValue()));
+        return fmt::format("{} {} {} {} {}", text("LevelProductionFacilities"), task.specialIndicator + 1LL, text("To"),
+                           text("Level"), formatNumber(task.amountNeeded.getValue()));
     return "";
 }
 
@@ -118,14 +131,25 @@ std::string getIconForTask(const QuestTask& task) {
     return fmt::format("quests/{}", toString(task.taskType));
 }
 
-std::string getChestSpriteForQuest(DifficultyLevel difficulty) {
-    switch (difficulty) {
-    case DifficultyLevel::NORMAL: return "collectibles/chests/Rare-closed";
-    case DifficultyLevel::HARD: return "collectibles/chests/Epic-closed";
-    case DifficultyLevel::CHAMPION: return "collectibles/chests/Legendary-closed";
-    case DifficultyLevel::CASH: return "icons/coin";
-    default: return "collectibles/chests/Common-closed";
+std::string getPictureForTask(const QuestTask& task) {
+    const auto building = [&task](BuildingTypes kind) {
+        return buildingSprite(locationOf(task.scene), kind, task.specialIndicator, truncateToInt(task.amountNeeded));
+    };
+    switch (task.taskType) {
+    case TaskType::UNLOCK_CITY_HOUSE:
+    case TaskType::UPGRADE_HOUSE: return building(BuildingTypes::House);
+    case TaskType::UNLOCK_FOOD_SUPPLY:
+    case TaskType::UPGRADE_FOOD_SUPPLY: return building(BuildingTypes::FoodStation);
+    case TaskType::UNLOCK_ENTERTAINMENT_SUPPLY:
+    case TaskType::UPGRADE_ENTERTAINMENT_SUPPLY: return building(BuildingTypes::Entertainment);
+    case TaskType::UNLOCK_SPECIAL_BUILDING: return building(BuildingTypes::Special);
+    default: return getIconForTask(task);
     }
+}
+
+std::string getChestSpriteForQuest(DifficultyLevel difficulty) {
+    if (difficulty != DifficultyLevel::CASH) return QuestRewards::chestSprite(QuestRewards::chestKindOf(difficulty));
+    return GameManager::getCurrentLocation() == Location::Location2 ? "icons/coinIce" : "icons/coin";
 }
 
 } // namespace quorrin::StoryTexts

@@ -25,6 +25,8 @@ float getProgressPercent(const QuestTask& task);
 Location getLocationForQuestFromQuestTaskSceneName(const QuestTask& task);
 /// Sprite names.
 std::string getIconForTask(const QuestTask& task);
+/// For a large frame: the very building, if the task is about one, else the icon.
+std::string getPictureForTask(const QuestTask& task);
 std::string getChestSpriteForQuest(DifficultyLevel difficulty);
 
 } // namespace quorrin::StoryTexts

@@ -1,5 +1,6 @@
 #include "quests/tasks/quest_rewards.hpp"
 
+#include "core/congratulations/congratulations_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "customisation/chests/chest_manager.hpp"
@@ -9,6 +10,27 @@
 #include "production_management/ledger/production_continent_manager.hpp"
 
 namespace quorrin::QuestRewards {
+namespace {
+
+struct ChestLook {
+    const char *rarity, *nameKey, *congratulation;
+};
+constexpr ChestLook chestLooks[] = {{"Common", "WoodenChest", "wooden chest"},
+                                    {"Rare", "IronChest", "iron chest"},
+                                    {"Epic", "GoldChest", "golden chest"},
+                                    {"Legendary", "LegendaryChest", "legendary chest"}};
+
+void addChest(int kind) {
+    ChestManager& chests = *scripts<ChestManager>();
+    switch (kind) {
+    case 0: return chests.addCommonChest();
+    case 1: return chests.addRareChest();
+    case 2: return chests.addEpicChest();
+    case 3: return chests.addLegendaryChest();
+    }
+}
+
+} // namespace
 
 int chestKindOf(DifficultyLevel difficulty) {
     switch (difficulty) {
@@ -19,14 +41,17 @@ int chestKindOf(DifficultyLevel difficulty) {
     }
 }
 
-void addChest(int kind) {
-    ChestManager& chests = *scripts<ChestManager>();
-    switch (kind) {
-    case 0: return chests.addCommonChest();
-    case 1: return chests.addRareChest();
-    case 2: return chests.addEpicChest();
-    case 3: return chests.addLegendaryChest();
-    }
+std::string chestSprite(int kind) {
+    return std::string("collectibles/chests/") + chestLooks[kind].rarity + "-closed";
+}
+
+std::string chestNameKey(int kind) {
+    return chestLooks[kind].nameKey;
+}
+
+void presentChest(int kind) {
+    addChest(kind);
+    scripts<CongratulationsManager>()->setCongratulationsInfo("chest", chestLooks[kind].congratulation, 0);
 }
 
 void grantChest(QuestTask& task) {
@@ -41,7 +66,8 @@ void grantChest(QuestTask& task) {
 
 IdleNumber cashUnit(double shareOfScene) {
     const std::string& sceneId = GameManager::getActiveSceneId();
-    if (contains(sceneId, "City")) return scripts<ProductionContinentManager>()->getTotalIdleCashForContinent(0, sceneId);
+    if (contains(sceneId, "City"))
+        return scripts<ProductionContinentManager>()->getTotalIdleCashForContinent(0, sceneId);
     return shareOfScene * scripts<IdleManager>()->CalculateIdleCash();
 }
 

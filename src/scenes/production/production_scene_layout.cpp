@@ -60,12 +60,19 @@ Layout barriers(const Skin& skin) {
                  }));
 }
 
+/// Points at the level button that stands at this x.
+Layout questArrow(std::string name, float x) {
+    return pointer(std::move(name), Pointing::Down).at(x, controlsY - 140).sortingOrder(Hints).hidden();
+}
+
 Layout street(const Skin& skin) {
     Layouts contents{landscape(skin),
                      floors(skin),
                      carObjects(skin),
                      shipObjects(skin),
                      barriers(skin),
+                     questArrow("QuestTutArrow2", 905),
+                     questArrow("QuestTutArrow3", stationX + 372),
                      point("HarbourPoint", canvasSize.x / 2, railY),
                      point("TrainStationPoint", homeViewX, railY)};
     if (skin.id == "A2")
