@@ -4,6 +4,7 @@
 #include "progression/maps/map_scenes.hpp"
 #include "progression/prestige/prestige_scenes.hpp"
 #include "progression/zezo/zezo_scenes.hpp"
+#include "progression/boosts/boost_scenes.hpp"
 
 namespace quorrin {
 
@@ -13,6 +14,10 @@ void addProgressionScenes(SceneCatalogue& catalogue) {
     catalogue["PrestigeScene"] = prestigeScene;
     catalogue["ZezoBonus"] = zezoBonusScene;
     catalogue["ZezoBonusCity"] = zezoBonusCityScene;
+    catalogue["BoosterScene"] = boosterScene;
+    catalogue["BoostScene"] = boostScene;
+    catalogue["BoostSceneCity"] = cityBoostScene;
+    catalogue["BoostSceneContinent"] = continentBoostScene;
 }
 
 } // namespace quorrin

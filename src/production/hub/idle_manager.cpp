@@ -14,6 +14,7 @@
 #include "production/train/conductor_controller.hpp"
 #include "progression/boosts/boost_info.hpp"
 #include "progression/boosts/boost_manager.hpp"
+#include "progression/boosts/night_hours.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
@@ -23,18 +24,12 @@ namespace {
 
 constexpr auto X2BoostName = "x2";
 constexpr int highestBoostStage = 3;
-constexpr int nightBegins = 20, nightEnds = 8;
 
 struct QuestCounters {
     int activatedManagers = 0;
     /// Only the first entry counts.
     std::vector<int> productionBoosts;
 };
-
-bool isNight() {
-    const int hour = Time::today().hour;
-    return hour >= nightBegins || hour < nightEnds;
-}
 
 } // namespace
 
@@ -82,7 +77,8 @@ double IdleManager::getTotalBoostsFactor(bool x2VideoBoostIncluded) const {
 IdleNumber IdleManager::getTotalSkills4BoostFactor() const {
     using enum SkillItemType;
     double product = 1;
-    for (SkillItemType skill : {Scene__40__82_50, AllScenesInAllLocations__20__56_50, VideoBonusFactor__20__56_50, VideoBonusFactor__40__76})
+    for (SkillItemType skill :
+         {Scene__40__82_50, AllScenesInAllLocations__20__56_50, VideoBonusFactor__20__56_50, VideoBonusFactor__40__76})
         product *= SkillTreeManager::Instance().getSkillFactor(skill);
     return product;
 }
@@ -92,9 +88,13 @@ const std::string& IdleManager::boostStageKey() const {
     return stageKey;
 }
 
-int IdleManager::boostStage() const { return std::clamp(Preferences::getInt(boostStageKey()), 0, highestBoostStage); }
+int IdleManager::boostStage() const {
+    return std::clamp(Preferences::getInt(boostStageKey()), 0, highestBoostStage);
+}
 
-int IdleManager::getVideoBoostFactorWithoutSkill() const { return boostStage() + 1; }
+int IdleManager::getVideoBoostFactorWithoutSkill() const {
+    return boostStage() + 1;
+}
 
 void IdleManager::addBoost(float duration) {
     boostInfo->addBoostDurationAndStartBoost(duration);
@@ -106,9 +106,13 @@ void IdleManager::addBoost(float duration) {
     }
 }
 
-float IdleManager::getRemainingBoostTimeInSeconds() const { return boostInfo->getRemainingBoostTimeInSeconds(); }
+float IdleManager::getRemainingBoostTimeInSeconds() const {
+    return boostInfo->getRemainingBoostTimeInSeconds();
+}
 
-std::string IdleManager::getRemainingBoostString() const { return boostInfo->ToString(); }
+std::string IdleManager::getRemainingBoostString() const {
+    return boostInfo->ToString();
+}
 
 void IdleManager::setBoostInfo(std::shared_ptr<BoostInfo> info) {
     boostInfo = info ? std::move(info) : std::make_shared<BoostInfo>(X2BoostName);
@@ -120,7 +124,9 @@ void IdleManager::setSceneInfos(SceneInfo& sceneInfo) {
     sceneInfo.X2Boost = boostInfo;
 }
 
-void IdleManager::initFromSceneInfo(const SceneInfo& sceneInfo) { scripts<GameSceneManager>()->initFromSceneInfo(sceneInfo); }
+void IdleManager::initFromSceneInfo(const SceneInfo& sceneInfo) {
+    scripts<GameSceneManager>()->initFromSceneInfo(sceneInfo);
+}
 
 int IdleManager::calcNumUnlockerdFloors() const {
     return static_cast<int>(std::ranges::count(productionIdlesProps, true, &FloorIdleProps::unlocked));
@@ -132,11 +138,14 @@ IdleNumber IdleManager::getTotalMangersInScene() const {
 }
 
 int IdleManager::getAllManagersWithTitle(int specialIndicator) const {
-    const ManagerTitle title = specialIndicator == 3 ? ManagerTitle::Sage : specialIndicator == 2 ? ManagerTitle::Professional : ManagerTitle::Junior;
+    const ManagerTitle title = specialIndicator == 3   ? ManagerTitle::Sage
+                               : specialIndicator == 2 ? ManagerTitle::Professional
+                                                       : ManagerTitle::Junior;
     const auto countIn = [title](const ManagerList& list) {
         return static_cast<int>(std::ranges::count(list, title, &ManagerObject::title));
     };
-    return countIn(carIdleProps.IdleManagerList) + countIn(FloorIdleProps::IdleManagerList()) + countIn(harbourIdleProps.IdleManagerList);
+    return countIn(carIdleProps.IdleManagerList) + countIn(FloorIdleProps::IdleManagerList()) +
+           countIn(harbourIdleProps.IdleManagerList);
 }
 
 bool IdleManager::isAnyFloorManagerUsing(int index) const {
@@ -155,13 +164,17 @@ void IdleManager::addCounterForActivatingdManager() {
             ++runState<QuestCounters>().activatedManagers;
 }
 
-int IdleManager::getActivtedManagerCounter() { return runState<QuestCounters>().activatedManagers; }
+int IdleManager::getActivtedManagerCounter() {
+    return runState<QuestCounters>().activatedManagers;
+}
 
 void IdleManager::setActivatedManagerCounter(int countedActivatedManagers) {
     runState<QuestCounters>().activatedManagers = countedActivatedManagers;
 }
 
-const std::vector<int>& IdleManager::getBoostCounterForProduction() { return runState<QuestCounters>().productionBoosts; }
+const std::vector<int>& IdleManager::getBoostCounterForProduction() {
+    return runState<QuestCounters>().productionBoosts;
+}
 
 void IdleManager::setBoostCounterForProduction(const std::vector<int>& allCountedBoosts) {
     std::vector<int>& counters = runState<QuestCounters>().productionBoosts;
@@ -171,15 +184,20 @@ void IdleManager::setBoostCounterForProduction(const std::vector<int>& allCounte
         counters = allCountedBoosts;
 }
 
-std::string IdleManager::getActiveSceneId() const { return GameManager::getActiveSceneId(); }
+std::string IdleManager::getActiveSceneId() const {
+    return GameManager::getActiveSceneId();
+}
 
-int IdleManager::getPrestigeCounterForScene() const { return scripts<GameSceneManager>()->getPrestigeCounter(); }
+int IdleManager::getPrestigeCounterForScene() const {
+    return scripts<GameSceneManager>()->getPrestigeCounter();
+}
 
 int IdleManager::getIndexForContinent() const {
     const Location location = GameManager::getCurrentLocation();
     if (location == Location::Location2) return 1;
     if (location != Location::Location1)
-        OrvelLogger::Error(std::string("Didn't find index for loaction = ") + (location == Location::Location3 ? "Location3" : "UnknownLocation"));
+        OrvelLogger::Error(std::string("Didn't find index for loaction = ") +
+                           (location == Location::Location3 ? "Location3" : "UnknownLocation"));
     return 0;
 }
 
@@ -193,7 +211,9 @@ void IdleManager::addWorkingVovuv(VovuvController* newVovuv) {
     newVovuv->setVovuvMood();
 }
 
-void IdleManager::addDoorVovuv(DoorSpawn* newVovuv) { allDoorRodive.emplace_back(newVovuv); }
+void IdleManager::addDoorVovuv(DoorSpawn* newVovuv) {
+    allDoorRodive.emplace_back(newVovuv);
+}
 
 void IdleManager::addTransportWorker(TransportWorker* newTransportWorker) {
     allTransportWorkers.emplace_back(newTransportWorker);

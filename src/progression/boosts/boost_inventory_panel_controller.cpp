@@ -1,0 +1,132 @@
+#include "progression/boosts/boost_inventory_panel_controller.hpp"
+
+#include "core/logging/orvel_logger.hpp"
+#include "core/scripts.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "core/timing/double_click_suppressor.hpp"
+#include "core/tutorial/tutorial_controller.hpp"
+#include "platform/scene/messenger.hpp"
+#include "platform/text/numbers.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "progression/boosts/boost_manager.hpp"
+#include "progression/boosts/boost_scenes.hpp"
+
+#include <fmt/core.h>
+
+namespace quorrin {
+namespace {
+
+constexpr int tutorialStageOfFirstBoost = 15;
+/// The grid of owned boosts begins with the way to the shop.
+constexpr int firstOwnedTile = 1;
+
+std::string potionOf(int factor) {
+    constexpr int drawn[] = {2, 4, 5, 10, 20, 50, 100, 1000};
+    return std::ranges::count(drawn, factor) > 0 ? "boosts/x" + std::to_string(factor) : "";
+}
+
+float secondsLeftOf(int factor) {
+    float total = 0;
+    for (BoostInfo& boost : BoostManager::getInstance().getRunnableBoostsWithSameFactor(factor))
+        total += boost.isStarted() ? boost.getRemainingBoostTimeInSeconds() : boost.durationInSeconds;
+    return total;
+}
+
+void showFirstChildren(Object& grid, int count) {
+    for (int index = 0; index < grid.childCount(); ++index)
+        grid.childAt(index)->setActive(index < count);
+}
+
+} // namespace
+
+void BoostInventoryPanelController::onCreate() {
+    PanelControllerBase::onCreate();
+    activeGrid = child("ActiveBoostsContent");
+    availableGrid = child("AvailableBoostsContent");
+    totalText = child<Label>("TotalFactor/TotalText");
+    tutArrow = child("AvailableBoostScrollView/TutArrow");
+    tutArrow->setActive(TutorialController::getTutorialStageForProdScene() == tutorialStageOfFirstBoost);
+    Messenger::event(BoostManager::changedEvent).add(this, &BoostInventoryPanelController::fillGrids);
+}
+
+Handle<Button> BoostInventoryPanelController::getExitButton() {
+    return child<Button>("ExitButton");
+}
+
+void BoostInventoryPanelController::onFrame() {
+    if (BoostManager::getInstance().getBoostsFactor() != 1 ||
+        TutorialController::getTutorialStageForProdScene() > tutorialStageOfFirstBoost)
+        tutArrow->hide();
+    // The shop may be open over this panel, and adds boosts without telling anyone.
+    fillAvailableGrid();
+}
+
+void BoostInventoryPanelController::onGui() {
+    totalText->setText("x" + formatNumber(scripts<IdleManager>()->getTotalBoostsFactor(true)));
+    showTimesLeft();
+}
+
+void BoostInventoryPanelController::fillGrids() {
+    fillActiveGrid();
+    fillAvailableGrid();
+}
+
+void BoostInventoryPanelController::fillActiveGrid() {
+    timeLeftOfFactor.clear();
+    int tiles = 0;
+    for (const BoostInfo& boost : BoostManager::getInstance().getRunnableBoostsList()) {
+        if (timeLeftOfFactor.contains(boost.factor)) continue;
+        if (tiles == activeGrid->childCount()) activeGrid->instantiate(activeBoostTile(tiles));
+        const Handle<Object> tile = activeGrid->childAt(tiles++);
+        tile->child<Image>("BoostImage")->setSprite(potionOf(boost.factor));
+        timeLeftOfFactor[boost.factor] = tile->child<Label>("TimeLeftPanel/TimeLeft");
+    }
+    showFirstChildren(*activeGrid, tiles);
+    activeGrid->setActive(tiles > 0);
+    child("NoActiveBoosts")->setActive(tiles == 0);
+    showTimesLeft();
+}
+
+void BoostInventoryPanelController::showTimesLeft() {
+    for (const auto& [factor, label] : timeLeftOfFactor)
+        label->setText(BoostInfo::TimeToString(secondsLeftOf(factor)));
+}
+
+void BoostInventoryPanelController::fillAvailableGrid() {
+    boostNames.clear();
+    int next = firstOwnedTile;
+    for (const BoostInfo& boost : BoostManager::getInstance().getAvailableBoostsList()) {
+        if (next == availableGrid->childCount()) availableGrid->instantiate(ownedBoostTile(next - firstOwnedTile));
+        const Handle<Object> tile = availableGrid->childAt(next++);
+        tile->child<Image>("BoostImage")->setSprite(potionOf(boost.factor));
+        tile->child<Label>("Duration")->setText(BoostInfo::TimeToString(boost.durationInSeconds));
+        tile->child<Label>("Left")->setText(std::to_string(boost.amount));
+        boostNames.push_back(boost.name);
+    }
+    showFirstChildren(*availableGrid, next);
+}
+
+void BoostInventoryPanelController::OnButtonClicked(int tile) {
+    if (DoubleClickSuppressor::suppress() || tile >= std::ssize(boostNames)) return;
+    OrvelLogger::Info(
+        fmt::format("BoostInventoryPanelController.OnButtonClicked({}): for name {}", tile, boostNames[tile]));
+    BoostManager::getInstance().startBoostInList(boostNames[tile]);
+    fillGrids();
+}
+
+void BoostInventoryPanelController::OnDetailsButtonClicked() {
+    if (!DoubleClickSuppressor::suppress()) OrvelLogger::Warning("TBD");
+}
+
+void BoostInventoryPanelController::OnShopButtonClicked() {
+    sceneChangeManager->openShopWithPanel("Boost");
+}
+
+void BoostInventoryPanelController::GoToShop() {
+    sceneChangeManager->LoadSceneAdditive("ShopScene");
+}
+
+} // namespace quorrin

@@ -1,0 +1,46 @@
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "gallery.hpp"
+#include "progression/boosts/boost_manager.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+const GalleryTour boosts("boosts", [](Gallery& game) {
+    game.options.clock = DateTime{2031, 3, 14, 21}.ticks();
+    startAt(game, Progress::MidGame);
+    game.tap("BoostButton/Button");
+    game.picture("boost_video");
+    for (int stage = 0; stage < 2; ++stage) {
+        game.tap("DiamondsButton");
+        game.back();
+    }
+    game.picture("boost_video_running");
+    game.back();
+
+    game.tap("PowerUp");
+    game.picture("boost_inventory_empty");
+    for (const int factor : {2, 2, 2, 4, 5, 5, 10, 20, 100, 1000})
+        BoostManager::getInstance().addBoostToList(
+            {std::to_string(factor), 1, factor, 72'000.0f / static_cast<float>(factor)});
+    game.frame();
+    game.tap("Owned0/Button");
+    game.tap("Owned1/Button");
+    game.picture("boost_inventory");
+    game.back();
+
+    scripts<GameManager>()->startRoutine(SceneChangeManager::LoadSceneAndStartDialog<Handle<GameManager>>(
+        "BoostSceneContinent", scripts<GameManager>()));
+    game.waitForScene("BoostSceneContinent");
+    game.tap("DiamondsButton");
+    game.picture("boost_night");
+
+    startAt(game, Progress::MidGame, "Icecream_City");
+    game.tap("BoostButton/Button");
+    game.picture("boost_city");
+});
+
+} // namespace
+} // namespace quorrin
