@@ -15,6 +15,8 @@
 
 namespace quorrin {
 
+constexpr auto closedEarly = "Rewarded VideoAd closed early for ";
+
 namespace {
 
 constexpr const char* goName = "RewardedVideoService";
@@ -140,7 +142,7 @@ void RewardedVideoService::OnRewardedAdClickedEvent(const std::string& adUnitId)
 
 void RewardedVideoService::OnRewardedAdDismissedEvent(const std::string& adUnitId) {
     OrvelLogger::Info("Rewarded video dismissed: " + adUnitId);
-    if (_videoWatchedDelegate.call) endWithoutReward("Rewarded VideoAd closed early for " + rewardName);
+    if (_videoWatchedDelegate.call) endWithoutReward(closedEarly + rewardName);
     LoadRewardedAd();
 }
 
@@ -162,6 +164,10 @@ void RewardedVideoService::reportWatchedVideo() {
     PlayerDataController::countWatchedAd(_videoRequestor);
     get<StatisticAdsForm>()->Request(UserController::GetUserId(), UserController::GetSecret(), requestor);
     AttributionScript::sendEvent("RV_Finish", {{"Placement", requestor}});
+}
+
+bool RewardedVideoService::wasClosedEarly(const std::string& errorDescription) {
+    return errorDescription.starts_with(closedEarly);
 }
 
 void RewardedVideoService::endWithoutReward(const std::string& why) {

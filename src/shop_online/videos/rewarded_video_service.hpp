@@ -22,6 +22,8 @@ public:
 
     /// True: a video is showing, and `del` is called exactly once, in a later frame. False: `del` is never called.
     bool watchAd(const std::string& adPlacementName, VideoRequestors videoRequestor, VideoWatchedDelegate del);
+    /// Whether a failure's description says that the player closed the video, rather than that it broke.
+    static bool wasClosedEarly(const std::string& errorDescription);
     bool isAdAvailable() const;
     void initIfNotInitialized();
     void LoadRewardedAd();

@@ -1,0 +1,35 @@
+#include "shop_online/rating/store_rating.hpp"
+
+#include "core/logging/orvel_logger.hpp"
+#include "platform/services/device.hpp"
+#include "platform/services/review.hpp"
+#include "platform/storage/settings.hpp"
+#include "shop_online/attribution/attribution_script.hpp"
+#include "shop_online/rating/rating_state.hpp"
+
+namespace quorrin {
+
+void rateOnStorePage() {
+    service<Device>().openUrl(Settings::get("storePageUrl"));
+    RatingState::setRatedGameString(RatingState::rated);
+    reportTreePlanted();
+}
+
+void reportTreePlanted() {
+    AttributionScript::sendEvent("TreePlanted", {{"TreePlanted", "1"}});
+}
+
+Routine RequestReviews() {
+    const auto request = service<Review>().requestFlow();
+    while (!request->isDone)
+        co_await nextFrame();
+    if (!request->error.empty()) {
+        OrvelLogger::Info(request->error);
+        co_return;
+    }
+    const auto launch = service<Review>().launchFlow(request->reviewInfo);
+    while (!launch->isDone)
+        co_await nextFrame();
+}
+
+} // namespace quorrin

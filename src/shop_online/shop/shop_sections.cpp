@@ -1,0 +1,28 @@
+#include "shop_online/shop/shop_sections.hpp"
+
+#include "core/congratulations/congratulations_manager.hpp"
+#include "core/scripts.hpp"
+#include "core/switching/scene_change_manager.hpp"
+
+namespace quorrin {
+
+void showCongratulations(std::string type, std::string name) {
+    scripts<CongratulationsManager>()->setCongratulationsInfo(std::move(type), std::move(name), 0);
+    scripts<SceneChangeManager>()->LoadSceneAdditive("Congratulations");
+}
+
+void ShopSection::openInfoPanel() {
+    const Handle<Object> infoPanel = section()->child("InfoPanel");
+    infoPanel->setActive(!infoPanel->isActive());
+}
+
+void ShopSection::CloseScene() {
+    scripts<SceneChangeManager>()->UnloadScene();
+}
+
+void PackagesPanelController::showSheet(std::string_view productId, bool shown) {
+    for (const auto& [id, sheet] : sheets)
+        if (id == productId) sheet->setActive(shown);
+}
+
+} // namespace quorrin
