@@ -8,7 +8,7 @@
 namespace quorrin {
 
 Layout cityScene(Location location) {
-    return group({cityScripts(), town(location), cityZezoOffer(location).at(950, 560), cityHud(location)});
+    return group({cityScripts(), town(location), cityZezoOffer(location).at(950, 740), cityHud(location)});
 }
 
 } // namespace quorrin

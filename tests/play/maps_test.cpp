@@ -118,7 +118,7 @@ TEST_F(Maps, TheSecondContinentIsBoughtWithChocolateCash) {
     arriveAt("Scene_A2");
     openMap();
     showContinent("ChocolateIsland");
-    tap("Location1/CityButton");
+    tap("Map/CityButton");
     arriveAt("Choclate_City");
 }
 
@@ -143,6 +143,26 @@ TEST_F(Maps, APrestigeFromTheOverviewStartsTheSceneOverWithTheNextFactor) {
     tap("PrestigeButton");
     EXPECT_EQ(text("Faktor1") + text("Faktor2"), "4x20x");
     EXPECT_FALSE(canTap("PrestigeOverviewPanel/PrestigeButton"));
+}
+
+TEST_F(Maps, TheOverviewShowsAFifthOfAClosedScenesRateFromEitherContinent) {
+    startAt(*this, Progress::MidGame, "B1");
+    wait(2);
+    std::string earned;
+    for (const char* destination : {"A1", "A2"}) {
+        openMap();
+        showContinent(locationOf(destination) == iceCream ? "IcecreamIsland" : "ChocolateIsland");
+        tap(std::string("Map/") + destination);
+        arriveAt(std::string("Scene_") + destination);
+        if (earned.empty()) earned = IdleNumber(ledger().getIdleCashValueForScene("B1") / 5).ToString();
+        ASSERT_NE(earned, "0");
+        openMap();
+        showContinent("ChocolateIsland");
+        tap("MapButtons/PrestigeButton");
+        EXPECT_EQ(text("RowB1/IdleCashValue"), earned) << destination;
+        Scenes::unload("MapScene");
+        wait(1);
+    }
 }
 
 TEST_F(Maps, NoPrestigeAtTheMaximumOrAbroad) {

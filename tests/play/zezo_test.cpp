@@ -112,6 +112,9 @@ TEST_F(ZezoGifts, TheOfferOnShowIsPaidThoughZezoHasMovedOn) {
 
 TEST_F(ZezoGifts, TheCityOfferComesEveryMinuteAndAVideoQuadruplesIt) {
     startAt(*this, Progress::TutorialDone, "Choclate_City");
+    SCMElementManager& machine = *scripts<SCMElementManager>();
+    machine.getSCMElementAtIndex(0).unlock();
+    machine.calcAndSetSCMProduction();
     wait(58);
     EXPECT_FALSE(isShown("CityZezoOffer/Zezo"));
     wait(48);
@@ -122,7 +125,7 @@ TEST_F(ZezoGifts, TheCityOfferComesEveryMinuteAndAVideoQuadruplesIt) {
         EXPECT_FALSE(isShown("CityZezoOffer/Zezo"));
         wait(60);
         tap("CityZezoOffer/Zezo");
-        const double rate = scripts<SCMElementManager>()->getIdleSuperCandyProduction();
+        const double rate = machine.getIdleSuperCandyProduction();
         const double before = game().getAmountOfSuperCandies();
         ASSERT_GT(rate, 0);
         tap(button);

@@ -1,5 +1,7 @@
+#include "core/scripts.hpp"
 #include "gallery.hpp"
 #include "platform/storage/preferences.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
 #include "progression/zezo/zezo_offer.hpp"
 #include "support/saves/progress.hpp"
 
@@ -77,6 +79,8 @@ const GalleryTour zezo("zezo", [](Gallery& game) {
 
 const GalleryTour cityZezo("zezo-city", [](Gallery& game) {
     startAt(game, Progress::MidGame, "Choclate_City");
+    scripts<SCMElementManager>()->getSCMElementAtIndex(0).unlock();
+    scripts<SCMElementManager>()->calcAndSetSCMProduction();
     game.wait(60);
     game.tap("ZezoSign");
     game.picture("zezo-city");

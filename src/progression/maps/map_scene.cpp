@@ -64,8 +64,8 @@ Layout continentMap(Location location) {
                          .onClick(&MapController::onCityButtonClicked));
 
     // Enlarged so that it just fills the screen when zoomed out as far as it goes.
-    return group(toString(location), {image("maps/continents/" + toString(location)), passingClouds({230, 1690}),
-                                      sailingShip(130).at(130, 310), group("Map", places)})
+    return group(toString(location), {image("maps/continents/" + toString(location)), sailingShip(130).at(130, 330),
+                                      passingClouds({190, 1790}), group("Map", places)})
         .size(canvasSize.x, canvasSize.y)
         .scaled(1 / ZoomInZoomOut::smallestScale);
 }
@@ -101,7 +101,7 @@ Layout mapButtons() {
 Layout candyTile(int index) {
     return column("Candy" + std::to_string(index + 1),
                   {candyPreview("Picture", 130).moving(motion::bob({0, 4}, 2, .2f * index)),
-                   label("CandyName", "", theme::body.sized(30).wrapped()).size(172, 80)})
+                   label("CandyName", "", theme::body.sized(30).wrapped()).size(156, 80)})
         .gap(4);
 }
 
@@ -116,10 +116,9 @@ Layout sceneUnlockDialog() {
                            .width(420)
                            .onClick(&MapController::OnUnlockButtonClicked);
     return unlockDialog(
-        "", {showcase, row("Candies", repeat(5, candyTile)).gap(6),
+        "", {showcase, row("Candies", repeat(5, candyTile)).gap(24), row({unlockPrice(), buy}).gap(24).fillWidth(),
              paragraph("TEXT_enough_money", Text{"MapEnoughCash"}, theme::body.sized(36).colored(theme::gain)),
-             paragraph("TEXT_not_enough_money", Text{"MapNotEnoughCash"}, theme::body.sized(36).colored(theme::loss)),
-             row({unlockPrice(), buy}).gap(24).fillWidth()});
+             paragraph("TEXT_not_enough_money", Text{"MapNotEnoughCash"}, theme::body.sized(36).colored(theme::loss))});
 }
 
 Layout notYetReachableDialog() {
@@ -132,28 +131,31 @@ Layout notYetReachableDialog() {
 
 // The tutorial's hints
 
-/// Keeps a hand over its target, which may scroll, come late or be hidden.
+/// Keeps a hand beside its target, which may scroll, come late or be hidden.
 class PointsAt : public Component {
 public:
-    explicit PointsAt(std::string path) : path(std::move(path)) {}
+    /// The hand points down from above, or else right from the left.
+    PointsAt(std::string path, Pointing direction) : path(std::move(path)), direction(direction) {}
 
 protected:
     void onLateFrame() override {
-        constexpr float heightOverTarget = 44;
+        constexpr float gap = 44;
         if (!target) target = object().scene().root().tryChild(path);
         const bool isShown = target && target->isActiveInHierarchy();
         object().alpha = isShown ? 1 : 0;
         if (!isShown) return;
         const Rect rect = target->screenRect();
-        object().setPosition({rect.centre().x, rect.origin.y - heightOverTarget});
+        object().setPosition(direction == Pointing::Down ? Vec2{rect.centre().x, rect.origin.y - gap}
+                                                         : Vec2{rect.origin.x - gap, rect.centre().y});
     }
 
 private:
     std::string path;
+    Pointing direction;
     Handle<Object> target;
 };
 
-Layout hint(MapTutorial::Step step, std::string targetPath) {
+Layout hint(MapTutorial::Step step, std::string targetPath, Pointing direction = Pointing::Down) {
     const std::string name = MapTutorial::panelNames[step];
     const Layout speech = box("", theme::bubble,
                               {label("HintText", Text{"MapHint" + name}, theme::body.sized(34).left().wrapped())
@@ -163,7 +165,7 @@ Layout hint(MapTutorial::Step step, std::string targetPath) {
                               .size(790, 140)
                               .at(420, 1640)
                               .moving(motion::popIn());
-    return group(name, {speech, pointer("Hand", Pointing::Down).at(0, 0).with<PointsAt>(std::move(targetPath))})
+    return group(name, {speech, pointer("Hand", direction).at(0, 0).with<PointsAt>(std::move(targetPath), direction)})
         .ignoresInput()
         .hidden();
 }
@@ -176,8 +178,8 @@ Layout gui() {
                  {title, prestigeOverview(), mapButtons(), hint(MapTutorial::VisitCity, "Location1/CityButton"),
                   hint(MapTutorial::OpenUnlockDialog, "Map/B1"),
                   hint(MapTutorial::OpenPrestige, "MapButtons/PrestigeButton"),
-                  hint(MapTutorial::GoPrestige, "RowA1/RowButton"), sceneUnlockDialog(),
-                  hint(MapTutorial::Unlock, "Dialog/UnlockButton"),
+                  hint(MapTutorial::GoPrestige, "RowA1/RowButton", Pointing::Right), sceneUnlockDialog(),
+                  hint(MapTutorial::Unlock, "Dialog/UnlockButton", Pointing::Right),
                   mapCashCounter().onClick(&MapController::onCashGOButtonClicked).hidden(), notYetReachableDialog(),
                   loadingPanel()})
         .with<MapPrestigePanelController>();
