@@ -48,6 +48,10 @@ Layout withManagers(Layout scripts) {
     return scripts;
 }
 
+Layout withAccount(const Layout& scripts, std::string sceneLabel) {
+    return scripts.with<UserController>(std::move(sceneLabel)).stepOrder(StepOrder::managers);
+}
+
 /// What every full scene has. The game file is loaded before any manager asks where the player is, but after the
 /// shop's file, to whose purchases it may add.
 Layout basicScripts() {
@@ -59,17 +63,19 @@ Layout basicScripts() {
 /// What production scenes and cities share. The ledger comes after all that it needs for the time away: the quests
 /// that travel in its file, the happiness, the city's supplies and the outfits.
 Layout playScripts() {
-    const Layout scripts =
+    Layout scripts =
         withManagers<ChestManager, QuestManager, DailyQuestManager, HappinessController, EmotionController, CityManager,
                      WorkerSpriteManager, OutfitManager, ProductionContinentManager, SCMElementManager,
                      CongratulationsManager, MenuManager, AchievmentManager>(basicScripts());
+    // On a slow connection the start screen is over before the account has been made.
+    if (!UserController::isUserAlreadyCreated()) scripts = withAccount(scripts, "game");
     return scripts.with<TutorialController>().stepOrder(StepOrder::tutorial);
 }
 
 } // namespace
 
 Layout startScreenScripts() {
-    return withManagers<UserController, AttributionScript, PushNotificationStarter>(basicScripts());
+    return withManagers<AttributionScript, PushNotificationStarter>(withAccount(basicScripts(), "loading"));
 }
 
 Layout productionScripts() {

@@ -6,6 +6,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/animation/push_body.hpp"
 #include "scenes/managers.hpp"
+#include "shop_online/account/account_label.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -97,6 +98,8 @@ Layout startScene() {
     return group({startScreenScripts(), group("StartScreen", {island(), group("Sweets").with<SweetFountain>(), title,
                                                               startLoadingPanel(), version})
                                             .with<BeginAnimation>()});
+    return group({startScreenScripts(),
+                  group("StartScreen", {island(), title, startLoadingPanel(), version, accountLabel()}).with<BeginAnimation>()});
 }
 
 Layout consentScene() {

@@ -5,6 +5,7 @@
 #include "shop_online/offers/confirm_purchase.hpp"
 #include "shop_online/rating/rating_scenes.hpp"
 #include "shop_online/shop/shop_scene.hpp"
+#include "shop_online/restore/restore_scenes.hpp"
 
 namespace quorrin {
 
@@ -16,6 +17,8 @@ void addShopOnlineScenes(SceneCatalogue& catalogue) {
     catalogue["ForestScene"] = forestScene;
     catalogue["FeedbackScene"] = feedbackScene;
     catalogue["PlayerInfoScene"] = playerInfoScene;
+    catalogue["FoundOldUserScene"] = foundOldUserScene;
+    catalogue["RestoreScoreScene"] = restoreScoreScene;
 }
 
 } // namespace quorrin

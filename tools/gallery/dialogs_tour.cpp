@@ -3,6 +3,7 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "gallery.hpp"
 #include "platform/storage/preferences.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
 #include "support/saves/progress.hpp"
 
 namespace quorrin {
@@ -18,6 +19,7 @@ void photograph(Gallery& game, const std::string& scene, const std::string& pict
 const GalleryTour welcomeBack("welcome_back", [](Gallery& game) {
     for (const std::string place : {"Icecream_City", "A1"}) {
         startAt(game, Progress::MidGame, place);
+        scripts<SCMElementManager>()->getSCMElementAtIndex(0).unlocked = true;
         game.away(3725);
         game.waitForScene("WelcomeBackScene");
         game.picture("welcome_back_" + place, 2);
@@ -43,7 +45,7 @@ const GalleryTour congratulations("congratulations", [](Gallery& game) {
     photograph(game, "Congratulations", "congratulations_chest");
     rewards->setCongratulationsInfo("Scene_B1", "Boost2", 0);
     photograph(game, "Congratulations", "congratulations_scene");
-    rewards->setZezoCongratulationsInfo("Cotton", "collectibles/cards/Rare", "icons/tailor");
+    rewards->setZezoCongratulationsInfo("Coffee Beans", "collectibles/cards/Rare", "collectibles/materials/CoffeeBeans");
     photograph(game, "CongratulationZezoCard", "congratulations_card");
 });
 

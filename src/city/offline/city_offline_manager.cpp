@@ -59,7 +59,7 @@ void CityOfflineManager::onFrame() {
 
 void CityOfflineManager::onPause(bool paused) {
     OrvelLogger::Info(fmt::format("CityOfflineManager paused: {}", paused));
-    if (waitFoSceneLoaded)
+    if (waitFoSceneLoaded || SaveLoadManager::isSavingStopped())
         OrvelLogger::Info("_handleOfflineTimeNotPossible - bye!");
     else if (paused)
         oldDateTime() = Time::clock();

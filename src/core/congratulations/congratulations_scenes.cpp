@@ -52,10 +52,8 @@ Layout congratulationsScene() {
 
 Layout zezoCardCongratulationsScene() {
     const Layout prize =
-        image("BackgroundImage", "").size(360, 500).holding({image("MaterialImage", "").size(260).offset(0, -30)});
-    const Layout words = column({paragraph("MaterialText", "", theme::heading.sized(54)),
-                                 paragraph("Hint", Text{"CongratulationsZezoCard"}, theme::note.sized(36))})
-                             .fillWidth();
+        image("BackgroundImage", "").size(360, 500).holding({image("MaterialImage", "").size(240).offset(0, -64), label("MaterialText", "", theme::body.sized(34).wrapped()).size(280, 90).offset(0, 160)});
+    const Layout words = paragraph("InfoText", Text{"CongratulationsZezoCard"}, theme::body.sized(44));
     return celebration("Reward", prize, words, cheerButton()).with<CongratulationZezoController>();
 }
 

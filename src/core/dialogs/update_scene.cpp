@@ -11,7 +11,7 @@ namespace {
 
 class UpdateSceneController : public PanelControllerBase {
 public:
-    void joinDiscord() { service<Device>().openUrl(Settings::get("communityUrl")); }
+    void joinDiscord() { service<Device>().openUrl(Settings::get("discordUrl")); }
 
 protected:
     Handle<Button> getExitButton() override { return child<Button>("Panel/TopBarHolder/Exit"); }

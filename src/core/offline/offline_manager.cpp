@@ -98,7 +98,8 @@ void OfflineManager::onFrame() {
 
 void OfflineManager::onPause(bool paused) {
     OrvelLogger::Info(paused ? "OfflineManager: paused" : "OfflineManager: resumed");
-    if (handleOfflineTimeNotPossible) {
+    // Just after a restore the scene that is open is no longer the player's game.
+    if (handleOfflineTimeNotPossible || SaveLoadManager::isSavingStopped()) {
         OrvelLogger::Info("_handleOfflineTimeNotPossible - bye!");
     } else if (paused) {
         stampAndSave();

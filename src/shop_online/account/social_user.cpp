@@ -1,8 +1,13 @@
 #include "shop_online/account/social_user.hpp"
 
 #include "core/logging/orvel_logger.hpp"
+#include "core/save/save_load_manager.hpp"
+#include "core/scripts.hpp"
 #include "platform/scene/layout.hpp"
 #include "platform/services/sign_in.hpp"
+#include "platform/services/time.hpp"
+#include "shop_online/account/account_forms.hpp"
+#include "shop_online/account/user_controller.hpp"
 
 #include <fmt/core.h>
 
@@ -14,12 +19,32 @@ struct SocialUserSlot {
     Handle<SocialUser> instance;
 };
 
+bool isAccountReadyForBinding() {
+    constexpr std::size_t shortestSecret = 5;
+    return !UserController::GetUserId().empty() && UserController::GetSecret().size() >= shortestSecret;
+}
+
+/// The start screen, a journey to another scene and the welcome-back dialog would each take a panel with them.
+bool wouldPanelStay() {
+    return scripts<SaveLoadManager>() && !SaveLoadManager::isStartAnimationScene() && !Scenes::isChangingBaseScene() &&
+           !Scenes::isLoaded("WelcomeBackScene");
+}
+
+Routine offerRestore() {
+    // Long enough for a scene that has just begun to open its own panels first.
+    constexpr double calmSeconds = 0.5;
+    for (double calm = 0; calm < calmSeconds; calm = wouldPanelStay() ? calm + Time::delta() : 0)
+        co_await nextFrame();
+    UserController::loadOldUserFoundScene();
+}
+
 } // namespace
 
 SocialUser& SocialUser::Instance() {
     Handle<SocialUser>& instance = runState<SocialUserSlot>().instance;
     if (!instance) {
-        instance = Scenes::persistent().instantiate(group("SocialUser").with<SocialUser>())->get<SocialUser>();
+        const Layout layout = group("SocialUser").with<SocialUser>().with<CheckPlatformSavedForm>().with<UserPlatformGameIdForm>();
+        instance = Scenes::persistent().instantiate(layout)->get<SocialUser>();
         initAndroid();
     }
     return *instance;
@@ -59,6 +84,37 @@ void SocialUser::AuthenticateCallback(bool success) {
     socialUserId = player.id;
     OrvelLogger::Info(
         fmt::format("SocialUser: signed in as {}, id {}, underage {}", userName, socialUserId, player.isUnderage));
+    startRoutine(findOrBindAccount());
+}
+
+Routine SocialUser::findOrBindAccount() {
+    co_await until(isAccountReadyForBinding);
+    const Handle<CheckPlatformSavedForm> form = get<CheckPlatformSavedForm>();
+    form->Request(UserController::GetUserId(), UserController::GetSecret(), socialUserId, getPlatformName());
+    while (!form->answerAvailable())
+        co_await nextFrame();
+
+    if (!form->HasResult()) {
+        OrvelLogger::Warning("SocialUser: no account is bound to this player");
+        co_await bindAccount();
+        co_return;
+    }
+    UserController::SetUserId(form->GetId(), form->GetSecret());
+    if (UserController::newUserWasCreated()) co_await offerRestore();
+}
+
+Routine SocialUser::bindAccount() {
+    co_await until(isAccountReadyForBinding);
+    const Handle<UserPlatformGameIdForm> form = get<UserPlatformGameIdForm>();
+    form->Request(UserController::GetUserId(), UserController::GetSecret(), socialUserId, getPlatformName());
+    while (!form->answerAvailable())
+        co_await nextFrame();
+
+    if (form->HasResult())
+        OrvelLogger::Warning("SocialUser: UserPlatformGameIdForm status " + form->StatusString());
+    else
+        OrvelLogger::Warning("Error: SocialUser: UserPlatformGameIdForm NOT sent for userID QVT" +
+                             UserController::GetUserId());
 }
 
 } // namespace quorrin

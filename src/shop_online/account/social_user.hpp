@@ -4,12 +4,16 @@
 
 namespace quorrin {
 
-/// Signs the player in to the platform's game services, once in a run.
+/// Signs the player in to the platform's game services, once in a run, and binds the account to that
+/// player. If they have an earlier account, the device switches to it.
 class SocialUser : public Component {
 public:
     static SocialUser& Instance();
     /// The sign-in has succeeded.
     static bool HasInfos();
+
+    static std::string getPlatformName() { return getPlatformNames().front(); }
+    static std::vector<std::string> getPlatformNames() { return {"GooglePlayGames", "AppleGameCenter"}; }
 
     const std::string& GetUserId() const { return socialUserId; }
     const std::string& GetUserName() const { return userName; }
@@ -21,6 +25,8 @@ private:
     static void initAndroid();
     void Authenticate();
     void AuthenticateCallback(bool success);
+    Routine findOrBindAccount();
+    Routine bindAccount();
 
     std::string userName;
     std::string socialUserId;

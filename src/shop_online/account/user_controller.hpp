@@ -5,8 +5,12 @@
 namespace quorrin {
 
 /// The device's account on the web API: an id and a secret that the server issues and every request carries.
+/// In a scene it makes the account if there is none, and otherwise reports the start.
 class UserController : public Component {
 public:
+    /// The label goes with the report; "loading" and "map" also show the account in the scene's "UserIdLabel".
+    explicit UserController(std::string sceneLabel) : sceneLabel(std::move(sceneLabel)) {}
+
     /// Both are empty while the device has no account. The secret belongs in no log line and on no screen.
     static std::string GetUserId();
     static std::string GetSecret();
@@ -14,6 +18,28 @@ public:
     static bool isUserAlreadyCreated();
     /// Whether a pair that a server sent may be stored: an id of digits only, and a secret.
     static bool isAcceptableAccount(const std::string& userId, const std::string& secret);
+
+    /// This run of the game has asked for a new account.
+    static bool newUserWasCreated();
+    static void loadOldUserFoundScene();
+    static bool checkIfCountryCodeIsViable();
+
+    void handleUserDataRequest();
+    void createUAForm();
+    void openInfoPanel();
+    void closeInfoPanel();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+
+private:
+    void showAccount();
+    Routine createUserOnceLocated();
+    Routine RequestCreateUser();
+    Routine CallStatistcAppStart();
+
+    std::string sceneLabel;
 };
 
 } // namespace quorrin

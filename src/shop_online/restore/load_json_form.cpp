@@ -1,0 +1,79 @@
+#include "shop_online/restore/load_json_form.hpp"
+
+#include "core/logging/orvel_logger.hpp"
+#include "core/save/game_save_data.hpp"
+#include "core/save/save_load_manager.hpp"
+#include "core/save/save_upload.hpp"
+#include "core/state/game_scene_manager.hpp"
+#include "customisation/cards/ressource_manager.hpp"
+#include "platform/storage/json.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "progression/skills/skill_tree_manager.hpp"
+
+#include <fmt/core.h>
+
+namespace quorrin {
+namespace {
+
+/// Empty for a game file that cannot be read, or whose scene does not exist.
+std::string playableSceneOf(const std::string& gameFile) {
+    const std::optional<GameSaveData> game = fromJson<GameSaveData>(gameFile);
+    if (!game) return {};
+    const std::string& id = game->savedActiveSceneId;
+    const bool isProductionScene = !IdleManager::getSceneNames("Scene_" + id).empty();
+    return isProductionScene || id == "Choclate_City" || id == "Icecream_City" ? id : "";
+}
+
+} // namespace
+
+void LoadJSONForm::Request(std::string userId, std::string secret) {
+    isParsed = false;
+    files.clear();
+    newSceneId.clear();
+    account = {std::move(userId), std::move(secret)};
+    startRoutine(requestITso("loadJSON"));
+}
+
+bool LoadJSONForm::parseResult(const Json& answer) {
+    isParsed = true;
+    if (!answer.isArray()) return true;
+    for (const Json& element : answer.items()) {
+        if (!element.isObject() || element.size() == 0) continue;
+        const std::string typeName = element.keys().front();
+        keepFile(typeName, element[typeName]);
+    }
+    return true;
+}
+
+void LoadJSONForm::keepFile(const std::string& typeName, const Json& content) {
+    const FileType type = fileTypeNamed(typeName);
+    if (type == FileType::Undefined) return OrvelLogger::Error("Cannot find FileType of " + typeName);
+    if (!content.isObject()) return OrvelLogger::Error("The downloaded " + typeName + " is no save file");
+
+    const std::string text = content.dump(JsonStyle::Pretty) + "\n";
+    OrvelLogger::Info(fmt::format("JSon content length:{}", text.size()));
+    if (!files.emplace(type, text).second) return OrvelLogger::Error("Dictionary already contains " + typeName);
+    if (type == FileType::Game) newSceneId = playableSceneOf(text);
+}
+
+bool LoadJSONForm::ProcessDownloadedFiles() {
+    OrvelLogger::Info(fmt::format("Processing {} loaded scenes", files.size()));
+    if (newSceneId.empty()) {
+        OrvelLogger::Error("Constency Check failed!");
+        return false;
+    }
+    GameSceneManager::setGameStarted(false);
+    for (const auto& [type, text] : files)
+        SaveLoadManager::SaveJSon(type, text);
+    // What is never uploaded, such as the paid products, cannot have come back and must stay.
+    for (const FileType type : filesTypesToSaveToServer)
+        if (!files.contains(type)) SaveLoadManager::DeleteFileType(type);
+    SaveLoadManager::setSavingStopped(true);
+
+    // These two outlast scenes.
+    RessourceManager::getInstance().Reload();
+    SkillTreeManager::Instance().Reload(newSceneId);
+    return true;
+}
+
+} // namespace quorrin

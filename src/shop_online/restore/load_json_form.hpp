@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/save/file_type.hpp"
+#include "shop_online/web/form_base.hpp"
+
+#include <map>
+
+namespace quorrin {
+
+/// Downloads the save files that the server keeps for an account, and puts them in place of this device's.
+class LoadJSONForm : public FormBase {
+public:
+    void Request(std::string userId, std::string secret);
+    bool hasResult() const { return isParsed; }
+    /// Where the downloaded game was left; empty unless it is a game that can be started.
+    const std::string& GetNewSceneId() const { return newSceneId; }
+    /// False, with no file touched, if no such game has come. After true nothing is saved until it has been loaded.
+    bool ProcessDownloadedFiles();
+
+protected:
+    std::vector<std::string> getApiParameters() const override { return account; }
+    bool parseResult(const Json& answer) override;
+
+private:
+    void keepFile(const std::string& typeName, const Json& content);
+
+    std::vector<std::string> account;
+    std::map<FileType, std::string> files;
+    std::string newSceneId;
+    bool isParsed = false;
+};
+
+} // namespace quorrin

@@ -1,0 +1,133 @@
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "platform/storage/preferences.hpp"
+#include "production_management/ledger/production_continent_manager.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
+#include "shop_online/shop/shop_items_manager.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr double tenHours = 36'000;
+
+class ComingBack : public GameTest {
+protected:
+    /// With managers at work and empty pockets, so that what is paid stands out.
+    void startEarning(int diamonds, const std::string& place = "A1") {
+        SavedGame save(*this, Progress::MidGame, place);
+        save.game.savedCashMoney = save.game.savedCandies = 0.0;
+        save.game.savedSuperCashMoney = static_cast<double>(diamonds);
+        save.preferences.set("UpdateLog", 1);
+        save.start();
+    }
+
+    void pauseFor(double seconds) {
+        away(seconds);
+        waitForScene("WelcomeBackScene");
+        wait(1.2);
+    }
+
+    void waitForAnswer() {
+        waitUntil([] { return !Scenes::isLoaded("WelcomeBackScene"); });
+        wait(.1);
+    }
+
+    static double cash() { return scripts<GameManager>()->getCashMoney(); }
+    static double offlineRate() { return scripts<ProductionContinentManager>()->getIdleCashValueForScene("A1") / 5; }
+};
+
+TEST_F(ComingBack, EachAnswerPaysItsFactor) {
+    struct Case {
+        std::vector<const char*> taps;
+        const char* amountLabel;
+        int factor, diamondsLeft;
+    };
+    const Case cases[] = {{{"ButtonX1"}, "MoneyAmount", 1, 50},
+                          {{"ButtonX2"}, "x2Text", 2, 50},
+                          {{"ButtonX2", "RewardedVideo/CloseButton"}, "MoneyAmount", 1, 50},
+                          {{"ButtonX5"}, "x5Text", 5, 0}};
+    for (const Case& answer : cases) {
+        startEarning(50);
+        pauseFor(tenHours);
+        const double expected = answer.factor * tenHours * offlineRate();
+        EXPECT_EQ(text("RemainingBoostText"), " You were away for 10h 00m 00s");
+        EXPECT_EQ(text(answer.amountLabel), IdleNumber(expected).ToString());
+        for (const char* button : answer.taps)
+            tap(button);
+        waitForAnswer();
+        // The scene goes on earning beneath the dialog.
+        EXPECT_NEAR(cash(), expected, expected / 100);
+        EXPECT_EQ(GameManager::getDiamonds(), answer.diamondsLeft);
+    }
+}
+
+TEST_F(ComingBack, TooFewDiamondsKeepTheOfferOpenAndTheBackKeyTakesItPlain) {
+    startEarning(49);
+    away(tenHours);
+    waitForScene("WelcomeBackScene");
+    EXPECT_FALSE(isShown("ButtonX1"));
+    tap("ButtonX5");
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "WelcomeBackScene", "NotEnoughDiamonds"));
+    back();
+    back();
+    waitForAnswer();
+    EXPECT_NEAR(cash() / (tenHours * offlineRate()), 1, .01);
+    EXPECT_EQ(GameManager::getDiamonds(), 49);
+}
+
+TEST_F(ComingBack, ACityPaysThreefoldAndItsVideoCanBeBoughtOff) {
+    startEarning(0, "Choclate_City");
+    ShopItemsManager::setRemoveAds(true);
+    scripts<SCMElementManager>()->getSCMElementAtIndex(0).unlocked = true;
+    pauseFor(tenHours);
+    EXPECT_EQ(text("ButtonX2/Text1"), "Earn x3");
+    tap("ButtonX2");
+    wait(.2);
+    const double expected = 3 * tenHours * scripts<SCMElementManager>()->getIdleSuperCandyProduction() / 5;
+    EXPECT_NEAR(scripts<GameManager>()->getAmountOfSuperCandies(), expected, expected / 100);
+}
+
+TEST_F(ComingBack, ARestartHoursLaterPaysAndShowsTheNewsOnce) {
+    options.settings["discordUrl"] = "https://chat.example/quorrin";
+    startEarning(70);
+    Preferences::deleteKey("UpdateLog");
+    const double expected = tenHours * offlineRate();
+    restart(*this, tenHours);
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "WelcomeBackScene"));
+    wait(1);
+    tap("ButtonX1");
+    waitForScene("UpdateScene");
+    EXPECT_NEAR(cash(), expected, expected / 100);
+    tap("CommunityButton");
+    EXPECT_THAT(device().openedUrls, ElementsAre("https://chat.example/quorrin"));
+
+    restart(*this, 10);
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
+    EXPECT_NEAR(cash(), expected, expected / 100);
+    EXPECT_EQ(GameManager::getDiamonds(), 70);
+}
+
+TEST_F(ComingBack, EveryDamagedFileIsSetAsideAndTheVersionBeforeServes) {
+    startAt(*this, Progress::TutorialDone);
+    restart(*this, 10);
+    quit();
+    const char* files[] = {"Game_save.json", "Scene_A1_save.json", "Continents_save.json"};
+    for (const char* name : files)
+        writeFile(name, fileText(name).substr(0, 200));
+
+    launch();
+    waitForScene("Scene_A1");
+    wait(1);
+    for (const std::string name : files) {
+        expectError(name);
+        EXPECT_EQ(fileText(name + ".corrupt").size(), 200u);
+    }
+    EXPECT_EQ(cash(), 1e6);
+    EXPECT_EQ(GameManager::getDiamonds(), 500);
+    EXPECT_THAT(text("Floor2/LevelButton"), HasSubstr("10"));
+}
+
+} // namespace
+} // namespace quorrin

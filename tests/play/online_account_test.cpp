@@ -1,0 +1,304 @@
+#include "core/save/save_load_manager.hpp"
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "platform/storage/preferences.hpp"
+#include "shop_online/account/user_controller.hpp"
+#include "shop_online/referral/refer_friends.hpp"
+#include "shop_online/shop/shop_items_manager.hpp"
+#include "support/online_test.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+using Answer = LoopbackServer::Answer;
+
+class Account : public OnlineTest {
+protected:
+    static std::string accountAnswer(const std::string& id) {
+        return R"({"id":)" + id + R"(,"secret":")" + secret + id + R"("})";
+    }
+
+    void SetUp() override {
+        OnlineTest::SetUp();
+        server.on("create_user", {.body = accountAnswer("7")});
+        server.on("statistic_app_start", {.body = R"({"status":"updated"})"});
+        server.on("add_user_platform_game_id", {.body = R"({"status":"added"})"});
+    }
+
+    void writeSave(bool withAccount, Progress progress = Progress::TutorialDone, const std::string& sceneId = "A1") {
+        SavedGame save(*this, progress, sceneId);
+        if (withAccount) save.preferences.set("userid", "7").set("secret", std::string(secret) + "7");
+        save.write();
+    }
+
+    void launchIntoGame(const std::string& scene = "Scene_A1") {
+        launch();
+        waitForScene(scene);
+        wait(1);
+    }
+
+};
+
+TEST_F(Account, IsMadeOnceBoundAndThenReportedAtEachStart) {
+    options.settings["playerId"] = "g/42";
+    writeSave(false);
+    launchIntoGame();
+    EXPECT_EQ(awaitRequest("create_user").target, "/api/V1/create_user/Quorrin%20driver/English/NoInfo/NonOrganic/AT");
+    awaitRequest("create_campaign_reference/7/");
+    EXPECT_EQ(awaitRequest("check_platform_saved").target,
+              "/api/V1/check_platform_saved/7/open-sesame7/g%2F42/GooglePlayGames");
+    EXPECT_EQ(awaitRequest("add_user_platform").target,
+              "/api/V1/add_user_platform_game_id/7/open-sesame7/g%2F42/GooglePlayGames");
+    EXPECT_THAT(server.requests("statistic_app_start"), IsEmpty());
+
+    server.on("check_platform_saved", {.body = accountAnswer("7")});
+    quit();
+    launch();
+    EXPECT_EQ(awaitRequest("statistic_app_start").target, "/api/V1/statistic_app_start/7/open-sesame7/loading");
+    EXPECT_EQ(text("UserIdLabel"), "ZUR7 V" + device().appVersion());
+    tap("UserIdLabel");
+    EXPECT_TRUE(isShown("Account/InfoPanel"));
+    waitForScene("Scene_A1");
+    wait(2);
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
+    for (const char* once : {"create_user", "add_user_platform", "statistic_app_start"})
+        EXPECT_EQ(server.requests(once).size(), 1u) << once;
+    EXPECT_THAT(server.requests("check_userdata"), IsEmpty());
+}
+
+TEST_F(Account, APhoneAlsoReportsItsCountryAndSystem) {
+    struct Phone : RecordingDevice {
+        std::string operatingSystem() const override { return "Android OS 12"; }
+    };
+    writeSave(true);
+    launchIntoGame();
+    quit();
+    boot();
+    provide<Device, Phone>();
+    Scenes::load("StartAnimation");
+    EXPECT_EQ(awaitRequest("check_userdata").target, "/api/V1/check_userdata/7/open-sesame7/AT/Android");
+}
+
+TEST_F(Account, TheStartReportIsTriedThriceAndAnUnknownAccountReplaced) {
+    server.on("create_user", {.body = accountAnswer("8")});
+    const std::tuple<Answer, std::size_t, const char*> cases[] = {{LoopbackServer::serverError(), 3, "7"},
+                                                                  {{.body = accountAnswer("7")}, 3, "7"},
+                                                                  {LoopbackServer::junk(), 1, "7"},
+                                                                  {{.body = R"({"status":"unknown"})"}, 1, "8"}};
+    for (const auto& [answer, tries, idAfterwards] : cases) {
+        const std::size_t before = server.requests("statistic_app_start").size();
+        server.on("statistic_app_start", answer);
+        writeSave(true);
+        launchIntoGame();
+        EXPECT_EQ(server.requests("statistic_app_start").size() - before, tries);
+        EXPECT_EQ(UserController::GetUserId(), idAfterwards);
+        EXPECT_EQ(timesLogged(secret), 0);
+    }
+    expectError("statistic_app_start");
+}
+
+TEST_F(Account, NoBadAnswerBecomesAnAccount) {
+    for (const Answer& answer :
+         {LoopbackServer::serverError(), LoopbackServer::junk(), LoopbackServer::cutOff(accountAnswer("7")),
+          Answer{.body = R"({"id":"../7","secret":"x"})"}, Answer{.body = R"({"id":7,"secret":null})"}}) {
+        server.on("create_user", answer);
+        writeSave(false);
+        launchIntoGame();
+        EXPECT_FALSE(Preferences::hasKey("userid")) << answer.body;
+    }
+    expectError("create_user");
+}
+
+TEST_F(Account, IsMadeInTheGameWhenTheStartScreenWasTooShort) {
+    server.inTurn("create_user", {LoopbackServer::hang(), {.body = accountAnswer("7")}});
+    writeSave(false);
+    launchIntoGame();
+    waitUntil(UserController::isUserAlreadyCreated);
+}
+
+TEST_F(Account, ReferralsAreReportedAndOnlyAWholeBonusIsKept) {
+    writeSave(true);
+    launch();
+    wait(.1);
+    const Handle<ReferFriends> referrals = scripts<ReferFriends>();
+    referrals->sendNewReferPlayerRequest("1234");
+    const auto report = awaitRequest("refer_player");
+    EXPECT_EQ(report.method + " " + report.target, "POST /api/V1/refer_player/7/open-sesame7");
+    EXPECT_EQ(report.body, R"({"userid_referrer":1234})");
+    EXPECT_EQ(report.header("authorizationToken"), "");
+
+    const std::pair<const char*, int> cases[] = {
+        {R"({"bonus":3})", 3}, {R"({"bonus":"7"})", 7}, {"{}", 7}, {R"({"bonus":2.5})", 7}};
+    for (const auto& [answer, bonus] : cases) {
+        server.on("/get_referred_players/7/open-sesame7", {.body = answer});
+        const RoutineHandle request = referrals->startRoutine(referrals->Request());
+        waitUntil([&] { return !request.isRunning(); });
+        EXPECT_EQ(Preferences::getInt("bonus_by_friend_referring"), bonus) << answer;
+    }
+    expectError("get_referred_players");
+}
+
+/// A player whose earlier account is number 7, on a device that is given number 8.
+class Restore : public Account {
+protected:
+    void SetUp() override {
+        Account::SetUp();
+        options.settings["playerId"] = "g42";
+        server.on("create_user", {.body = accountAnswer("8")});
+        server.on("check_platform_saved", {.body = accountAnswer("7")});
+    }
+
+    void findEarlierGame() {
+        waitForScene("FoundOldUserScene");
+        tap("FoundOldUserScene/RestoreButton");
+        tap("FindButton");
+        waitUntil([&] { return text("NewUserId") == "7"; });
+    }
+
+    void restoreFrom(const Answer& answer) {
+        server.on("loadJSON", answer);
+        tap("RestoreScoreScene/RestoreButton");
+        waitUntil([&] { return isShown("RestoreFinishedPanel"); });
+    }
+
+    static double cash() { return scripts<GameManager>()->getCashMoney(); }
+};
+
+TEST_F(Restore, WhatAPauseUploadedComesBackOnAnEmptyDevice) {
+    writeSave(true, Progress::MidGame, "B1");
+    launchIntoGame("Scene_B1");
+    away(1);
+    const auto upload = awaitRequest("saveJSON");
+    EXPECT_EQ(upload.method + " " + upload.target,
+              "POST /api/V1/saveJSON/7/open-sesame7/1.0/" + device().appVersion() + "/Quorrin%20driver/Linux/0");
+    EXPECT_EQ(upload.header("Content-Type"), "application/json");
+    EXPECT_EQ(upload.body.find_first_of(" \n"), std::string::npos);
+    EXPECT_EQ((*Json::parse(upload.body))[0]["Game"].dump(), fileJson("Game_save.json").dump());
+    const Json sceneFile = fileJson("Scene_B1_save.json");
+    kill();
+
+    const TemporaryFolder newDevice;
+    options.dataFolder = newDevice.path();
+    boot();
+    Preferences::setInt("PrivacyAgreement", 1);
+    Preferences::save();
+    launch();
+    findEarlierGame();
+    for (const Seen& seen : look())
+        EXPECT_THAT(seen.text, Not(HasSubstr(secret)));
+    ShopItemsManager::setRemoveAds(true);
+    ShopItemsManager::SaveShopItemsToJSON();
+    restoreFrom({.body = upload.body});
+    EXPECT_EQ(awaitRequest("loadJSON").target, "/api/V1/loadJSON/7/open-sesame7");
+
+    // The game that is still open must not write over the restored one.
+    away(600);
+    EXPECT_EQ(fileJson("Scene_B1_save.json").dump(), sceneFile.dump());
+    tap("RestoreScoreScene/ContinueButton");
+    waitForScene("Scene_B1");
+    wait(1);
+    EXPECT_GE(cash(), 1e30);
+    EXPECT_EQ(GameManager::getDiamonds(), 5000);
+    EXPECT_TRUE(ShopItemsManager::getRemoveAds());
+    EXPECT_EQ(UserController::GetUserId(), "7");
+    EXPECT_FALSE(SaveLoadManager::isSavingStopped());
+    kill();
+}
+
+TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {
+    writeSave(false);
+    launch();
+    findEarlierGame();
+    restoreFrom({.body = R"([5, {}, {"Undefined":{}}, {"B1":3}, {"Game":{"savedActiveSceneId":"Choclate_City"}},)"
+                         R"({"Game":{"savedActiveSceneId":"B1"}}])"});
+    for (const char* complaint : {"Cannot find FileType of Undefined", "B1", "Dictionary already contains Game"})
+        expectError(complaint);
+    EXPECT_FALSE(fileExists("Scene_A1_save.json"));
+    EXPECT_FALSE(fileExists("Scene_B1_save.json"));
+    back();
+    waitForScene("Choclate_City");
+    EXPECT_FALSE(SaveLoadManager::isSavingStopped());
+}
+
+TEST_F(Restore, ABadDownloadCostsNoSave) {
+    const std::string game = R"([{"Game":{"savedActiveSceneId":"B1"}}])";
+    for (const Answer& answer : {LoopbackServer::serverError(), LoopbackServer::junk(), LoopbackServer::cutOff(game),
+                                 Answer{.body = "[]"}, Answer{.body = R"([{"Game":{"savedActiveSceneId":"C1"}}])"},
+                                 Answer{.body = R"([{"Game":{"savedActiveSceneId":"B1","savedCashMoney":[]}}])"}}) {
+        SCOPED_TRACE(answer.body);
+        writeSave(false);
+        launch();
+        findEarlierGame();
+        const std::string before = fileText("Game_save.json") + fileText("Scene_A1_save.json");
+        restoreFrom(answer);
+        waitForScene("MessageScene");
+        EXPECT_THAT(text("MessageText"), HasSubstr("Something went wrong"));
+        EXPECT_EQ(fileText("Game_save.json") + fileText("Scene_A1_save.json"), before);
+        tap("OKButton");
+        tap("RestoreScoreScene/ContinueButton");
+        wait(1);
+        EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
+        EXPECT_EQ(cash(), 1e6);
+    }
+    expectError("loadJSON");
+    expectError("Constency Check failed!");
+}
+
+TEST_F(Restore, ASlowServerStillReachesThePlayerAndNeverTrapsThem) {
+    server.on("check_platform_saved", LoopbackServer::hang(accountAnswer("7")));
+    server.on("loadJSON", LoopbackServer::hang(R"([{"Game":{"savedActiveSceneId":"B1"}}])"));
+    writeSave(false);
+    launchIntoGame();
+    awaitRequest("check_platform_saved");
+    server.release();
+    waitForScene("FoundOldUserScene", 300);
+    tap("FoundOldUserScene/RestoreButton");
+
+    tap("FindButton");
+    tap("RestoreScoreScene/RestoreButton");
+    EXPECT_THAT(text("MessageText"), HasSubstr("No earlier game"));
+    tap("OKButton");
+    awaitRequest("check_platform_saved", 2);
+    server.release();
+    waitUntil([&] { return text("NewUserId") == "7"; }, 300);
+
+    tap("RestoreScoreScene/RestoreButton");
+    EXPECT_FALSE(canTap("Titel/ExitButton"));
+    back();
+    server.release();
+    wait(2);
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
+    EXPECT_EQ(fileJson("Game_save.json")["savedActiveSceneId"].asString(), "A1");
+}
+
+TEST_F(Restore, SaysSoWhenTheEarlierAccountCannotBeFound) {
+    server.inTurn("check_platform_saved", {{.body = accountAnswer("7")}, {.body = "{}"}});
+    writeSave(false);
+    launch();
+    waitForScene("FoundOldUserScene");
+    tap("FoundOldUserScene/RestoreButton");
+    tap("FindButton");
+    waitUntil([&] { return isShown("UserNotFoundPanel"); });
+    tap("CancelButton");
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
+}
+
+TEST_F(Account, AServerThatIsDownCostsNoSave) {
+    options.settings["serverUrl"] = LoopbackServer::deadUrl("/api/V1/");
+    options.settings["playerId"] = "g42";
+    writeSave(true);
+    launchIntoGame();
+    restart(*this);
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
+    EXPECT_EQ(scripts<GameManager>()->getCashMoney(), 1e6);
+    EXPECT_EQ(UserController::GetUserId(), "7");
+    for (const char* request : {"statistic_app_start", "check_platform_saved", "add_user_platform_game_id"})
+        expectError(request);
+}
+
+} // namespace
+} // namespace quorrin
