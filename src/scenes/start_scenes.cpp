@@ -96,10 +96,8 @@ Layout startScene() {
                              .onClick(&BeginAnimation::OnStartButtonClicked);
     const Layout version = label("ApplicationVersion", "", theme::outlined.sized(30)).anchor(Anchor::Bottom, 0, -34);
     return group({startScreenScripts(), group("StartScreen", {island(), group("Sweets").with<SweetFountain>(), title,
-                                                              startLoadingPanel(), version})
+                                                              startLoadingPanel(), version, accountLabel()})
                                             .with<BeginAnimation>()});
-    return group({startScreenScripts(),
-                  group("StartScreen", {island(), title, startLoadingPanel(), version, accountLabel()}).with<BeginAnimation>()});
 }
 
 Layout consentScene() {

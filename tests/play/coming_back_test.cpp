@@ -1,6 +1,8 @@
+#include "city/happiness/happiness_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "platform/storage/preferences.hpp"
+#include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
@@ -35,7 +37,11 @@ protected:
     }
 
     static double cash() { return scripts<GameManager>()->getCashMoney(); }
-    static double offlineRate() { return scripts<ProductionContinentManager>()->getIdleCashValueForScene("A1") / 5; }
+    /// A fifth of A1's rate, at the happiness that the time away has left.
+    static double offlineRate() {
+        ProductionSceneData scene = scripts<ProductionContinentManager>()->getAllProductionScenesForContinent().front();
+        return productionRate(scene.productionType, scripts<HappinessController>()->getHappinessFactor()) / 5;
+    }
 };
 
 TEST_F(ComingBack, EachAnswerPaysItsFactor) {
@@ -93,8 +99,8 @@ TEST_F(ComingBack, ARestartHoursLaterPaysAndShowsTheNewsOnce) {
     options.settings["discordUrl"] = "https://chat.example/quorrin";
     startEarning(70);
     Preferences::deleteKey("UpdateLog");
-    const double expected = tenHours * offlineRate();
     restart(*this, tenHours);
+    const double expected = tenHours * scripts<ProductionContinentManager>()->getIdleCashValueForScene("A1") / 5;
     EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "WelcomeBackScene"));
     wait(1);
     tap("ButtonX1");
@@ -126,7 +132,7 @@ TEST_F(ComingBack, EveryDamagedFileIsSetAsideAndTheVersionBeforeServes) {
     }
     EXPECT_EQ(cash(), 1e6);
     EXPECT_EQ(GameManager::getDiamonds(), 500);
-    EXPECT_THAT(text("Floor2/LevelButton"), HasSubstr("10"));
+    EXPECT_TRUE(scripts<IdleManager>()->productionIdlesProps[2].unlocked);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(Dialogs, CongratulationsShowTheRewardsPictureAndSentence) {
         scripts<CongratulationsManager>()->setCongratulationsInfo(reward.type, reward.name, reward.amount);
         open("Congratulations");
         EXPECT_EQ(sprite("ContentImage"), reward.sprite);
-        EXPECT_EQ(text("Congratulations/InfoText"), reward.sentence);
+        EXPECT_EQ(text("Reward/Panel/InfoText"), reward.sentence);
         tap("CloseButton");
     }
     EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
@@ -55,7 +55,7 @@ TEST_F(Dialogs, ARewardLeftInThePreferencesIsShownOnce) {
     SavedGame save(*this, Progress::TutorialDone);
     save.preferences.set("RewardType", "Floor").set("PrestigeName", "Floor").set("PrestigeFactor", 25);
     save.start();
-    EXPECT_EQ(text("Congratulations/InfoText"), "Candy House improved by 25%");
+    EXPECT_EQ(text("Reward/Panel/InfoText"), "Candy House improved by 25%");
     restart(*this);
     EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
 }
@@ -88,7 +88,7 @@ TEST_F(Dialogs, ShortagesLeadToTheRightPartOfTheShop) {
         blankOutDestinations();
         for (const std::string& scene : shortage.opened)
             open(scene);
-        tap(shortage.opened.back() + "/ShopButton");
+        tap("Background/ShopButton");
         wait(.5);
         EXPECT_EQ(Preferences::getString("PanelToOpen"), shortage.tab);
         EXPECT_EQ(scenes(), shortage.left);
@@ -102,7 +102,7 @@ TEST_F(Dialogs, ShortagesBelongToTheContinentThatThePlayerIsOn) {
         EXPECT_EQ(sprite("Background/Money"), "dialogs/notEnoughCashIce");
         tap("LaterButton");
         open(panel);
-        tap(panel + "/CityButton");
+        tap("Background/CityButton");
         waitForScene("Icecream_City");
     }
     Preferences::setInt("RodiveNeeded", 190);

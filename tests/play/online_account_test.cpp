@@ -154,15 +154,21 @@ protected:
 
     void findEarlierGame() {
         waitForScene("FoundOldUserScene");
-        tap("FoundOldUserScene/RestoreButton");
+        tap("Background/RestoreButton");
         tap("FindButton");
         waitUntil([&] { return text("NewUserId") == "7"; });
     }
 
     void restoreFrom(const Answer& answer) {
         server.on("loadJSON", answer);
-        tap("RestoreScoreScene/RestoreButton");
+        tap("RequestPanel/RestoreButton");
         waitUntil([&] { return isShown("RestoreFinishedPanel"); });
+    }
+
+    /// A restore announces itself at the error level, and the stopped scene complains until it is left.
+    void expectRestoreLines() {
+        expectError("Loading Ressources from server");
+        expectError("Game has not been started yet!");
     }
 
     static double cash() { return scripts<GameManager>()->getCashMoney(); }
@@ -198,7 +204,7 @@ TEST_F(Restore, WhatAPauseUploadedComesBackOnAnEmptyDevice) {
     // The game that is still open must not write over the restored one.
     away(600);
     EXPECT_EQ(fileJson("Scene_B1_save.json").dump(), sceneFile.dump());
-    tap("RestoreScoreScene/ContinueButton");
+    tap("Panel/ContinueButton");
     waitForScene("Scene_B1");
     wait(1);
     EXPECT_GE(cash(), 1e30);
@@ -206,6 +212,7 @@ TEST_F(Restore, WhatAPauseUploadedComesBackOnAnEmptyDevice) {
     EXPECT_TRUE(ShopItemsManager::getRemoveAds());
     EXPECT_EQ(UserController::GetUserId(), "7");
     EXPECT_FALSE(SaveLoadManager::isSavingStopped());
+    expectRestoreLines();
     kill();
 }
 
@@ -213,7 +220,8 @@ TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {
     writeSave(false);
     launch();
     findEarlierGame();
-    restoreFrom({.body = R"([5, {}, {"Undefined":{}}, {"B1":3}, {"Game":{"savedActiveSceneId":"Choclate_City"}},)"
+    restoreFrom({.body = R"([5, {}, {"Undefined":{}}, {"B1":3}, {"Game":{"savedActiveSceneId":"Choclate_City",)"
+ R"("savedSuperCashMoney":{"value":9}}},)"
                          R"({"Game":{"savedActiveSceneId":"B1"}}])"});
     for (const char* complaint : {"Cannot find FileType of Undefined", "B1", "Dictionary already contains Game"})
         expectError(complaint);
@@ -221,14 +229,15 @@ TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {
     EXPECT_FALSE(fileExists("Scene_B1_save.json"));
     back();
     waitForScene("Choclate_City");
+    expectRestoreLines();
     EXPECT_FALSE(SaveLoadManager::isSavingStopped());
 }
 
 TEST_F(Restore, ABadDownloadCostsNoSave) {
     const std::string game = R"([{"Game":{"savedActiveSceneId":"B1"}}])";
     for (const Answer& answer : {LoopbackServer::serverError(), LoopbackServer::junk(), LoopbackServer::cutOff(game),
-                                 Answer{.body = "[]"}, Answer{.body = R"([{"Game":{"savedActiveSceneId":"C1"}}])"},
-                                 Answer{.body = R"([{"Game":{"savedActiveSceneId":"B1","savedCashMoney":[]}}])"}}) {
+                                 Answer{.body = "[]"}, Answer{.body = R"([{"Game":{"savedActiveSceneId":"C1","savedSuperCashMoney":{"value":9}}}])"},
+                                 Answer{.body = R"([{"Game":{"savedActiveSceneId":"B1","savedSuperCashMoney":[]}}])"}}) {
         SCOPED_TRACE(answer.body);
         writeSave(false);
         launch();
@@ -239,7 +248,7 @@ TEST_F(Restore, ABadDownloadCostsNoSave) {
         EXPECT_THAT(text("MessageText"), HasSubstr("Something went wrong"));
         EXPECT_EQ(fileText("Game_save.json") + fileText("Scene_A1_save.json"), before);
         tap("OKButton");
-        tap("RestoreScoreScene/ContinueButton");
+        tap("Panel/ContinueButton");
         wait(1);
         EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
         EXPECT_EQ(cash(), 1e6);
@@ -256,17 +265,17 @@ TEST_F(Restore, ASlowServerStillReachesThePlayerAndNeverTrapsThem) {
     awaitRequest("check_platform_saved");
     server.release();
     waitForScene("FoundOldUserScene", 300);
-    tap("FoundOldUserScene/RestoreButton");
+    tap("Background/RestoreButton");
 
     tap("FindButton");
-    tap("RestoreScoreScene/RestoreButton");
+    tap("RequestPanel/RestoreButton");
     EXPECT_THAT(text("MessageText"), HasSubstr("No earlier game"));
     tap("OKButton");
     awaitRequest("check_platform_saved", 2);
     server.release();
     waitUntil([&] { return text("NewUserId") == "7"; }, 300);
 
-    tap("RestoreScoreScene/RestoreButton");
+    tap("RequestPanel/RestoreButton");
     EXPECT_FALSE(canTap("Titel/ExitButton"));
     back();
     server.release();
@@ -280,7 +289,7 @@ TEST_F(Restore, SaysSoWhenTheEarlierAccountCannotBeFound) {
     writeSave(false);
     launch();
     waitForScene("FoundOldUserScene");
-    tap("FoundOldUserScene/RestoreButton");
+    tap("Background/RestoreButton");
     tap("FindButton");
     waitUntil([&] { return isShown("UserNotFoundPanel"); });
     tap("CancelButton");
