@@ -29,6 +29,8 @@ const GalleryTour restore("restore", [](Gallery& game) {
     game.wait(.1);
     game.tap("UserIdLabel");
     game.picture("player_number", .2);
+    // A restore announces itself at the error level.
+    game.takeErrors();
 });
 
 } // namespace
