@@ -157,7 +157,7 @@ Layout productionHud(Location location) {
     const Layout ground = image(spriteFor(location, "hud/bottomBar")).anchor(Anchor::Bottom).blocksInput();
     const Layout bottomBar = group("BottomNavBar", repeat(std::size(tiles), realTile)).with<BottomNavBarHandler>();
     const Layout panel =
-        group("GUI_Panel", {ground, fakeBar(), bottomBar, overviewButton("IdleOverviewButton"),
+        group("GUI_Panel", {ground, fakeBar(), bottomBar, overviewButton("IdleOverviewButton").holding({alertBadge("ImbalanceMark").size(54).hidden()}),
                             iconButton("CityButton", "icons/city").at(fromRight(2), shortcutsY), boostButton(),
                             zezoOfferButton().at(120, 750), topBar(location), settingsButton(),
                             pointer("InhabitantsTutArrow", Pointing::Up).at(900, goalY + 70).hidden()})

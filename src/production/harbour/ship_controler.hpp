@@ -28,6 +28,8 @@ public:
     bool shipActive = false;
 
     void activateShip();
+    /// Neither loading nor at sea: a tap would send it off.
+    bool isAtQuay() const { return !shipActivatedFromManager; }
     void setShipMoveSpeed(float value) { shipMoveSpeed = value; }
     /// Refreshes the transfer station's bucket.
     void calculateMoneyBucketFillState();

@@ -5,6 +5,11 @@
 #include "production/barriers/barrier_terms.hpp"
 #include "production_management/camera/a2_intro.hpp"
 #include "production_management/camera/switch_camera.hpp"
+#include "production_management/hints/messaging_system.hpp"
+#include "production_management/tutorial/production_tutorial.hpp"
+#include "production_management/tutorial/special_tutorial.hpp"
+#include "production_management/tutorial/tutorial_hand.hpp"
+#include "production_management/tutorial/tutorial_layout.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/managers.hpp"
 #include "scenes/production/strip.hpp"
@@ -107,8 +112,16 @@ void wireCamera(SwitchCamera& camera) {
 }
 
 Layout productionScene(const Skin& skin) {
-    return group({productionScripts().wire<SwitchCamera>(wireCamera), street(skin), fastForwardButtons(),
-                  productionHud(locationOf(skin.id)), barrierPanel(skin.sprite("barrier"))});
+    const bool isFirst = skin.id == "A1";
+    const Layout managers = productionScripts().wire<SwitchCamera>(wireCamera).with<MessagingSystem>();
+    const Layout nextFloorArrow =
+        edgeArrow("NextFloorArrow", Pointing::Right)
+            .holding({image("icons/candyHouse").size(84).anchor(Anchor::Top, 0, -66).moving(motion::bob({0, 6}, 1))})
+            .onClick(&MessagingSystem::scrollToFirstLockedTransform)
+            .hidden();
+    return group({isFirst ? managers.with<ProductionTutorial>() : managers.with<SpecialTutorial>(), street(skin),
+                  fastForwardButtons(), nextFloorArrow, productionHud(locationOf(skin.id)),
+                  isFirst ? productionTutorialLayer() : specialTutorialLayer(), barrierPanel(skin.sprite("barrier"))});
 }
 
 } // namespace

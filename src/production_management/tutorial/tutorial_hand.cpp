@@ -1,0 +1,69 @@
+#include "production_management/tutorial/tutorial_hand.hpp"
+
+#include "core/scripts.hpp"
+#include "production_management/camera/switch_camera.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr float edgeY = 1100, arrowInset = 76, handInset = 206;
+/// A target whose middle is closer to the edge than this is hard to make out.
+constexpr float sightMargin = 40;
+
+float fromEdge(Pointing side, float inset) {
+    return side == Pointing::Left ? inset : canvasSize.x - inset;
+}
+
+Layout signpost(std::string name, Pointing side) {
+    return group(std::move(name), {edgeArrow("GoThereButton", side).onClick(&TutorialHand::glideToTarget),
+                                   pointer("", side).at(fromEdge(side, handInset), edgeY)})
+        .hidden();
+}
+
+} // namespace
+
+void TutorialHand::onCreate() {
+    target = find(aim.targetPath);
+    if (aim.ownHandPath) ownHand = find(aim.ownHandPath);
+    hand = child("Hand");
+    toLeft = child("ToLeft");
+    toRight = child("ToRight");
+}
+
+void TutorialHand::onGui() {
+    const Vec2 middle = target->screenRect().centre();
+    const bool isLeft = middle.x < sightMargin, isRight = middle.x > canvasSize.x - sightMargin;
+    const bool isThere = target->isActiveInHierarchy();
+    const bool showsWay = isThere && aim.leadsThere && !scripts<SwitchCamera>()->isGliding();
+    toLeft->setActive(showsWay && isLeft);
+    toRight->setActive(showsWay && isRight);
+    hand->setActive(isThere && !isLeft && !isRight);
+    hand->alpha = ownHand && ownHand->isActiveInHierarchy() ? 0 : 1;
+    hand->setPosition(middle + aim.offset);
+}
+
+Handle<Object> TutorialHand::pointedAt() const {
+    if (!isActiveAndEnabled()) return {};
+    for (const auto& side : {toLeft, toRight})
+        if (side->isActive()) return side->child("GoThereButton");
+    return hand->isActive() ? target : nullptr;
+}
+
+void TutorialHand::glideToTarget() {
+    scripts<SwitchCamera>()->scrollToFirstLockedTransform(target);
+}
+
+Layout tutorialHand(std::string name, const Aim& aim) {
+    return group(std::move(name), {pointer("Hand", aim.direction).at(0, 0).hidden(), signpost("ToLeft", Pointing::Left),
+                                   signpost("ToRight", Pointing::Right)})
+        .with<TutorialHand>(aim);
+}
+
+Layout edgeArrow(std::string name, Pointing direction) {
+    return iconButton(std::move(name), direction == Pointing::Left ? "icons/arrowLeft" : "icons/arrowRight", theme::gold)
+        .size(124)
+        .at(fromEdge(direction, arrowInset), edgeY);
+}
+
+} // namespace quorrin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/component.hpp"
+#include "platform/scene/layout.hpp"
+#include "ui/pieces.hpp"
+
+namespace quorrin {
+
+/// What a hand points at, and how.
+struct Aim {
+    const char* targetPath;
+    Pointing direction = Pointing::Down;
+    /// From the target's middle to the hand's.
+    Vec2 offset{0, -150};
+    /// The target's own hand, if it has one; two would be one too many.
+    const char* ownHandPath = nullptr;
+    /// Whether a target that has been scrolled away gets an arrow that leads back to it.
+    bool leadsThere = true;
+};
+
+/// Keeps a hand on the thing to tap. While that is off screen, the hand points at an arrow that glides there.
+class TutorialHand : public Component {
+public:
+    explicit TutorialHand(const Aim& aim) : aim(aim) {}
+
+    /// What the player is asked to tap right now; empty if nothing.
+    Handle<Object> pointedAt() const;
+    void glideToTarget();
+
+protected:
+    void onCreate() override;
+    void onEnable() override { onGui(); }
+    void onGui() override;
+
+private:
+    Aim aim;
+    Handle<Object> target, ownHand, hand, toLeft, toRight;
+};
+
+/// Spreads over the canvas. Only its arrows take taps.
+Layout tutorialHand(std::string name, const Aim& aim);
+/// A button at the left or right edge of the production view.
+Layout edgeArrow(std::string name, Pointing direction);
+
+} // namespace quorrin

@@ -1,0 +1,178 @@
+#include "production_management/tutorial/tutorial_layout.hpp"
+
+#include "core/scripts.hpp"
+#include "core/state/game_scene_manager.hpp"
+#include "production/floors/floor_controler.hpp"
+#include "production/floors/vovuv_controller.hpp"
+#include "production/harbour/ship_controler.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "production/train/car_controler.hpp"
+#include "production_management/tutorial/production_tutorial.hpp"
+#include "production_management/tutorial/tutorial_hand.hpp"
+#include "ui/guide_panel.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+namespace {
+
+using namespace tutorial;
+
+constexpr Aim atWorker{"Floor0/FloorWorker/clickarea", Pointing::Down, {0, -170}};
+constexpr Aim atTrain{"Train_rig Variant/ClickArea", Pointing::Up, {20, 130}, "TrainArrow"};
+constexpr Aim atShip{"Boat_rig Variant/ClickArea", Pointing::Up, {0, 210}, "ShipArrow"};
+constexpr Aim atMap{"BottomNavBar/MapButton"};
+
+/// The band of sky between the HUD and the roofs.
+constexpr float bubbleY = 592;
+
+/// Keeps the hints out of sight while Zezo or a panel has the player's attention.
+class HintCurtain : public Component {
+protected:
+    void onCreate() override {
+        hints = child("Hints");
+        guide = child("ZezoTutorialPanel");
+    }
+    void onLateFrame() override {
+        hints->setActive(!guide->isActive() && Scenes::count() == 1 && !Scenes::isChangingBaseScene());
+    }
+
+private:
+    Handle<Object> hints, guide;
+};
+
+bool shipHasCargoWaiting(const ShipControler& ship) {
+    return GameSceneManager::getMoneyInTransferStation() > 0 && ship.isAtQuay();
+}
+
+/// For a player who is short of cash: picks the tap that brings some in soonest.
+class EarningCoach : public Component {
+protected:
+    void onCreate() override {
+        worker = find<VovuvController>("Floor0/FloorWorker");
+        train = find<CarControler>("CarObjects");
+        ship = find<ShipControler>("ShipObjects");
+    }
+
+    void onLateFrame() override {
+        const IdleManager& hub = *scripts<IdleManager>();
+        const FloorIdleProps& floor = hub.productionIdlesProps.at(0);
+        const bool sendShip = shipHasCargoWaiting(*ship);
+        const bool sendTrain =
+            !sendShip && !train->carActive && floor.basketMoney > 0 && !hub.carIdleProps.hasManager();
+        child("ToShip")->setActive(sendShip);
+        child("ToTrain")->setActive(sendTrain);
+        child("ToWorker")->setActive(!sendShip && !sendTrain && !worker->isVovuvWorking() && !floor.hasManager());
+    }
+
+private:
+    Handle<VovuvController> worker;
+    Handle<CarControler> train;
+    Handle<ShipControler> ship;
+};
+
+/// Holds its hand back until the ship has something to load.
+class ShipWatch : public Component {
+protected:
+    void onCreate() override { ship = find<ShipControler>("ShipObjects"); }
+    void onLateFrame() override { child("ToShip")->setActive(shipHasCargoWaiting(*ship)); }
+
+private:
+    Handle<ShipControler> ship;
+};
+
+Layout bubble(const std::string& textKey, float x = 540) {
+    return hintBubble("Bubble", textKey).at(x, bubbleY);
+}
+
+Layout hint(const std::string& textKey, const Aim& aim) {
+    return group({bubble(textKey), tutorialHand("ArrowImage", aim)});
+}
+
+Layout bucketProgress() {
+    const Layout bar = progressBar("ProgressBar", "FillAmount", theme::goldFill)
+                           .size(420, 56)
+                           .holding({label("ProgressText", "", theme::body.sized(38)).fill()});
+    return box("", theme::bubble, {image("icons/coin").size(76), bar})
+        .asRow(16)
+        .padding(24, 16)
+        .size(564, 112)
+        .at(400, 430)
+        .ignoresInput();
+}
+
+/// The tap that seems to land on the map button ends the stage, and that opens the map.
+Layout wayToCity() {
+    const Layout overMapButton = tapArea("ArrowButton")
+                                     .size(148, 164)
+                                     .onClick(&ProductionTutorial::playerClickedMessageAway)
+                                     .whenBuilt([](Object& button) {
+                                         const Object& map = *button.scene().root().child(atMap.targetPath);
+                                         button.setPosition(map.screenRect().centre());
+                                     });
+    return group({group("Explain", {overMapButton.at(0, 0), hint("HintCity", atMap)})});
+}
+
+Layout stagePanel(int stage) {
+    switch (stage) {
+    case FirstHouse: return hint("HintFirstHouse", {"Floor0/UnlockWithCashButton"});
+    case Worker: return hint("HintWorker", atWorker).holding({bucketProgress()});
+    case Train: return hint("HintTrain", atTrain);
+    case Ship: return hint("HintShip", atShip);
+    case Levels: return hint("HintLevels", {"Floor0/LevelButton", Pointing::Right, {-150, 60}});
+    case VideoBoost: return hint("HintVideoBoost", {"BoostButton/Button", Pointing::Left, {180, -10}});
+    case StoryGoals: return hint("HintStoryGoals", {"QuickInfoPanel", Pointing::Up, {210, 130}, "QuestPanel/TutArrow"});
+    case SecondHouse: return hint("HintSecondHouse", {"Floor1/UnlockWithCashButton"});
+    case Overview: return hint("HintOverview", {"IdleOverviewButton", Pointing::Right, {-124, 20}});
+    case Shop: return hint("HintShop", {"BottomNavBar/Shop"});
+    case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp"});
+    case ZezoOffers:
+        return group({bubble("HintZezoOffer", 660), tutorialHand("ArrowImage", {"ZezoOffer", Pointing::Left, {160, 60}})});
+    case WayToCity: return wayToCity();
+    case DailyReward: return hint("HintDailyReward", {"DailyRewardButton", Pointing::Left, {130, 0}});
+    case SecondScene: return hint("HintSecondScene", atMap);
+    case FirstPrestige: return hint("HintPrestige", {"BottomNavBar/PrestigeButton"});
+    default: return group({}); // The managers have hints of their own, and the idle cash asks for nothing.
+    }
+}
+
+Layouts managerHints() {
+    return {
+        bubble("HintEarningRound").named("FloorManagerExplainPanel").hidden(),
+        tutorialHand("ClickWorkerArrow", atWorker).hidden(),
+        tutorialHand("ClickTrainArrow", atTrain).hidden(),
+        group("ClickShipArrow", {tutorialHand("ToShip", atShip).hidden()}).with<ShipWatch>().hidden(),
+        edgeArrow("LeftArrow", Pointing::Left).onClick(&ProductionTutorial::leftArrowClicked).hidden(),
+        hint("HintFloorManager", {"Floor0/FloorManager"}).named("ClickManagerArrow").hidden(),
+        hint("HintTrainManager", {"CarManager"}).named("ClickManagerTrainArrow").hidden(),
+        hint("HintShipManager", {"ShipManager"}).named("ClickManagerShipArrow").hidden(),
+        group("EarningHint", {bubble("HintEarnMore"), tutorialHand("ToWorker", atWorker).hidden(),
+                              tutorialHand("ToTrain", atTrain).hidden(), tutorialHand("ToShip", atShip).hidden()})
+            .with<EarningCoach>()
+            .hidden(),
+    };
+}
+
+/// These two may stay for long, so they are hands without words.
+Layouts reminders() {
+    return {tutorialHand("CashTutArrow", {"CashTextField", Pointing::Up, {20, 104}}).hidden(),
+            tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
+                .hidden()};
+}
+
+Layout layer(const Layout& hints) {
+    return group("Tutorial", {hints.named("Hints"), guidePanel()}).with<HintCurtain>();
+}
+
+} // namespace
+
+Layout productionTutorialLayer() {
+    const Layouts panels = repeat(
+        Finished, [](int stage) { return stagePanel(stage).named("TutorialPanel" + std::to_string(stage)).hidden(); });
+    return layer(group("", panels).holding(managerHints()).holding(reminders()));
+}
+
+Layout specialTutorialLayer() {
+    return layer(group({hint("HintPrestigeElsewhere", atMap).named("TutorialPanel0").hidden()}));
+}
+
+} // namespace quorrin

@@ -1,0 +1,192 @@
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/state/scene_info.hpp"
+#include "core/tutorial/tutorial_controller.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/new_player.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+class Tutorial : public GameTest {
+protected:
+    static int stage() { return TutorialController::getTutorialStageForProdScene(); }
+    static void setCash(double amount) { scripts<GameManager>()->setCashMoney(Location::Location1, amount); }
+    bool zezoSpeaks() const { return isShown("ZezoTutorialPanel"); }
+
+    SavedGame atStage(int stage, Progress progress = Progress::TutorialDone, const std::string& sceneId = "A1") {
+        SavedGame save(*this, progress, sceneId);
+        save.game.productionTutorialStage = stage;
+        return save;
+    }
+
+    NewPlayer player{*this};
+};
+
+TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheMap) {
+    player.passOpening();
+    for (const char* later : {"BoostButton", "QuickInfoPanel", "BottomNavBar/MapButton", "BarBottomFake", "CarManager"})
+        EXPECT_FALSE(isShown(later)) << later;
+
+    player.playToStage(2);
+    EXPECT_EQ(text("ProgressText"), "25/50");
+    player.playToStage(10);
+    EXPECT_LT(player.longestWaitForAHint(), 20);
+    const IdleManager& hub = *scripts<IdleManager>();
+    EXPECT_EQ(hub.productionIdlesProps[0].idleLevel, 9);
+    EXPECT_TRUE(hub.productionIdlesProps[0].hasManager() && hub.carIdleProps.hasManager() &&
+                hub.harbourIdleProps.hasManager());
+    EXPECT_TRUE(isShown("Floor1/UnlockWithCashButton"));
+
+    player.playToStage(17);
+    waitForScene("MapScene", 1);
+}
+
+TEST_F(Tutorial, GoesOnAfterARestartInEveryEarlyStage) {
+    player.passOpening();
+    for (int next = 1; next <= 12; ++next) {
+        player.playToStage(next);
+        restart(*this);
+        EXPECT_GE(stage(), next);
+    }
+}
+
+TEST_F(Tutorial, APlayerWhoSpendsEverythingIsShownHowToEarnMore) {
+    player.passOpening();
+    for (const int poorStage : {4, 6}) {
+        player.playToStage(poorStage);
+        setCash(0);
+    }
+    player.playToStage(8);
+    EXPECT_LT(player.longestWaitForAHint(), 20);
+}
+
+TEST_F(Tutorial, TheBoostStageEndsByItselfAfterThirtySeconds) {
+    atStage(9).start();
+    player.listenToGuide();
+    wait(29);
+    EXPECT_EQ(stage(), 9);
+    wait(1.5);
+    EXPECT_EQ(stage(), 10);
+    EXPECT_TRUE(isShown("QuickInfoPanel"));
+}
+
+TEST_F(Tutorial, TheShopOpensLateAndIsPointedAtUntilTheGiftIsTaken) {
+    atStage(13).start();
+    wait(28);
+    EXPECT_FALSE(zezoSpeaks() || isShown("BottomNavBar/Shop"));
+    wait(2);
+    ASSERT_TRUE(player.listenToGuide());
+    tap("BottomNavBar/Shop");
+    back();
+    wait(.1);
+    EXPECT_EQ(stage(), 13);
+    EXPECT_TRUE(isShown("TutorialPanel13"));
+}
+
+TEST_F(Tutorial, AnEarlierVisitToTheCityEndsTheWaitForIt) {
+    atStage(16).start();
+    EXPECT_EQ(stage(), 17);
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "MapScene"));
+}
+
+TEST_F(Tutorial, TheLastStagesWaitForCashAndAnyPrestigeEndsThem) {
+    atStage(18).start();
+    EXPECT_FALSE(zezoSpeaks());
+    setCash(7.68e19);
+    frame();
+    ASSERT_TRUE(player.listenToGuide());
+    EXPECT_EQ(player.pointedAt()->name(), "MapButton");
+
+    scripts<GameManager>()->getSceneInfo("B1", true);
+    wait(.1);
+    EXPECT_EQ(stage(), 19);
+    EXPECT_FALSE(zezoSpeaks() || player.pointedAt());
+    setCash(2.33e22);
+    frame();
+    ASSERT_TRUE(player.listenToGuide());
+    EXPECT_EQ(player.pointedAt()->name(), "PrestigeButton");
+
+    SavedGame twice = atStage(19);
+    twice.sceneInfo("A1").PrestigeCounter = 2;
+    twice.start();
+    EXPECT_EQ(stage(), 20);
+    EXPECT_TRUE(isShown("BottomNavBar/PrestigeButton"));
+}
+
+TEST_F(Tutorial, ZezoMentionsTheDailyQuestsOnce) {
+    SavedGame save = atStage(20);
+    save.preferences = Json::object().set("PrivacyAgreement", 1).set("UpdatedToNewQuestCounter", "true");
+    save.start();
+    wait(3.5);
+    EXPECT_FALSE(zezoSpeaks());
+    wait(1);
+    EXPECT_THAT(text("ExplanationText"), HasSubstr("Quests"));
+    restart(*this);
+    wait(6);
+    EXPECT_FALSE(zezoSpeaks());
+}
+
+TEST_F(Tutorial, OtherScenesPointToTheFirstPrestigeOncePerVisit) {
+    SavedGame save = atStage(19, Progress::MidGame, "B1");
+    save.game.tutAfterFirstProd = 0;
+    save.start();
+    ASSERT_TRUE(player.listenToGuide());
+    wait(1);
+    EXPECT_FALSE(zezoSpeaks());
+    EXPECT_EQ(player.pointedAt()->name(), "MapButton");
+
+    scripts<GameManager>()->getSceneInfo("A1", false)->PrestigeCounter = 1;
+    wait(.1);
+    EXPECT_EQ(TutorialController::getStageAfterFirstProdScene(), 1);
+    EXPECT_FALSE(player.pointedAt());
+}
+
+using ProductionHints = Tutorial;
+
+TEST_F(ProductionHints, ALaggingTrainGetsAMarkAndAnExhaustedConductor) {
+    SavedGame save(*this, Progress::MidGame);
+    save.scenes["A1"].SavedCarIdleProps.idleLevel = 0;
+    save.start();
+    EXPECT_TRUE(isShown("ImbalanceMark"));
+    const auto isExhausted = [&] {
+        return isShown("Conductor/Emotion") ||
+               scripts<IdleManager>()->getAllActiveConductors().front()->child("Emotion")->isActive();
+    };
+    wait(27);
+    EXPECT_FALSE(isExhausted());
+    wait(3);
+    EXPECT_TRUE(isExhausted());
+
+    startAt(*this, Progress::TutorialDone); // Without managers all three earn the same: nothing.
+    EXPECT_FALSE(isShown("ImbalanceMark"));
+}
+
+TEST_F(ProductionHints, TheArrowLeadsToAnAffordableHouseOnce) {
+    startAt(*this, Progress::MidGame);
+    tap("NextFloorArrow");
+    wait(4);
+    EXPECT_TRUE(canTap("Floor8/UnlockWithCashButton"));
+    EXPECT_FALSE(isShown("NextFloorArrow"));
+    EXPECT_TRUE(isShown("PrestigeExclamationMark"));
+
+    SavedGame complete(*this, Progress::LateGame);
+    complete.sceneInfo("A1").PrestigeCounter = 4;
+    complete.start();
+    EXPECT_FALSE(isShown("NextFloorArrow") || isShown("PrestigeExclamationMark"));
+}
+
+TEST_F(ProductionHints, TheDailyRewardFollowsCalendarDays) {
+    startAt(*this, Progress::TutorialDone);
+    const Ticks midnight = startOfDay(Time::clock());
+    for (const auto& [collected, isDue] : {std::pair{midnight, false}, {midnight - 1, true}}) {
+        GameManager::setDailyRewardDate(collected);
+        frame();
+        EXPECT_EQ(isShown("DailyRewardButton"), isDue);
+    }
+}
+
+} // namespace
+} // namespace quorrin

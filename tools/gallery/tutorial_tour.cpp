@@ -1,0 +1,45 @@
+#include "core/tutorial/tutorial_controller.hpp"
+#include "gallery.hpp"
+#include "support/saves/new_player.hpp"
+#include "support/saves/progress.hpp"
+
+#include <fmt/core.h>
+
+#include <set>
+
+namespace quorrin {
+namespace {
+
+const GalleryTour firstSteps("tutorial", [](Gallery& game) {
+    NewPlayer player(game);
+    std::set<std::string> seen;
+    player.onSight = [&](const std::string& sight) {
+        if (sight != "guide" && sight != "hand") return;
+        const std::string name = fmt::format("tutorial-{:02}-{}", TutorialController::getTutorialStageForProdScene(),
+                                             sight == "hand" ? "tap-" + player.pointedAt()->name() : sight);
+        if (seen.insert(name).second) game.picture(name, sight == "guide" ? .4 : 0);
+    };
+    player.passOpening();
+    player.playToStage(17);
+});
+
+const GalleryTour lastSteps("tutorial-late", [](Gallery& game) {
+    const auto visit = [&](const std::string& name, SavedGame save, int stage) {
+        save.game.productionTutorialStage = stage;
+        save.game.tutAfterFirstProd = 0;
+        save.start();
+        if (game.isShown("ZezoTutorialPanel")) game.picture(name + "-guide");
+        NewPlayer(game).listenToGuide();
+        game.picture(name + "-tap");
+    };
+    SavedGame early(game, Progress::TutorialDone);
+    early.buildScene("A1", 4, 30, true);
+    visit("tutorial-17", early, 17);
+    early.game.savedCashMoney = 1e20;
+    visit("tutorial-18", early, 18);
+    visit("tutorial-19", SavedGame(game, Progress::MidGame), 19);
+    visit("tutorial-elsewhere", SavedGame(game, Progress::MidGame, "B1"), 19);
+});
+
+} // namespace
+} // namespace quorrin
