@@ -1,10 +1,11 @@
 #include "progression/progression_scenes.hpp"
 
 #include "platform/scene/layout.hpp"
+#include "progression/boosts/boost_scenes.hpp"
+#include "progression/constellations/constellations_scene.hpp"
 #include "progression/maps/map_scenes.hpp"
 #include "progression/prestige/prestige_scenes.hpp"
 #include "progression/zezo/zezo_scenes.hpp"
-#include "progression/boosts/boost_scenes.hpp"
 
 namespace quorrin {
 
@@ -18,6 +19,7 @@ void addProgressionScenes(SceneCatalogue& catalogue) {
     catalogue["BoostScene"] = boostScene;
     catalogue["BoostSceneCity"] = cityBoostScene;
     catalogue["BoostSceneContinent"] = continentBoostScene;
+    catalogue["Constellations"] = constellationsScene;
 }
 
 } // namespace quorrin

@@ -4,13 +4,9 @@
 
 namespace quorrin {
 
-/// Makes a dialog's frame "Panel" and renames its header, for controllers that find their parts by such paths.
-inline Layout withNamedFrame(const Layout& dialog, std::string headerName) {
-    return dialog.whenBuilt([headerName = std::move(headerName)](Object& panel) {
-        const Handle<Object> header = panel.child("TitlePanel");
-        header->setName(headerName);
-        header->parent()->setName("Panel");
-    });
+/// Names a dialog's frame "Panel", for controllers that find their parts by paths that begin so.
+inline Layout withNamedFrame(const Layout& dialog) {
+    return dialog.whenBuilt([](Object& panel) { panel.childAt(1)->setName("Panel"); });
 }
 
 } // namespace quorrin

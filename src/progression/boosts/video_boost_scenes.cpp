@@ -54,8 +54,8 @@ Layout purchaseButtons() {
 
 Layout boostDialog(const std::string& titleKey, Layouts content) {
     const Layout details = column("BoostTimeGOs", std::move(content)).holding({timeLeft()}).gap(26).fillWidth();
-    return withNamedFrame(dialog("BoostPanel", Text{titleKey}, {details, purchaseButtons()}, {.gap = 32}),
-                          "TopBarHolder");
+    return withNamedFrame(
+        dialog("BoostPanel", Text{titleKey}, {details, purchaseButtons()}, {.gap = 32, .headerName = "TopBarHolder"}));
 }
 
 Layout stageTile(int index) {

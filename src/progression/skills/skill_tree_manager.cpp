@@ -42,6 +42,12 @@ std::optional<std::string> productionSceneId(const std::string& sceneName) {
     return sceneName.substr(prefix.size());
 }
 
+void logRegistration(const std::string& name, const SkilltreeInfo* known, const SkilltreeInfo& node) {
+    if (!known) return OrvelLogger::RedInfo("New skill " + name + " given in Skilltree scene");
+    const bool isSame = known->SkillItem == node.SkillItem && known->SceneID == node.SceneID;
+    OrvelLogger::RedInfo("Skill " + name + (isSame ? " same as loaded in" : " changed") + " Skilltree scene");
+}
+
 struct SkillTreeInstance {
     Handle<SkillTreeManager> manager;
 };
@@ -181,6 +187,7 @@ void SkillTreeManager::registerLanes() {
         for (const SkillNode& node : skillLane(colour)) {
             const SkilltreeInfo* known = getSkillInfo(node.name);
             const SkilltreeInfo info{known ? known->level : 0, node.type, node.sceneId, colour};
+            logRegistration(node.name, known, info);
             CheckInfoAndSetListsAndSavedLevelAndAddToSkillDict(node.name, info, true);
         }
     }
