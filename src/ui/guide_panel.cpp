@@ -65,11 +65,12 @@ void GuidePanel::dismiss() {
     object().hide();
 }
 
+Layout zezoFigure(std::string name) {
+    return image(std::move(name), "figures/zezo/neutral").pivot(Anchor::Bottom).with<Animator>(&zezoGraph());
+}
+
 Layout guidePanel() {
-    const Layout zezo = image("Rora", "figures/zezo/neutral")
-                            .anchor(Anchor::BottomLeft, 10, 56)
-                            .pivot(Anchor::Bottom)
-                            .with<Animator>(&zezoGraph());
+    const Layout zezo = zezoFigure("Rora").anchor(Anchor::BottomLeft, 10, 56);
     const auto onTheEdge = [](const Layout& button) { return button.anchor(Anchor::BottomRight, -50, 52); };
     const Layout stage = column(
         {group("Panel", {zezo}).size(1000, 470), speech(),

@@ -26,6 +26,9 @@ private:
 /// "ZezoTutorialPanel", hidden, with a GuidePanel on it. It swallows taps, so it belongs over the HUD.
 Layout guidePanel();
 
+/// Zezo, standing on his pivot. His animator has the integer "Emotion".
+Layout zezoFigure(std::string name);
+
 /// A short instruction in a bubble, with Zezo's face beside it. Its label is "HintText"; taps pass through it.
 Layout hintBubble(std::string name, const std::string& textKey);
 

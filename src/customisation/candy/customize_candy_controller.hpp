@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/panels/panel_controller_base.hpp"
+#include "customisation/candy/candy_menu.hpp"
+
+namespace quorrin {
+
+class GameSceneManager;
+
+/// The panel in which the player styles the open scene's candy. Toppings reach the scene's variation as they are
+/// chosen; the base layer only by saving.
+class CustomizeCandyController : public PanelControllerBase {
+public:
+    using BaseLayer = CandyVariation::BaseLayer;
+    using Topping = CandyVariation::Topping;
+
+    void onBaseLayerButtonClicked(BaseLayer chosen);
+    /// Slot 0 toggles the glaze.
+    void onToppingButtonClicked(Topping thisTopping, int toppingNr);
+    void onSlushButtonClicked(Topping thisTopping);
+    void removeTopping(int position);
+    void unlockVariation(const CandyMenu::Item& item);
+    void setZezoAndBubbleText();
+
+    void saveCandyVariation();
+    /// Gives the scene back the variation that the panel began with.
+    void resetMaterial();
+    void discardAndClose();
+
+    void openInformationPanel();
+    void closeInformationPanel();
+    /// Tells about one column of flavours.
+    void openSlushPanel(int nr);
+    void closeSlushPanel();
+
+protected:
+    void onStart() override;
+    void onDestroy() override;
+    Handle<Button> getExitButton() override;
+
+private:
+    bool isSlush() const { return sceneId == CandyVariation::slushScene; }
+    int offeredSlots() const;
+    Object& selectButton(const CandyMenu::Row& row, const CandyMenu::Item& item) const;
+    void greet();
+    void closeInfoPanel();
+    void applyChange();
+    void rebuildStoredBoost() const;
+    void reloadScene();
+
+    // The display.
+    void showCandy();
+    void showSummaryLine();
+    void showChoices();
+    void setCandyBoostPanel();
+    void showLocks();
+    void showRowLocks(const CandyMenu::Row& row);
+    void showBuyButtons();
+
+    Handle<GameSceneManager> gameSceneManager;
+    std::string sceneId;
+    BaseLayer baseLayer{}, cloneBaseLayer{};
+    CandyVariation::Toppings toppings, cloneToppings;
+    RoutineHandle remark;
+};
+
+/// "CustomizeCandy", laid out for the open production scene.
+Layout customizeCandyScene();
+
+} // namespace quorrin

@@ -1,0 +1,81 @@
+#include "customisation/chests/chest_inventory_controller.hpp"
+
+#include "core/save/save_load_manager.hpp"
+#include "core/scripts.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
+#include "core/timing/double_click_suppressor.hpp"
+#include "customisation/cards/ressource_manager.hpp"
+#include "customisation/chests/chest_manager.hpp"
+#include "platform/storage/preferences.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/label.hpp"
+
+namespace quorrin {
+
+using Rarity = Ressource::RarityType;
+
+const std::array<ChestInventoryController::Kind, 4> ChestInventoryController::kinds{{
+    {Rarity::Common, &ChestManager::commonchests},
+    {Rarity::Rare, &ChestManager::rarechests},
+    {Rarity::Epic, &ChestManager::epicchests},
+    {Rarity::Legendary, &ChestManager::legendarychests},
+}};
+
+Handle<Button> ChestInventoryController::getExitButton() {
+    return child<Button>("Panel/ExitButton");
+}
+
+void ChestInventoryController::onStart() {
+    for (const Kind& kind : kinds) {
+        const std::string name = nameOf(kind.rarity);
+        shelves.push_back(
+            {child<Button>(name + "Button"), child<Button>("Multiple" + name + "Button"), child<Label>(name + "Text")});
+    }
+    onFrame();
+}
+
+void ChestInventoryController::onFrame() {
+    for (int index = 0; index < std::ssize(shelves); ++index) {
+        const int count = countOf(index);
+        shelves[index].openOne->setInteractable(count > 0);
+        shelves[index].openAll->setInteractable(count > 0);
+        shelves[index].left->setText(ScriptTexts::Localize("Left") + " " + std::to_string(count));
+    }
+}
+
+int& ChestInventoryController::countOf(int kindIndex) const {
+    return *scripts<ChestManager>().*kinds[kindIndex].count;
+}
+
+void ChestInventoryController::openChest(int kindIndex) {
+    Preferences::setString("ChestRarity", nameOf(kinds[kindIndex].rarity));
+    if (!DoubleClickSuppressor::suppress()) open(kindIndex, 1);
+}
+
+void ChestInventoryController::openMultipleChests(int kindIndex) {
+    Preferences::setString("ChestRarity", nameOf(kinds[kindIndex].rarity));
+    open(kindIndex, countOf(kindIndex));
+}
+
+void ChestInventoryController::open(int kindIndex, int wanted) {
+    const bool alreadyOpeningChest = Scenes::isLoading("CardScene");
+    if (alreadyOpeningChest || countOf(kindIndex) <= 0) return;
+
+    // The first Common chest is always the wooden one, opened by itself: it holds the cards of the first outfit.
+    const bool isWooden = kinds[kindIndex].rarity == Rarity::Common && Preferences::getInt("FirstChest") == 0;
+    std::vector<Ressource> cards;
+    for (int left = isWooden ? 1 : wanted; left > 0; --left) {
+        const auto drawn =
+            RessourceManager::getInstance().buyChest(isWooden ? Rarity::Wooden : kinds[kindIndex].rarity);
+        cards.insert(cards.end(), drawn.begin(), drawn.end());
+        scripts<ChestManager>()->addOpenedChestAtIndex(kindIndex);
+        --countOf(kindIndex);
+    }
+    scripts<SaveLoadManager>()->Save(false, false);
+    if (isWooden) Preferences::setInt("FirstChest", 1);
+    sceneChangeManager->startRoutine(
+        SceneChangeManager::LoadSceneAndStartDialog<std::vector<Ressource>>("CardScene", cards));
+}
+
+} // namespace quorrin

@@ -1,0 +1,198 @@
+#include "customisation/forge/forge_panel_controller.hpp"
+
+#include "core/logging/orvel_logger.hpp"
+#include "core/save/save_load_manager.hpp"
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
+#include "core/timing/countdown_text.hpp"
+#include "customisation/cards/material_card.hpp"
+#include "customisation/cards/ressource_manager.hpp"
+#include "customisation/forge/forge_content.hpp"
+#include "customisation/forge/forge_terms.hpp"
+#include "customisation/outfits/outfit_manager.hpp"
+#include "platform/storage/preferences.hpp"
+#include "shop_online/shop/shop_items_manager.hpp"
+#include "shop_online/statistics/diamond_reasons.hpp"
+#include "shop_online/videos/rewarded_video_service.hpp"
+#include "ui/kit.hpp"
+
+#include <fmt/core.h>
+
+namespace quorrin {
+namespace {
+
+using Rarity = Ressource::RarityType;
+
+constexpr int secondsPerHour = 3600;
+constexpr float secondsPerVideo = 4 * secondsPerHour;
+constexpr double hintSeconds = 2;
+/// The id of the card that waits to be collected, so that it can still be shown after a restart.
+constexpr auto forgedCardKey = "ForgedCard";
+
+void save() {
+    RessourceManager::getInstance().SaveRessourceAndOutfitList();
+}
+
+void showUnknownCard(Object& frame, Rarity rarity) {
+    frame.get<Image>()->setSprite(OutfitManager::getContentSpriteByRarityType(rarity));
+    frame.child<Image>("Image")->setSprite("collectibles/materials/Unknown");
+    frame.child<Label>("Name")->setKey(nameOf(rarity));
+}
+
+} // namespace
+
+void ForgePanelController::onStart() {
+    Object& panel = object().scene().root();
+    forgeInfo = panel.instantiate(forgeInfoSheet());
+    forgeTutorial = panel.instantiate(forgeTutorialSheet());
+    forgeTutorial->setActive(!Preferences::hasKey("ForgeTutorial"));
+    onFrame();
+}
+
+void ForgePanelController::onFrame() {
+    const ForgeState& forge = ForgeState::get();
+    if (forge.forgeStage == ForgeState::waiting) {
+        const float elapsed = getForgeTime();
+        if (elapsed < 0 || forge.timeToWaitTicks < elapsed) {
+            Forge();
+        } else {
+            child<Label>("WaitTimeText")->setText(countdownTextWithTenths(forge.timeToWaitTicks - elapsed));
+            child<Image>("ForgeProgressFill")->setFillAmount(elapsed / std::max(forge.timeToWaitTicks, 1.0f));
+        }
+    }
+    if (forge.forgeStage != shownStage) showStage();
+}
+
+void ForgePanelController::showStage() {
+    const ForgeState& forge = ForgeState::get();
+    shownStage = forge.forgeStage;
+    child("Stage1")->setActive(shownStage == ForgeState::choosing);
+    child("Stage2")->setActive(shownStage == ForgeState::waiting);
+    child("Stage3")->setActive(shownStage == ForgeState::readyToCollect);
+    if (shownStage == ForgeState::waiting) {
+        child<Label>("TimeReduceWithAdButton/Text")->setText(ForgeTerms::getSecondsReducedByAd(forge.forgeRarity));
+        child<Label>("TimeReduceWithDiamondsButton/Text")
+            ->setText(IdleNumber(ForgeTerms::getDiamondsNeededForForging(forge.forgeRarity)).ToString());
+    }
+    if (shownStage == ForgeState::readyToCollect) showForgedCard();
+}
+
+void ForgePanelController::showForgedCard() {
+    const Rarity rarity = ForgeState::get().forgeRarity;
+    child<Image>("Stage3/Rays")->setSprite("collectibles/ceremony/rays@" + nameOf(rarity));
+    const int id = Preferences::getInt(forgedCardKey, -1);
+    for (const Ressource& card : Ressource::catalogue())
+        if (card.ressourceId == id && card.rarity == rarity) return showMaterialCard(*child("ItemCrafted"), card);
+    showUnknownCard(*child("ItemCrafted"), rarity);
+}
+
+float ForgePanelController::getForgeTime() {
+    const ForgeState& forge = ForgeState::get();
+    if (forge.forgeStartTimeTicks == 0) return -1;
+    return static_cast<float>(secondsBetween(forge.forgeStartTimeTicks, Time::clock())) +
+           forge.forgeVideosWatched * secondsPerVideo;
+}
+
+void ForgePanelController::fillItemNeededPanel(Ressource::Material material, int amount, Rarity rarityType) {
+    if (!object().isActiveInHierarchy()) return;
+    ForgeState& forge = ForgeState::get();
+    if (forge.forgeStage != ForgeState::choosing) return OrvelLogger::Info("Forging in progress");
+
+    const ForgeTerms terms = ForgeTerms::forCards(rarityType);
+    chosenCard = Ressource::of(material);
+    forge.timeToWaitTicks = static_cast<float>(terms.hours * secondsPerHour);
+    forge.forgeRarity = terms.result;
+
+    Object& needed = *child("ItemNeeded");
+    needed.get<Image>()->setSprite(OutfitManager::getContentSpriteByRarityType(rarityType));
+    needed.child<Image>("Image")->setSprite(OutfitManager::getRessourceSpriteByMaterial(material));
+    needed.child<Label>("neededAmountText")->setText(fmt::format("{}/{}", amount, terms.cardsNeeded));
+    needed.child<Label>("neededAmountText")->setColor(amount < terms.cardsNeeded ? theme::loss : theme::gain);
+    needed.play(motion::bounce());
+    showUnknownCard(*child("ForgedItem"), terms.result);
+    child<Label>("Stage1/TimeText")
+        ->setText(fmt::format("{} {}", terms.hours, ScriptTexts::Localize(terms.hours == 1 ? "Hour" : "Hours")));
+    child<Button>("ForgeButton")->setInteractable(true);
+}
+
+void ForgePanelController::clearChoice() {
+    chosenCard.reset();
+    showUnknownCard(*child("ItemNeeded"), Rarity::Common);
+    child<Label>("ItemNeeded/Name")->setText("");
+    child<Label>("neededAmountText")->setText("");
+    showUnknownCard(*child("ForgedItem"), Rarity::Rare);
+    child<Label>("Stage1/TimeText")->setText("-");
+    child<Button>("ForgeButton")->setInteractable(false);
+}
+
+void ForgePanelController::onForgeButtonClicked() {
+    ForgeState& forge = ForgeState::get();
+    if (forge.forgeStage != ForgeState::choosing) return;
+    if (!chosenCard || !RessourceManager::getInstance().spend({chosenCard->material},
+                                                              ForgeTerms::forCards(chosenCard->rarity).cardsNeeded)) {
+        child("InfoPanelRessources")->show();
+        hint.stop();
+        hint = after(hintSeconds, [this] { child("InfoPanelRessources")->hide(); });
+        return;
+    }
+    forge.forgeStartTimeTicks = Time::clock();
+    forge.forgeStage = ForgeState::waiting;
+    save();
+    onCardsChanged();
+}
+
+void ForgePanelController::onVideoButtonClicked() {
+    if (ShopItemsManager::getRemoveAds()) return OnVideoWatched(true);
+    RewardedVideoService::getInstance().watchAd(
+        "Forge", VideoRequestors::Forge, {this, [this](bool success, const std::string&) { OnVideoWatched(success); }});
+}
+
+void ForgePanelController::OnVideoWatched(bool success) {
+    ForgeState& forge = ForgeState::get();
+    if (!success || forge.forgeStage != ForgeState::waiting) return;
+    ++forge.forgeVideosWatched;
+    save();
+}
+
+void ForgePanelController::onTimeReduceWithDiamondsButtonClicked() {
+    if (ForgeState::get().forgeStage != ForgeState::waiting) return;
+    const IdleNumber price(ForgeTerms::getDiamondsNeededForForging(ForgeState::get().forgeRarity));
+    if (!GameManager::HasEnoughDiamondsToRemove(price))
+        return scripts<SceneChangeManager>()->LoadSceneAdditive("NotEnoughDiamonds");
+    GameManager::removeDiamonds(price, ShopItemsForDiamonds::UNBLOCK_BLOACKADE);
+    Forge();
+    // The card is on the disk now, so its price must be too.
+    scripts<SaveLoadManager>()->Save();
+}
+
+void ForgePanelController::Forge() {
+    ForgeState& forge = ForgeState::get();
+    forge.forgeStage = ForgeState::readyToCollect;
+    Preferences::setInt(forgedCardKey, RessourceManager::getInstance().BuyChestCard(forge.forgeRarity).ressourceId);
+    save();
+}
+
+void ForgePanelController::onCollectButtonClicked() {
+    ForgeState& forge = ForgeState::get();
+    if (forge.forgeStage != ForgeState::readyToCollect) return;
+    forge = {.forgeRarity = forge.forgeRarity};
+    Preferences::deleteKey(forgedCardKey);
+    clearChoice();
+    ++ForgeState::materialsForgedCounter();
+    save();
+    onCardsChanged();
+}
+
+void ForgePanelController::closeForgeTutorial() {
+    Preferences::setInt("ForgeTutorial", 1);
+    forgeTutorial->hide();
+}
+
+void ForgePanelController::closeForgePanel() {
+    find("TailoringPanel/OutfitContent")->show();
+    object().hide();
+}
+
+} // namespace quorrin

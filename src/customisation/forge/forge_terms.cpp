@@ -1,0 +1,30 @@
+#include "customisation/forge/forge_terms.hpp"
+
+namespace quorrin {
+
+using enum Ressource::RarityType;
+
+ForgeTerms ForgeTerms::forCards(Ressource::RarityType rarity) {
+    switch (rarity) {
+    case Common: return {10, Rare, 1};
+    case Rare: return {5, Epic, 4};
+    case Epic: return {3, Legendary, 12};
+    case Legendary: return {1, Legendary, 24};
+    default: return {};
+    }
+}
+
+int ForgeTerms::getDiamondsNeededForForging(Ressource::RarityType result) {
+    switch (result) {
+    case Rare: return 25;
+    case Epic: return 100;
+    case Legendary: return 250;
+    default: return 0;
+    }
+}
+
+const char* ForgeTerms::getSecondsReducedByAd(Ressource::RarityType result) {
+    return result == Rare ? "-60m" : "-4h";
+}
+
+} // namespace quorrin

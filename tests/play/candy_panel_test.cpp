@@ -1,0 +1,114 @@
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/state/game_scene_manager.hpp"
+#include "customisation/candy/candy_boosts.hpp"
+#include "platform/storage/preferences.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+using enum CandyVariation::Topping;
+using testing::DoubleEq;
+
+class CandyPanel : public GameTest {
+protected:
+    void open(SavedGame save) {
+        save.start();
+        tap("CandyShopButton");
+    }
+    void choose(const std::string& element) { tap(element + "/SelectButton"); }
+    std::string boostOf(const std::string& part) { return text("QuickInformationPanel/" + part + "/NumberText"); }
+    static const CandyVariation::Toppings& toppings() { return scripts<GameSceneManager>()->getToppings(); }
+    /// Of the houses, the train and the harbour.
+    static std::vector<double> factors() {
+        return {CandyBoosts::getTotalBoostForIdlyType(IdleType::Floor),
+                CandyBoosts::getTotalBoostForIdlyType(IdleType::Car),
+                CandyBoosts::getTotalBoostForIdlyType(IdleType::Base)};
+    }
+};
+
+TEST_F(CandyPanel, AStyledCandyBoostsProductionAfterARestart) {
+    SavedGame save(*this, Progress::LateGame, "D1");
+    save.preferences.set("UpdateQuestInD1", "true");
+    open(save);
+    const double plainIncome = scripts<GameSceneManager>()->getIdleCash();
+    choose("BaseLayer2");
+    choose("Topping1");
+    tap("SelectTopping1Panel/SelectButton1");
+    EXPECT_FALSE(canTap("SelectTopping2Panel/SelectButton2"));
+    scripts<GameManager>()->setCashMoney(Location::Location1, 3e81);
+    tap("LockedSecondTopping02Button");
+    EXPECT_NEAR(scripts<GameManager>()->getCashMoney(), 2e81, 1e75);
+    tap("LockedSecondTopping03Button");
+    EXPECT_EQ(scenes().back(), "NotEnoughCash");
+    back();
+    tap("SelectTopping2Panel/SelectButton2");
+    EXPECT_THAT((std::vector{boostOf("BaseLayer"), boostOf("Glaze"), boostOf("Topping01"), boostOf("Topping02")}),
+                ElementsAre("+20%", "+15%", "+25%", "+70%"));
+
+    tap("SaveButton");
+    EXPECT_FALSE(canTap("SaveButton") || Preferences::hasKey("CustomizingCandy"));
+    waitUntil([&] { return scenes() == std::vector<std::string>{"Scene_D1"}; });
+    EXPECT_EQ(Preferences::getString("UpdateQuestInD1"), "false");
+
+    restart(*this);
+    wait(1);
+    EXPECT_THAT(factors(), ElementsAre(DoubleEq(1.6), DoubleEq(1.6), DoubleEq(2.3)));
+    EXPECT_GT(scripts<GameSceneManager>()->getIdleCash(), 1.5 * plainIncome);
+    tap("CandyShopButton");
+    EXPECT_TRUE(canTap("SelectTopping2Panel/SelectButton2"));
+}
+
+TEST_F(CandyPanel, LeavingKeepsOnlyTheToppingsAndCancellingNothing) {
+    open({*this, Progress::MidGame});
+    EXPECT_TRUE(isShown("ZezoText") && isShown("InfoTutArrow"));
+    wait(4.6);
+    EXPECT_EQ(Preferences::getInt("FirstCustomizingCandy"), 1);
+    EXPECT_EQ(Preferences::getInt("StageFinished"), 1);
+    choose("BaseLayer2");
+    choose("Topping1");
+    EXPECT_EQ(Preferences::getInt("GlazeA1"), 1);
+    back();
+    EXPECT_DOUBLE_EQ(factors()[0], 1.15);
+
+    tap("CandyShopButton");
+    tap("RemoveFirstTopping");
+    tap("SelectTopping1Panel/SelectButton1");
+    tap("DiscardButton");
+    EXPECT_THAT(toppings(), ElementsAre(Glaze, NothingSelected, NothingSelected));
+    EXPECT_DOUBLE_EQ(factors()[0], 1.15);
+}
+
+TEST_F(CandyPanel, LocksNameTheirStageOrMark) {
+    open({*this, Progress::MidGame});
+    EXPECT_EQ(text("BaseLayer3/Locked/LockedText"), "Unlocked at quest stage 14");
+    EXPECT_EQ(text("Topping2Locked/LockedText"), "Unlocked at quest stage 17");
+    EXPECT_EQ(text("LockedFirstTopping02/LockedText"), "Bring the harbour to level 400");
+    EXPECT_EQ(text("LockedFirstTopping04/LockedText"), "Buy 18 Candy Houses");
+    EXPECT_FALSE(canTap("BaseLayer3/SelectButton") || canTap("SelectTopping1Panel/SelectButton2"));
+
+    open({*this, Progress::LateGame, "E2"});
+    EXPECT_TRUE(isShown("Topping2Locked"));
+    EXPECT_FALSE(canTap("LockedSecondTopping02Button"));
+    EXPECT_TRUE(canTap("SelectTopping1Panel/SelectButton4"));
+}
+
+TEST_F(CandyPanel, ASlushTakesAsManyDifferentFlavoursAsItsCupHolds) {
+    open({*this, Progress::LateGame, "B2"});
+    choose("BaseLayer2");
+    for (const char* flavour : {"ContentBox05", "ContentBox05", "ContentBox06", "ContentBox07"})
+        choose(flavour);
+    EXPECT_THAT(toppings(), ElementsAre(Woodruff, BerryBurst, NothingSelected));
+    EXPECT_FALSE(canTap("ContentBox10/SelectButton"));
+    choose("BaseLayer3");
+    choose("ContentBox10");
+    EXPECT_THAT(factors(), ElementsAre(1.75, 1.75, 1.75));
+    choose("BaseLayer1");
+    choose("ContentBox07");
+    EXPECT_THAT(toppings(), ElementsAre(GummyBears, NothingSelected, NothingSelected));
+}
+
+} // namespace
+} // namespace quorrin
