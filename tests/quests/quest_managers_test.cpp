@@ -9,7 +9,6 @@
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
 #include "quests/story/quest_manager.hpp"
-#include "quests/story/quick_info_panel.hpp"
 #include "quests/story/story_tasks.hpp"
 #include "quests/story/story_texts.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
@@ -32,7 +31,7 @@ protected:
                         .storyQuestCounterChocolate = storyTask};
         saved.preferences.erase("StageFinished");
         saved.start();
-        settleIn();
+        wait(.1);
     }
     void restart(double secondsLater = 0) {
         quit();
@@ -40,10 +39,6 @@ protected:
         boot();
         Scenes::load("Scene_A1");
         waitForScene("Scene_A1");
-        settleIn();
-    }
-    void settleIn() {
-        if (!tryObject("QuickInfoPanel")) Scenes::loaded().front()->root().instantiate(quickInfoPanel());
         wait(.1);
     }
 

@@ -74,7 +74,6 @@ protected:
         PanelControllerBase::onCreate();
         quests = scripts<DailyQuestManager>();
         quests->onQuestsChanged.add(this, &DailyQuestTaskManager::refresh);
-        // The HUD's own fly-in would pass behind this panel.
         quests->spawnObjects = get<SpawnObjects>();
         quests->coinStartPoint = child("QuestCamera");
         if (const auto hud = Scenes::loaded().front()->root().getInChildren<SpawnObjects>())
