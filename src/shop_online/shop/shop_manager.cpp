@@ -6,6 +6,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
+#include "core/timing/countdown_text.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "platform/services/store.hpp"
 #include "platform/storage/preferences.hpp"
@@ -24,7 +25,6 @@
 #include "shop_online/statistics/player_data_controller.hpp"
 #include "shop_online/statistics/statistics_forms.hpp"
 
-#include <cmath>
 #include <fmt/core.h>
 
 namespace quorrin {
@@ -181,15 +181,7 @@ void ShopManager::showCountdown() {
     const double secondsLeft = secondsBetween(Time::clock(), offerEnd.ticks());
     timeLeftText->object().setActive(secondsLeft >= 0);
     if (secondsLeft >= 0)
-        timeLeftText->setText(ScriptTexts::Localize("TimeLeft") + " " + TimeSpanToString(secondsLeft));
-}
-
-std::string ShopManager::TimeSpanToString(double seconds) {
-    const long long milliseconds = std::llround(seconds * 1000);
-    const long long minutes = milliseconds / 60'000, hours = minutes / 60;
-    if (hours >= 24) return fmt::format("{}d:{}h:{:02}m", hours / 24, hours % 24, minutes % 60);
-    return fmt::format("{}h:{:02}m:{:02}.{}s", hours, minutes % 60, milliseconds / 1000 % 60,
-                       milliseconds % 1000 / 100);
+        timeLeftText->setText(ScriptTexts::Localize("TimeLeft") + " " + countdownTextWithTenths(secondsLeft));
 }
 
 } // namespace quorrin

@@ -23,8 +23,6 @@ public:
     void buy(const std::string& productId);
     void ProcessPurchase(const PurchaseAnswer& purchase);
     void FreeBoost();
-    /// "2d:3h:04m", or below a day "3h:04m:05.6s".
-    static std::string TimeSpanToString(double seconds);
 
 protected:
     void onCreate() override;

@@ -159,8 +159,9 @@ Layout diamondPriceButton(Offer offer) {
 
 Layout offerTile(std::string name, Offer offer, const Tint& tint, Layouts details = {}) {
     details.push_back(opening(diamondPriceButton(offer), &ConfirmPanelInvoker::openConfirmPanel));
-    return tile(std::move(name), Text{diamondOffer(offer).nameKey}, showcase(getItemSpriteFromEnum(offer), tint),
-                std::move(details))
+    const bool isFourHours = offer == Offer::H4InstantCash || offer == Offer::H4InstantCandy;
+    return tile(std::move(name), Text{isFourHours ? "ShopFourHours" : diamondOffer(offer).nameKey},
+                showcase(getItemSpriteFromEnum(offer), tint), std::move(details))
         .with<ShopItem>(offer);
 }
 
