@@ -27,9 +27,8 @@ protected:
     }
 
     void openNightBoost() {
-        const auto game = scripts<GameManager>();
-        game->startRoutine(
-            SceneChangeManager::LoadSceneAndStartDialog<Handle<GameManager>>("BoostSceneContinent", game));
+        if (scenes().back() != "MapScene") tap("MapButton");
+        tap("NightBoostButton");
         waitForScene("BoostSceneContinent");
         wait(.5);
     }
@@ -104,10 +103,8 @@ TEST_F(BoostPlay, BoostsStackAndRunOutWhileTheGameIsClosed) {
     buyAndDismiss("PlayButton");
     back();
 
-    TutorialController::setTutorialStageForProdScene(15);
     tap("PowerUp");
-    EXPECT_TRUE(isShown("AvailableBoostScrollView/TutArrow"));
-    TutorialController::setTutorialStageForProdScene(20);
+    EXPECT_FALSE(isShown("AvailableBoostScrollView/TutArrow"));
     EXPECT_TRUE(isShown("NoActiveBoosts"));
     EXPECT_EQ(text("Owned0/Left"), "2");
     tap("Owned1/Button");
@@ -129,6 +126,17 @@ TEST_F(BoostPlay, BoostsStackAndRunOutWhileTheGameIsClosed) {
     EXPECT_EQ(scripts<IdleManager>()->getTotalBoostsFactor(true), 5) << "a waiting boost begins on the return";
     restart(*this, 3700);
     EXPECT_EQ(scripts<IdleManager>()->getTotalBoostsFactor(true), 1);
+}
+
+TEST_F(BoostPlay, TheTutorialPointsAtTheFirstBoostUntilItRuns) {
+    startAt(*this, Progress::MidGame);
+    BoostManager::getInstance().addBoostToList({"Gift", 1, 2, 600});
+    TutorialController::setTutorialStageForProdScene(15);
+    scripts<SceneChangeManager>()->LoadSceneAdditive("BoosterScene");
+    waitForScene("BoosterScene");
+    EXPECT_TRUE(isShown("AvailableBoostScrollView/TutArrow"));
+    tap("Owned0/Button");
+    EXPECT_FALSE(isShown("AvailableBoostScrollView/TutArrow"));
 }
 
 TEST_F(BoostPlay, TheCityBoostTriplesTheMachineUntilItIsFull) {

@@ -1,6 +1,3 @@
-#include "core/scripts.hpp"
-#include "core/state/game_manager.hpp"
-#include "core/switching/scene_change_manager.hpp"
 #include "gallery.hpp"
 #include "progression/boosts/boost_manager.hpp"
 #include "support/saves/progress.hpp"
@@ -31,9 +28,8 @@ const GalleryTour boosts("boosts", [](Gallery& game) {
     game.picture("boost_inventory");
     game.back();
 
-    scripts<GameManager>()->startRoutine(SceneChangeManager::LoadSceneAndStartDialog<Handle<GameManager>>(
-        "BoostSceneContinent", scripts<GameManager>()));
-    game.waitForScene("BoostSceneContinent");
+    game.tap("MapButton");
+    game.tap("NightBoostButton");
     game.tap("DiamondsButton");
     game.picture("boost_night");
 
