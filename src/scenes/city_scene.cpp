@@ -1,6 +1,8 @@
 #include "scenes/city_scene.hpp"
 
 #include "city/town/town_layout.hpp"
+#include "city/tutorial/city_tutorial.hpp"
+#include "city/tutorial/city_tutorial_layout.hpp"
 #include "progression/zezo/zezo_offer_button.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/managers.hpp"
@@ -8,7 +10,10 @@
 namespace quorrin {
 
 Layout cityScene(Location location) {
-    return group({cityScripts(), town(location), cityZezoOffer(location).at(950, 740), cityHud(location)});
+    const bool hasTutorial = location == Location::Location1;
+    const Layout city = group({hasTutorial ? cityScripts().with<CityTutorial>() : cityScripts(), town(location),
+                               cityZezoOffer(location).at(950, 740), cityHud(location)});
+    return hasTutorial ? city.holding({cityTutorialLayer()}) : city;
 }
 
 } // namespace quorrin

@@ -1,6 +1,7 @@
 #include "scenes/managers.hpp"
 
 #include "city/decoration/emotion_controller.hpp"
+#include "city/decoration/vovuv_animations.hpp"
 #include "city/happiness/happiness_controller.hpp"
 #include "city/offline/city_offline_manager.hpp"
 #include "city/state/city_manager.hpp"
@@ -85,7 +86,7 @@ Layout productionScripts() {
 }
 
 Layout cityScripts() {
-    return withManagers<CityOfflineManager, CityZezoBoost>(playScripts());
+    return withManagers<CityOfflineManager, CityZezoBoost, VovuvAnimations>(playScripts());
 }
 
 } // namespace quorrin

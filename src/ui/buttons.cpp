@@ -10,6 +10,11 @@ namespace {
 
 constexpr BoxStyle chosenTab{theme::blue.top, theme::blue.bottom, 36, theme::outline, theme::ink};
 
+void styleTab(Object& tab, bool isChosen) {
+    tab.get<Image>()->setColor(isChosen ? theme::white : transparent);
+    tab.getInChildren<Label>()->setStyle(isChosen ? theme::outlined.sized(42) : theme::body);
+}
+
 } // namespace
 
 Layout button(std::string name, const BoxStyle& style, Layouts content) {
@@ -81,11 +86,13 @@ Layout tabs(std::string name, const std::vector<Tab>& tabs) {
 }
 
 void showChosenTab(Object& tab) {
-    for (Object* sibling : tab.parent()->children()) {
-        const bool chosen = sibling == &tab;
-        sibling->get<Image>()->setColor(chosen ? theme::white : transparent);
-        sibling->getInChildren<Label>()->setStyle(chosen ? theme::outlined.sized(42) : theme::body);
-    }
+    for (Object* sibling : tab.parent()->children())
+        styleTab(*sibling, sibling == &tab);
+}
+
+void showNoChosenTab(Object& tabs) {
+    for (Object* tab : tabs.children())
+        styleTab(*tab, false);
 }
 
 Layout slider(std::string name) {

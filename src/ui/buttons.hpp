@@ -35,6 +35,7 @@ struct Tab {
 Layout tabs(std::string name, const std::vector<Tab>& tabs);
 /// Gives this button of a `tabs` row the chosen look, and its siblings the plain one.
 void showChosenTab(Object& tab);
+void showNoChosenTab(Object& tabs);
 
 /// With a Slider, an InputField and a Dropdown on them.
 Layout slider(std::string name);

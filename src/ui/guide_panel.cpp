@@ -69,18 +69,18 @@ Layout zezoFigure(std::string name) {
     return image(std::move(name), "figures/zezo/neutral").pivot(Anchor::Bottom).with<Animator>(&zezoGraph());
 }
 
-Layout guidePanel() {
-    const Layout zezo = zezoFigure("Rora").anchor(Anchor::BottomLeft, 10, 56);
+Layout guidePanel(float bottomRoom) {
+    const Layout zezo = zezoFigure("Rora").height(440).anchor(Anchor::BottomLeft, 10, 44);
     const auto onTheEdge = [](const Layout& button) { return button.anchor(Anchor::BottomRight, -50, 52); };
     const Layout stage = column(
-        {group("Panel", {zezo}).size(1000, 470), speech(),
+        {group("Panel", {zezo}).size(1000, 470).moving(motion::slideIn({-500, 0}, .35f)), speech(),
          onTheEdge(secondaryButton("NextTextButton", Text{"GuideNext"}).onClick(&GuidePanel::showNextPage)).hidden(),
          onTheEdge(primaryButton("NextStepButton", Text{"GuideGotIt"}).onClick(&GuidePanel::dismiss))});
     // Lighter than a dialog's backdrop: the player should see what Zezo is talking about.
     const Layout veil = box("", theme::flat(theme::shade.withAlpha(.3f), 0)).fill().blocksInput();
     return group("ZezoTutorialPanel",
                  {veil.moving(motion::fadeIn(.2f)),
-                  stage.gap(0).anchor(Anchor::Bottom, 0, -96).moving(motion::slideIn({0, 700}, .3f))})
+                  stage.gap(0).anchor(Anchor::Bottom, 0, -84 - bottomRoom).moving(motion::fadeIn(.2f))})
         .with<GuidePanel>()
         .hidden();
 }

@@ -24,7 +24,8 @@ private:
 };
 
 /// "ZezoTutorialPanel", hidden, with a GuidePanel on it. It swallows taps, so it belongs over the HUD.
-Layout guidePanel();
+/// The speech leaves so much of the bottom of the screen in view.
+Layout guidePanel(float bottomRoom = 0);
 
 /// Zezo, standing on his pivot. His animator has the integer "Emotion".
 Layout zezoFigure(std::string name);

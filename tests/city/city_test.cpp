@@ -4,7 +4,6 @@
 #include "city/happiness/happiness_controller.hpp"
 #include "city/state/city_data.hpp"
 #include "city/state/city_manager.hpp"
-#include "core/panels/start_dialog.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -98,10 +97,6 @@ CityData CityTest::savedCities() const {
 }
 
 constexpr int hour = 3600;
-
-struct SilentDialog : Component, IStartDialog2<BuildingTypes> {
-    void startDialog(BuildingTypes, Handle<Object>) override {}
-};
 
 int workerCap() {
     return scripts<ProductionContinentManager>()->getTotalHouseCapacity();
@@ -219,7 +214,6 @@ TEST_F(CityTest, AProductionSceneWorksOnTheRecordsButLeavesTheSavedHappiness) {
 }
 
 TEST_F(CityTest, FillTimesAreCutToTheRoomOfTheBuildingThatIsOpened) {
-    Scenes::catalogue()["CityBuildingsScene"] = [] { return group("Dialog").with<SilentDialog>(); };
     player.workers = 75;
     enter("Choclate_City");
     unlock("Bakery");
@@ -294,6 +288,8 @@ TEST_F(CityTest, OfflineCandiesAddUpUnderTheDialogAndSurviveAQuit) {
 TEST_F(CityTest, TheObservatoryIsBoughtWithCash) {
     player.cash = 1e30;
     enter("Choclate_City");
+    tap("ZezoTutorialPanel/NextStepButton");
+    wait(2);
     unlock("Observatory");
     EXPECT_EQ(Preferences::getInt("ObservatoryUnlocked"), 1);
     comeBackAfter(1, "Choclate_City");

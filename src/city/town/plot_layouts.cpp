@@ -4,7 +4,9 @@
 #include "city/buildings/food_controler.hpp"
 #include "city/buildings/house_controller.hpp"
 #include "city/buildings/special_building_controller.hpp"
+#include "city/decoration/street_life.hpp"
 #include "core/step_order.hpp"
+#include "core/view/position_renderer_sorter.hpp"
 #include "platform/animation/motions.hpp"
 #include "ui/kit.hpp"
 
@@ -55,11 +57,6 @@ Layout buildingSite() {
         .hidden();
 }
 
-/// Where the figures appear once the city is happy enough.
-Layout figurePlace() {
-    return group("VovuvAnimations").hidden();
-}
-
 Layout plot(BuildingTypes kind, int index, Location location, Vec2 size, const Layouts& looks) {
     const std::string name = termsOf(kind)[index].nameIn(location);
     return group(name, looks).holding({buildingSite(), offer(buildingNameKey(name), location)}).size(size.x, size.y);
@@ -84,7 +81,8 @@ Layout supplyBuilding(BuildingTypes kind, int index, Location location, Layouts 
 
 Layout foodStation(int index, Location location) {
     const std::string name = foodStationTerms[index].nameIn(location);
-    Layouts looks{image("Picture", buildingSprite(location, BuildingTypes::FoodStation, index, 1)), figurePlace()};
+    Layouts looks{image("Picture", buildingSprite(location, BuildingTypes::FoodStation, index, 1)),
+                  figurePlace("Food", 170)};
     if (name == "Waffle House")
         looks.push_back(
             image("Wasserrad", citySprite(location, "waterWheel")).at(64, 318).moving(motion::spin(6)).hidden());
@@ -96,12 +94,13 @@ Layout entertainmentBuilding(int index, Location location) {
     constexpr auto kind = BuildingTypes::Entertainment;
     const auto levelLook = [&](int stage) {
         return image("SpritesLevel0" + std::to_string(stage + 1), buildingSprite(location, kind, index, stage + 1))
-            .holding({figurePlace()})
+            .holding({figurePlace("Entertainment", -170)})
             .hidden(stage > 0);
     };
     const bool isPark = index + 1 == std::ssize(entertainmentTerms);
     const Layouts looks = isPark ? Layouts{group("Picture", {group("Sprites", repeat(maxBuildingLevel, levelLook))})}
-                                 : Layouts{image("Picture", buildingSprite(location, kind, index, 1)), figurePlace()};
+                                 : Layouts{image("Picture", buildingSprite(location, kind, index, 1)),
+                                           figurePlace("Entertainment", -170)};
     const std::string name = entertainmentTerms[index].nameIn(location);
     return standing(supplyBuilding(kind, index, location, looks).with<Entertainment>(name), entertainmentFeet[index]);
 }
@@ -109,8 +108,8 @@ Layout entertainmentBuilding(int index, Location location) {
 Layout specialBuilding(int index, Location location) {
     const BuildingTerms& terms = specialBuildingTerms[index];
     const std::string name = terms.nameIn(location);
-    const Layouts looks{image("Picture", buildingSprite(location, BuildingTypes::Special, index, 1)), figurePlace(),
-                        namePlate(buildingNameKey(name)).hidden()};
+    const Layouts looks{image("Picture", buildingSprite(location, BuildingTypes::Special, index, 1)),
+                        figurePlace("Special", 180), namePlate(buildingNameKey(name)).hidden()};
     const Layout building = plot(BuildingTypes::Special, index, location, specialSize, looks);
     return standing(building.with<SpecialBuilding>(name, terms.unlockPrice), specialFeet[index]);
 }
@@ -125,7 +124,12 @@ Layout groupOf(std::string name, std::span<const BuildingTerms> terms, Layout (*
 } // namespace
 
 Layout standing(const Layout& thing, Vec2 foot) {
-    return thing.pivot(Anchor::Bottom).at(foot.x, foot.y + groundInset);
+    return sortedByDepth(thing.pivot(Anchor::Bottom).at(foot.x, foot.y + groundInset));
+}
+
+Layout sortedByDepth(const Layout& thing) {
+    return thing.with<PositionRendererSorter>().wire<PositionRendererSorter>(
+        [](PositionRendererSorter& sorter) { sorter.runOnlyOnce = true; });
 }
 
 Layout buildingGroup(BuildingTypes kind, Location location) {
@@ -141,7 +145,10 @@ Layout buildingGroup(BuildingTypes kind, Location location) {
 }
 
 Layout namePlate(const std::string& textKey) {
-    return label("NameText", Text{textKey}, theme::outlined.sized(40)).size(420, 60).anchor(Anchor::Bottom, 0, 40);
+    return label("NameText", Text{textKey}, theme::outlined.sized(40))
+        .size(420, 60)
+        .anchor(Anchor::Bottom, 0, 40)
+        .sortingOrder(offerSortingOrder - 1);
 }
 
 Layout lockedPanel(const std::string& nameKey, const Layouts& buttons) {

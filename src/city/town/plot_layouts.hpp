@@ -7,6 +7,8 @@ namespace quorrin {
 
 /// Puts a building, or anything else drawn with the city's ground line, on this point of its parent.
 Layout standing(const Layout& thing, Vec2 foot);
+/// Lets walkers pass behind and in front of something that never moves.
+Layout sortedByDepth(const Layout& thing);
 
 /// "Houses", "FoodStations", "Entertainments" or "SpecialBuildings": the group's controller and its buildings.
 /// Each building has "Picture", "LockedPanel" and "AnimationPanel", and all but houses a hidden "VovuvAnimations".

@@ -1,6 +1,9 @@
 #include "city/town/town_layout.hpp"
 
 #include "city/buildings/special_building_controller.hpp"
+#include "city/decoration/animation_changer.hpp"
+#include "city/decoration/parallax_city.hpp"
+#include "city/decoration/street_life.hpp"
 #include "city/hud/city_hud_layout.hpp"
 #include "city/state/city_controller.hpp"
 #include "city/town/observatory.hpp"
@@ -43,7 +46,13 @@ Layout sky(Location location) {
     };
     return group("Sky", {image(citySprite(location, "backdrop")).anchor(Anchor::TopLeft), cloud(250, 340, 150, .15f),
                          cloud(330, 230, 190, .5f), cloud(220, 280, 170, .8f),
-                         image("Far", citySprite(location, "far")).anchor(Anchor::TopLeft, -120, 200)});
+                         group("Far", {image(citySprite(location, "far")).anchor(Anchor::TopLeft, -200, 200)})})
+        .with<parallax_city>()
+        .wire<parallax_city>([](parallax_city& parallax) {
+            parallax.cam = parallax.object().getInParent<ScrollView>();
+            parallax.fg = parallax.child("Far");
+            parallax.fg_fac = .2f;
+        });
 }
 
 Layout observatory(Location location) {
@@ -61,13 +70,13 @@ Layout observatory(Location location) {
 
 Layout publicBuilding(std::string name, std::string sprite, const std::string& textKey, std::string panel) {
     return image(std::move(name), std::move(sprite))
-        .holding({namePlate(textKey), group("VovuvAnimations").hidden()})
+        .holding({namePlate(textKey), figurePlace("Rori_City_SCM", 170)})
         .onClicked(panelOpener(std::move(panel)));
 }
 
 Layout machine(Location location) {
     return superCandyMachine(location)
-        .holding({namePlate("SuperCandyMachine"), group("VovuvAnimations").hidden()})
+        .holding({namePlate("SuperCandyMachine"), figurePlace("Rori_City_SCM", -250)})
         .onClicked(panelOpener("SCMScene"))
         .at(1400, 1400);
 }
@@ -80,9 +89,10 @@ Layout content(Location location) {
     return group("Content",
                  {sky(location), image("Land", citySprite(location, "land")).anchor(Anchor::Bottom),
                   standing(observatory(location), {330, 900}), buildingGroup(BuildingTypes::Special, location),
-                  standing(tailor, {1830, 900}), standing(townHall, {830, 1400}), machine(location),
+                  standing(tailor, {1830, 900}), standing(townHall, {830, 1400}), sortedByDepth(machine(location)),
                   buildingGroup(BuildingTypes::Entertainment, location),
-                  buildingGroup(BuildingTypes::FoodStation, location), buildingGroup(BuildingTypes::House, location)})
+                  buildingGroup(BuildingTypes::FoodStation, location), buildingGroup(BuildingTypes::House, location),
+                  streetLife(location)})
         .size(townSize.x, townSize.y)
         .scaled(restingZoom)
         .with<UIZoomImage>()
@@ -100,7 +110,10 @@ Layout town(Location location) {
     const Layout view = scrollView("CityView", Axis::Both, content(location))
                             .margin({0, 0, 0, cityBottomBarHeight})
                             .wire<ScrollView>([](ScrollView& view) { view.setOffset(openingCorner * restingZoom); });
-    return group("CityCanvas", {view}).with<CityController>().stepOrder(StepOrder::cityController);
+    return group("CityCanvas", {view})
+        .with<CityController>()
+        .stepOrder(StepOrder::cityController)
+        .with<AnimationChanger>();
 }
 
 } // namespace quorrin

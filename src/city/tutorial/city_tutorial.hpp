@@ -4,7 +4,11 @@
 
 namespace quorrin {
 
+class GuidePanel;
+class ScrollView;
+
 /// Teaches the chocolate city, stage by stage. The ice-cream city does not have it.
+/// Each stage moves the view, lets Zezo explain, reveals an object and a hint, and then waits for its goal.
 class CityTutorial : public Component {
 public:
     // Called by the TutorialController.
@@ -12,6 +16,56 @@ public:
     bool checkIfPlayerFulfilledTutorialStep(int stage);
     void startNewTutStage();
     void deactivateTutorialPanel(int stage);
+
+    void deactivateTutPanelWhenPlayerClicksMap(int stage);
+    /// The player has found the map button.
+    void completeNextStep();
+    /// Plays the show of a filling happiness meter, once in the scene's life.
+    void fillHappiness();
+    void observatoryUnlocked();
+    void activateNewCityStage(int stage);
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+
+private:
+    void checkIfNewCameraPositionIsNeededAndStartLerping(int stage);
+    void scrollTo(std::string_view building);
+    Routine lerpTo(Handle<Object> target);
+
+    bool checkIfTutorialIsInExplanationMode(int stage);
+    void activateZezoTutorial(int stage);
+    void activateObject(int stage, bool activate);
+    void activateTutorialPanel(int stage);
+    void setPanel(int index, bool isShown);
+
+    bool isGoalReached(int stage);
+    bool machineStep();
+    bool foodStep(int stage);
+    bool entertainmentStep(int stage);
+    bool mapStep();
+    bool townHallStep();
+    bool houseLevelStep();
+    Routine playHappinessShow();
+
+    std::vector<Handle<Object>> allGameObjects;
+    std::vector<Handle<Object>> allTutorialPanels;
+    Handle<GuidePanel> guide;
+    Handle<ScrollView> view;
+    RoutineHandle cameraMove;
+
+    // What the current stage has still to do.
+    bool newTutorialStepActivated = true;
+    bool newTutorialStepInitialized = false;
+    bool checkIfExplanationNeeded = true;
+    bool newStageNeedsToBeActivated = true;
+
+    float waitTimer = 0;
+    bool nextStepCompletedManual = false;
+    bool townHallHintIsOn = false;
+    bool openedScene = false;
+    bool happinessShowWasPlayed = false;
 };
 
 } // namespace quorrin

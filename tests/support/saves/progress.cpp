@@ -52,7 +52,8 @@ void finishTutorials(SavedGame& save) {
     save.game.tutAfterFirstProd = 1;
     save.game.ratedGame = "declined";
     save.cities.cityWasReached = true;
-    for (const char* mark : {"DailyQuestOpened", "CustomizeCandyTutorial", "BlockadeClicked", "A2Intro"})
+    for (const char* mark :
+         {"ObservatoryUnlocked", "DailyQuestOpened", "CustomizeCandyTutorial", "BlockadeClicked", "A2Intro"})
         save.preferences.set(mark, 1);
 }
 

@@ -1,0 +1,154 @@
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/tutorial/tutorial_controller.hpp"
+#include "platform/storage/preferences.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+constexpr Location chocolate = Location::Location1;
+
+class CityLessons : public GameTest {
+protected:
+    /// A village with one house, and so many food stations and entertainment buildings.
+    SavedGame villageAt(int stage, int supplyBuildings = 0) {
+        SavedGame save(*this, Progress::TutorialDone, "Choclate_City");
+        save.buildCity(chocolate, 1, supplyBuildings, 1);
+        save.game.cityTutorialStage = stage;
+        return save;
+    }
+    SavedGame townAt(int stage) {
+        SavedGame save = villageAt(stage, 1);
+        save.buildCity(chocolate, 5, 1, 1);
+        save.buildScene("A1", 30, 9, false);
+        save.buildScene("B1", 3, 9, false);
+        save.game.savedCandies = 3e6;
+        return save;
+    }
+
+    void listenAt(int expectedStage) {
+        waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
+        EXPECT_EQ(stage(), expectedStage);
+        while (isShown("NextTextButton"))
+            tap("NextTextButton");
+        tap("NextStepButton");
+        wait(.5);
+    }
+
+    void buildAndFill(const std::string& building, int firstStage) {
+        listenAt(firstStage);
+        tap(building + "/LockedPanel/UnlockWithCashButton");
+        listenAt(firstStage + 2);
+        wait(2);
+        tap(building);
+        wait(.2);
+        EXPECT_EQ(stage(), firstStage + 3);
+        EXPECT_FALSE(isShown("TopNav/ExitButton"));
+        EXPECT_TRUE(isShown("Click4Hours"));
+        tap("4Hours");
+        EXPECT_TRUE(isShown("FillSupply"));
+        tap("FillButton");
+        tap("TopNav/ExitButton");
+    }
+
+    static int stage() { return TutorialController::getTutorialStageForCity(); }
+};
+
+TEST_F(CityLessons, FromTheSecondHouseToTheMap) {
+    SavedGame save = villageAt(-1);
+    save.game.savedCashMoney = 100'000;
+    save.game.savedCandies = 50'000;
+    save.start();
+    EXPECT_EQ(scripts<GameManager>()->getCashMoney(), 244'000);
+    for (const char* later : {"SuperCandyMachine", "Townhall", "Bakery", "BoostButton", "BottomLeft/Happiness"})
+        EXPECT_FALSE(isShown(later)) << later;
+
+    listenAt(-1);
+    tap("House (1)/LockedPanel/UnlockWithCashButton");
+    listenAt(0);
+    tap("SuperCandyMachine");
+    tap("UnlockButton");
+    tap("ExitButton");
+    EXPECT_NEAR(scripts<GameManager>()->getAmountOfSuperCandies(), 2e6, 1000);
+    buildAndFill("Bakery", 5);
+    buildAndFill("Cinema", 10);
+
+    wait(4.1);
+    EXPECT_EQ(text("HappinessTutorial/HappinessFactor"), "x 1.25");
+    listenAt(15);
+    EXPECT_TRUE(isShown("CityHint10"));
+    tap("BottomRight/MapButton");
+    EXPECT_EQ(stage(), 16);
+    EXPECT_EQ(scenes().back(), "MapScene");
+    back();
+    wait(5);
+    for (const char* waiting : {"ZezoTutorialPanel", "Townhall", "CityHint10", "BottomRight/ShopButton"})
+        EXPECT_FALSE(isShown(waiting)) << waiting;
+}
+
+TEST_F(CityLessons, FromTheTownHallToTheShop) {
+    townAt(16).start();
+    listenAt(16);
+    tap("Townhall");
+    tap("ExitButton");
+    EXPECT_EQ(stage(), 17);
+    tap("Park/LockedPanel/UnlockWithCashButton");
+    EXPECT_EQ(stage(), 18);
+    EXPECT_TRUE(isShown("CityHint13"));
+    tap("Townhall");
+    tap("Row0/PanelBody/UpgradeState/UpgradeButton");
+    tap("ExitButton");
+    EXPECT_EQ(stage(), 19);
+    EXPECT_FALSE(isShown("CityHint13"));
+    EXPECT_TRUE(canTap("BottomRight/ShopButton"));
+}
+
+TEST_F(CityLessons, APlayerWhoIsAheadOfTheLastStagesIsNotHeldBack) {
+    SavedGame save = townAt(17);
+    save.buildCity(chocolate, 3, 3, 3);
+    save.start();
+    EXPECT_EQ(stage(), 19);
+    EXPECT_TRUE(isShown("Townhall"));
+}
+
+TEST_F(CityLessons, LeavingTheBakeryEmptyLeadsBackToIt) {
+    SavedGame save = villageAt(7, 1);
+    save.city(chocolate)._entertainmentsData[0].isUnlocked = false;
+    save.start();
+    listenAt(7);
+    tap("Bakery");
+    back();
+    listenAt(10);
+    listenAt(7);
+    EXPECT_TRUE(canTap("Bakery"));
+}
+
+TEST_F(CityLessons, TheMapStepGivesUpAfterHalfAMinute) {
+    villageAt(15, 1).start();
+    listenAt(15);
+    wait(28);
+    EXPECT_EQ(stage(), 15);
+    wait(2);
+    EXPECT_EQ(stage(), 16);
+    EXPECT_TRUE(isShown("ClickmapButton"));
+    EXPECT_TRUE(Preferences::hasKey("MapTut"));
+}
+
+TEST_F(CityLessons, ZezoPointsOutTheObservatoryUntilItIsBought) {
+    SavedGame save = villageAt(19, 1);
+    save.game.savedCashMoney = 1e30;
+    save.preferences = Json::object().set("PrivacyAgreement", 1);
+    save.start();
+    listenAt(19);
+    wait(1);
+    EXPECT_TRUE(isShown("CityHint14"));
+    tap("Observatory/LockedPanel/UnlockWithCashButton");
+    EXPECT_FALSE(isShown("CityHint14"));
+    restart(*this);
+    EXPECT_FALSE(isShown("ZezoTutorialPanel"));
+}
+
+} // namespace
+} // namespace quorrin
