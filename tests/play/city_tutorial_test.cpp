@@ -125,6 +125,19 @@ TEST_F(CityLessons, LeavingTheBakeryEmptyLeadsBackToIt) {
     EXPECT_TRUE(canTap("Bakery"));
 }
 
+TEST_F(CityLessons, LeavingTheCinemaEmptySkipsAhead) {
+    for (const bool choosesATime : {false, true}) {
+        villageAt(12, 1).start();
+        listenAt(12);
+        reveal("Cinema");
+        tap("Cinema");
+        if (choosesATime) tap("4Hours");
+        back();
+        EXPECT_EQ(stage(), choosesATime ? 16 : 15);
+        EXPECT_EQ(isShown("HappinessTutorial"), choosesATime);
+    }
+}
+
 TEST_F(CityLessons, TheMapStepGivesUpAfterHalfAMinute) {
     villageAt(15, 1).start();
     listenAt(15);
