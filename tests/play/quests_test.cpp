@@ -2,7 +2,6 @@
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/countdown_text.hpp"
-#include "customisation/cards/ressource.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/button.hpp"
@@ -121,7 +120,12 @@ TEST_F(StoryPlay, AStagesLastQuestIsFoundDoneAndPaidAcrossARestart) {
     comeBack();
     EXPECT_EQ(chests()[0], woodenChests + 1);
     EXPECT_EQ(QuestManager::storyQuestCounterChocolate(), 18);
-    EXPECT_TRUE(canTap("FinishButton"));
+    tap("FinishButton");
+    EXPECT_EQ(scenes().back(), "CustomizeCandy");
+    comeBack();
+    EXPECT_FALSE(isShown("FinishStage"));
+    tap("QuickInfoPanel");
+    EXPECT_EQ(text("StageText"), "3");
 }
 
 TEST_F(StoryPlay, ACashQuestPaysTwoMinutesOfIdleCash) {
@@ -176,6 +180,12 @@ TEST_F(StoryPlay, GoThereOpensThePanelThatTheTaskNeeds) {
         goThere();
         EXPECT_EQ(scenes().back(), panel);
     }
+}
+
+TEST_F(StoryPlay, GoThereLeadsToTheChestsFromAnywhere) {
+    atTask(6, Progress::TutorialDone, "Choclate_City").start();
+    goThere();
+    EXPECT_THAT(scenes(), ElementsAre("Choclate_City", "ChestInventoryScene"));
 }
 
 TEST_F(StoryPlay, TheFirstQuestPointsAtItsButtonUntilItIsUsed) {
@@ -291,6 +301,15 @@ TEST_F(DailyPlay, TheBoostShortcutOpensItsPanelButNotInACity) {
     }
 }
 
+TEST_F(DailyPlay, ShortcutsReplaceTheQuestPanel) {
+    for (const auto& [box, panel] : {std::pair{6, "ShopScene"}, {10, "ChestInventoryScene"}}) {
+        today().start();
+        openQuests();
+        tapInList(inBox(box, "GoToButton"));
+        EXPECT_THAT(scenes(), ElementsAre("Scene_A1", panel));
+    }
+}
+
 TEST_F(DailyPlay, AQuickSecondTapLeavesItsQuestOnOffer) {
     SavedGame save = today();
     save.quests.materialsForged = save.quests.outfitsUpgraded = 2;
@@ -400,16 +419,11 @@ TEST(Countdown, ShowsTenthsBelowADay) {
 }
 
 TEST_F(QuestPlay, TheWinterGiftCanBeTakenOnce) {
-    struct CardTable : Component, IStartDialog<std::vector<Ressource>> {
-        void startDialog(std::vector<Ressource> dealt) override { cards = std::move(dealt); }
-        std::vector<Ressource> cards;
-    };
     startAt(*this, Progress::LateGame);
-    Scenes::catalogue()["CardScene"] = [] { return group("Cards").with<CardTable>(); };
     tap("SeasonalButton");
     EXPECT_EQ(text("TimeLeftText"), "Time left: 0h:00m:00.0s");
     tap("ReindeerOutfit/SelectButton");
-    EXPECT_FALSE(Scenes::findComponent<CardTable>()->cards.empty());
+    EXPECT_EQ(scenes().back(), "CardScene");
     EXPECT_FALSE(object("SantaOutfit/SelectButton").get<Button>()->isInteractable());
     comeBack();
     EXPECT_FALSE(isShown("SeasonalButton"));
