@@ -38,7 +38,7 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheMap) {
     EXPECT_EQ(hub.productionIdlesProps[0].idleLevel, 9);
     EXPECT_TRUE(hub.productionIdlesProps[0].hasManager() && hub.carIdleProps.hasManager() &&
                 hub.harbourIdleProps.hasManager());
-    EXPECT_TRUE(isShown("Floor1/UnlockWithCashButton"));
+    EXPECT_TRUE(isShown("Floor1/FloorLockedSymbol/UnlockWithCashButton"));
 
     player.playToStage(17);
     waitForScene("MapScene", 1);
@@ -108,6 +108,11 @@ TEST_F(Tutorial, TheLastStagesWaitForCashAndAnyPrestigeEndsThem) {
     frame();
     ASSERT_TRUE(player.listenToGuide());
     EXPECT_EQ(player.pointedAt()->name(), "PrestigeButton");
+    setCash(1e24);
+    player.followHand();
+    waitForScene("PrestigeScene");
+    tap("PrestigeButton");
+    waitUntil([] { return stage() == 20; }, 10, "the end of the tutorial");
 
     SavedGame twice = atStage(19);
     twice.sceneInfo("A1").PrestigeCounter = 2;
@@ -152,8 +157,7 @@ TEST_F(ProductionHints, ALaggingTrainGetsAMarkAndAnExhaustedConductor) {
     save.start();
     EXPECT_TRUE(isShown("ImbalanceMark"));
     const auto isExhausted = [&] {
-        return isShown("Conductor/Emotion") ||
-               scripts<IdleManager>()->getAllActiveConductors().front()->child("Emotion")->isActive();
+        return scripts<IdleManager>()->getAllActiveConductors().front()->child("Emotion")->isActive();
     };
     wait(27);
     EXPECT_FALSE(isExhausted());
@@ -168,7 +172,7 @@ TEST_F(ProductionHints, TheArrowLeadsToAnAffordableHouseOnce) {
     startAt(*this, Progress::MidGame);
     tap("NextFloorArrow");
     wait(4);
-    EXPECT_TRUE(canTap("Floor8/UnlockWithCashButton"));
+    EXPECT_TRUE(canTap("Floor8/FloorLockedSymbol/UnlockWithCashButton"));
     EXPECT_FALSE(isShown("NextFloorArrow"));
     EXPECT_TRUE(isShown("PrestigeExclamationMark"));
 

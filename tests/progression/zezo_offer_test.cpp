@@ -18,6 +18,7 @@ struct ZezoOffers : GameTest {
         Scenes::load("Scene_A1");
         wait(0.2);
         TutorialController::setTutorialStageForProdScene(stage);
+        object("ZezoTutorialPanel").hide(); // A new game opens with his welcome.
     }
     void waitForOffer() {
         waitUntil([&] { return isShown("ZezoOffer"); }, 101, "Zezo");

@@ -17,7 +17,7 @@ const GalleryTour firstSteps("tutorial", [](Gallery& game) {
         if (sight != "guide" && sight != "hand") return;
         const std::string name = fmt::format("tutorial-{:02}-{}", TutorialController::getTutorialStageForProdScene(),
                                              sight == "hand" ? "tap-" + player.pointedAt()->name() : sight);
-        if (seen.insert(name).second) game.picture(name, sight == "guide" ? .4 : 0);
+        if (seen.insert(name).second) game.picture(name, 0);
     };
     player.passOpening();
     player.playToStage(17);

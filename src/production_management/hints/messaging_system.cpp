@@ -3,7 +3,7 @@
 #include "city/decoration/emotion_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
-#include "core/state/scene_info.hpp"
+#include "core/state/game_scene_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/services/time.hpp"
 #include "production/floors/floor_controler.hpp"
@@ -42,7 +42,8 @@ void MessagingSystem::onStart() {
 void MessagingSystem::onFrame() {
     if (TutorialController::getTutorialStageForProdScene() > tutorial::StoryGoals) {
         const IdleManager& hub = *scripts<IdleManager>();
-        showBalance({hub.getProductionIdleCashForScene(), hub.getTrainIdleCashForScene(), hub.getShipIdleCashForScene()});
+        showBalance(
+            {hub.getProductionIdleCashForScene(), hub.getTrainIdleCashForScene(), hub.getShipIdleCashForScene()});
         showNextFloorArrow();
     }
     prestigeExclamationMark->setActive(canAffordPrestige());
@@ -91,8 +92,7 @@ void MessagingSystem::scrollToFirstLockedTransform() {
 }
 
 int MessagingSystem::getPrestigeCounter() const {
-    const auto record = scripts<GameManager>()->getSceneInfo(sceneId, false);
-    return record ? record->PrestigeCounter : 0;
+    return scripts<GameSceneManager>()->getPrestigeCounter();
 }
 
 bool MessagingSystem::canAffordPrestige() const {

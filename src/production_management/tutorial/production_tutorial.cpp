@@ -201,7 +201,7 @@ bool ProductionTutorial::isExplanationDue(int stage) const {
     case Shop: return waitForShopBool;
     case WayToCity: return notEnoughInhabitantsReached;
     case SecondScene: return chocolateCash() >= secondSceneCash;
-    case FirstPrestige: return chocolateCash() >= prestigeCash;
+    case FirstPrestige: return chocolateCash() >= prestigeCash && !hasPrestiged();
     default: return stage < Finished && explanationOf(stage);
     }
 }
@@ -268,6 +268,11 @@ RoutineHandle ProductionTutorial::startWait(double seconds) {
 
 bool ProductionTutorial::isFloorUnlocked(int floor) {
     return scripts<IdleManager>()->productionIdlesProps.at(floor).unlocked;
+}
+
+/// The scene's record learns of a prestige only with the next save.
+bool ProductionTutorial::hasPrestiged() {
+    return scripts<GameSceneManager>()->getPrestigeCounter() >= 1;
 }
 
 double ProductionTutorial::chocolateCash() {

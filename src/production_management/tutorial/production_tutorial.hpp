@@ -81,6 +81,7 @@ private:
 
     static bool isFloorUnlocked(int floor);
     static double chocolateCash();
+    static bool hasPrestiged();
 
     /// Both by stage.
     std::array<Handle<Object>, tutorial::Finished> allGameObjects, allTutorialPanels;

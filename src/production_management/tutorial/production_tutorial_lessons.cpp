@@ -2,7 +2,6 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
-#include "core/state/scene_info.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/text/numbers.hpp"
@@ -221,7 +220,8 @@ bool ProductionTutorial::teachSecondHouse() {
         deactivateTutorialPanel(SecondHouse);
         if (!std::exchange(startedCoroutineInGUI, true)) startWait(shortPause);
     }
-    const bool storyHasMovedOn = !Scenes::isLoaded("CardScene") && StoryState::get().chocolate.counter == thirdHouseTask;
+    const bool storyHasMovedOn =
+        !Scenes::isLoaded("CardScene") && StoryState::get().chocolate.counter == thirdHouseTask;
     if (!completeIf(waitingOver && (isFloorUnlocked(2) || storyHasMovedOn))) return false;
     floors->initializeIdleOverview(true);
     return true;
@@ -290,8 +290,7 @@ bool ProductionTutorial::teachPrestige() {
         dropOutgrownFakes();
         deactivateTutorialPanel(FirstPrestige);
     }
-    const auto record = scripts<GameManager>()->getSceneInfo("A1", false);
-    if (!completeIf(record && record->PrestigeCounter >= 1)) return false;
+    if (!completeIf(hasPrestiged())) return false;
     FakeNavbarController::setPrestigeCounter();
     dropOutgrownFakes();
     return true;

@@ -7,7 +7,7 @@
 namespace quorrin {
 namespace {
 
-constexpr float edgeY = 1100, arrowInset = 76, handInset = 206;
+constexpr float edgeY = 1100, arrowInset = 76, handInset = 216;
 /// A target whose middle is closer to the edge than this is hard to make out.
 constexpr float sightMargin = 40;
 
@@ -15,9 +15,19 @@ float fromEdge(Pointing side, float inset) {
     return side == Pointing::Left ? inset : canvasSize.x - inset;
 }
 
+/// The glow sets the white glove off against tents, clouds and icing.
+Layout glowingHand(std::string name, Pointing direction) {
+    constexpr float side = 156;
+    constexpr BoxStyle glow{theme::gold.top.withAlpha(.8f), theme::gold.bottom.withAlpha(.8f), side / 2, 6,
+                            theme::white};
+    return group(std::move(name), {box("", glow).size(side).moving(motion::pulse(.08f, .8f)), pointer("", direction)})
+        .size(side)
+        .ignoresInput();
+}
+
 Layout signpost(std::string name, Pointing side) {
     return group(std::move(name), {edgeArrow("GoThereButton", side).onClick(&TutorialHand::glideToTarget),
-                                   pointer("", side).at(fromEdge(side, handInset), edgeY)})
+                                   glowingHand("", side).at(fromEdge(side, handInset), edgeY)})
         .hidden();
 }
 
@@ -33,7 +43,7 @@ void TutorialHand::onCreate() {
 
 void TutorialHand::onGui() {
     const Vec2 middle = target->screenRect().centre();
-    const bool isLeft = middle.x < sightMargin, isRight = middle.x > canvasSize.x - sightMargin;
+    const bool isLeft = middle.x<sightMargin, isRight = middle.x> canvasSize.x - sightMargin;
     const bool isThere = target->isActiveInHierarchy();
     const bool showsWay = isThere && aim.leadsThere && !scripts<SwitchCamera>()->isGliding();
     toLeft->setActive(showsWay && isLeft);
@@ -55,13 +65,14 @@ void TutorialHand::glideToTarget() {
 }
 
 Layout tutorialHand(std::string name, const Aim& aim) {
-    return group(std::move(name), {pointer("Hand", aim.direction).at(0, 0).hidden(), signpost("ToLeft", Pointing::Left),
-                                   signpost("ToRight", Pointing::Right)})
+    return group(std::move(name), {glowingHand("Hand", aim.direction).at(0, 0).hidden(),
+                                   signpost("ToLeft", Pointing::Left), signpost("ToRight", Pointing::Right)})
         .with<TutorialHand>(aim);
 }
 
 Layout edgeArrow(std::string name, Pointing direction) {
-    return iconButton(std::move(name), direction == Pointing::Left ? "icons/arrowLeft" : "icons/arrowRight", theme::gold)
+    return iconButton(std::move(name), direction == Pointing::Left ? "icons/arrowLeft" : "icons/arrowRight",
+                      theme::gold)
         .size(124)
         .at(fromEdge(direction, arrowInset), edgeY);
 }

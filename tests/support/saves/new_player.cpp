@@ -73,6 +73,7 @@ void NewPlayer::act() {
 
 bool NewPlayer::listenToGuide() {
     if (!game.isShown("ZezoTutorialPanel")) return false;
+    game.wait(.4); // He slides in.
     onSight("guide");
     while (game.isShown("NextTextButton"))
         game.tap("NextTextButton");
@@ -204,7 +205,7 @@ bool NewPlayer::buildNextHouse() {
     const auto floors = find<FloorControler>("Floors");
     const Handle<Object> plot = floors->getFloorToUnlock();
     if (!plot || !plot->isActive() || !canPay(floors->getCostToUnlockFloor())) return false;
-    scrollAndTap(plot->name() + "/UnlockWithCashButton");
+    scrollAndTap(plot->name() + "/FloorLockedSymbol/UnlockWithCashButton");
     game.wait(2.5);
     return true;
 }
