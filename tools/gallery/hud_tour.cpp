@@ -1,4 +1,5 @@
 #include "gallery.hpp"
+#include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
 
 namespace quorrin {
@@ -13,6 +14,8 @@ const GalleryTour start("start", [](Gallery& game) {
 
 const GalleryTour hud("hud", [](Gallery& game) {
     startAt(game, Progress::NewGame);
+    NewPlayer(game).playToStage(9);
+    NewPlayer(game).listenToGuide();
     game.tap("CandyShopButtonFake");
     game.picture("hud_early");
     game.back();

@@ -1,5 +1,6 @@
 #include "gallery.hpp"
 #include "quests/daily/daily_quest_state.hpp"
+#include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
 
 namespace quorrin {
@@ -20,6 +21,7 @@ const GalleryTour story("quests-story", [](Gallery& game) {
         SavedGame save(game, progress, sceneId);
         save.quests.storyQuestCounterChocolate = save.quests.storyQuestCounterIcecream = task;
         save.start();
+        NewPlayer(game).listenToGuide();
         game.tap("QuickInfoPanel");
         game.picture(picture);
     };

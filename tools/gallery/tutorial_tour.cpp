@@ -37,6 +37,8 @@ const GalleryTour lastSteps("tutorial-late", [](Gallery& game) {
     visit("tutorial-17", early, 17);
     early.game.savedCashMoney = 1e20;
     visit("tutorial-18", early, 18);
+    early.quests.storyQuestCounterChocolate = 8;
+    visit("tutorial-beds", early, 20);
     visit("tutorial-19", SavedGame(game, Progress::MidGame), 19);
     visit("tutorial-elsewhere", SavedGame(game, Progress::MidGame, "B1"), 19);
 });
