@@ -16,7 +16,7 @@ void Slider::press(Vec2 point) {
 
 void Slider::onPresent(Look&) {
     const float fraction = maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
-    child<Image>("Fill")->setFillAmount(fraction);
+    if (const auto fill = object().tryChild("Fill")) fill->get<Image>()->setFillAmount(fraction);
     if (const auto handle = object().tryChild("Handle")) handle->setPosition({(fraction - .5f) * object().size().x, 0});
 }
 

@@ -1,0 +1,209 @@
+#include "customisation/tailoring/coloring_panel.hpp"
+
+#include "customisation/figures/worker_sprite_resolvers.hpp"
+#include "platform/text/numbers.hpp"
+#include "platform/widgets/slider.hpp"
+#include "ui/kit.hpp"
+
+namespace quorrin {
+
+const DyeSide DyeSide::primary{false,
+                               "PrimaryColor",
+                               &Outfit::primaryColor,
+                               &Outfit::primaryDefaultColorActive,
+                               &Outfit::primaryActiveColorPaletteName,
+                               &Outfit::primarySliderValue,
+                               &WorkerSpriteResolvers::adjustMaterialForPrimaryObjects,
+                               &WorkerSpriteResolvers::handlePrimaryGlossiness};
+const DyeSide DyeSide::secondary{true,
+                                 "SecondaryColor",
+                                 &Outfit::secondaryColor,
+                                 &Outfit::secondaryDefaultColorActive,
+                                 &Outfit::secondaryActiveColorPaletteName,
+                                 &Outfit::secondarySliderValue,
+                                 &WorkerSpriteResolvers::adjustMaterialForSecondaryObjects,
+                                 &WorkerSpriteResolvers::handleSecondaryGlossiness};
+
+namespace {
+
+constexpr const DyeSide* sides[] = {&DyeSide::primary, &DyeSide::secondary};
+constexpr float middleShade = .5f;
+
+Color baseColorOf(const OutfitColor& color) {
+    return AllOutfitColors::getMixOfTwoColors(color.light, color.dark);
+}
+
+Color shadeOf(const OutfitColor& color, float lightness) {
+    const auto mix = [lightness](float dark, float light) { return dark + (light - dark) * lightness; };
+    return {mix(color.dark.r, color.light.r), mix(color.dark.g, color.light.g), mix(color.dark.b, color.light.b)};
+}
+
+void copyColors(const Outfit& from, Outfit& to) {
+    for (const DyeSide* side : sides) {
+        to.*side->color = from.*side->color;
+        to.*side->isDefault = from.*side->isDefault;
+        to.*side->colorName = from.*side->colorName;
+        to.*side->sliderValue = from.*side->sliderValue;
+    }
+}
+
+} // namespace
+
+std::string DyeSide::boostIcon(int slot) const {
+    constexpr const char* stats[] = {"icons/walkSpeed", "icons/loadSpeed", "icons/capacity", "icons/discount",
+                                     "icons/star"};
+    constexpr const char* machineParts[] = {"machine/chocolate/icon_factory", "machine/chocolate/icon_chimney",
+                                            "machine/chocolate/icon_pump", "machine/chocolate/icon_assemblyLine",
+                                            "icons/machine"};
+    return (isSecondary ? machineParts : stats)[slot];
+}
+
+AllOutfitColors::Palette ColoringPanel::paletteOf(const DyeSide& side) const {
+    return AllOutfitColors::getColorsForOutfit(outfitCopy.rarityType, side.isSecondary);
+}
+
+int ColoringPanel::slotOf(const DyeSide& side, const Outfit& outfit) const {
+    const OutfitColor* color = AllOutfitColors::find(outfit.rarityType, outfit.*side.colorName, side.isSecondary);
+    return color && !(outfit.*side.isDefault) ? static_cast<int>(color - paletteOf(side).data()) : -1;
+}
+
+std::string ColoringPanel::bonusText(const DyeSide& side, int slot) const {
+    const OutfitColor& color = paletteOf(side)[slot];
+    const bool isDiscount = !side.isSecondary && AllOutfitColors::getIdleTypeForPrimaryOutfitColor(
+                                                     outfitCopy.rarityType, color.name) == IdleTypeIds::LEVEL_UP_COST;
+    return (isDiscount ? "-" : "+") + formatNumber(roundToDecimals((color.factor - 1) * 100, 2)) + "%";
+}
+
+void ColoringPanel::initColoringPanel(std::shared_ptr<Outfit> outfit, Handle<WorkerSpriteResolvers> figure) {
+    chosenOutfit = std::move(outfit);
+    outfitCopy = *chosenOutfit;
+    model = figure;
+    for (const DyeSide* side : sides) {
+        Slider& slider = *child<Slider>(side->named("Slider"));
+        slider.setValue(outfitCopy.*side->sliderValue);
+        slider.onValueChanged.add(this, [this, side](float) { applyShade(*side); });
+        applyShade(*side);
+        showSide(*side);
+    }
+    setChanged(false);
+    initBothPalettePanels();
+}
+
+void ColoringPanel::initBothPalettePanels() {
+    for (const DyeSide* side : sides) {
+        fillPalette(*side);
+        showBonus(*side, slotOf(*side, *chosenOutfit));
+    }
+}
+
+void ColoringPanel::fillPalette(const DyeSide& side) {
+    const Object& entries = *child(side.named("ScrollView"));
+    for (int slot = 0; slot < entries.childCount(); ++slot) {
+        const Object& entry = *entries.childAt(slot);
+        const bool isLocked = chosenOutfit->level < levelToUnlock(slot);
+        entry.child<Button>("Button")->setInteractable(!isLocked);
+        entry.child("Lock")->setActive(isLocked);
+        entry.child("LockedText")->setActive(isLocked);
+        entry.child("ActiveImage")->setActive(slot == slotOf(side, outfitCopy));
+        entry.child<Label>("BoostText")->setText(bonusText(side, slot));
+        if (slot == goldenSlot) continue;
+        const OutfitColor& color = paletteOf(side)[slot];
+        entry.child<Image>("GradientFirst")->setColor(color.light);
+        entry.child<Image>("GradientSecond")->setColor(color.dark);
+        entry.child<Image>("Color")->setColor(baseColorOf(color));
+    }
+}
+
+void ColoringPanel::showBonus(const DyeSide& side, int slot) {
+    Image& icon = *child<Image>(side.named("BoostIcon"));
+    icon.object().setActive(slot >= 0);
+    if (slot >= 0) icon.setSprite(side.boostIcon(slot));
+    Label& text = *child<Label>(side.named("BoostText"));
+    text.setText(slot >= 0 ? bonusText(side, slot) : "");
+    text.object().setActive(slot >= 0);
+}
+
+void ColoringPanel::showSide(const DyeSide& side) {
+    const int slot = slotOf(side, outfitCopy);
+    const bool isGolden = slot == goldenSlot;
+    Object& slider = *child(side.named("Slider"));
+    const Object& swatch = *child(side.named("Button"));
+    slider.setActive(slot >= 0);
+    child(side.named("Hint"))->setActive(slot < 0);
+    for (const auto& part : {slider.child("BackgroundLightGold"), slider.child("BackgroundGlow"),
+                             swatch.child("ColorGold"), swatch.child("ColorGlow")})
+        part->setActive(isGolden);
+    for (const auto& part : {slider.child("BackgroundLight"), slider.child("BackgroundDark"), swatch.child("Color")})
+        part->setActive(!isGolden);
+    child("DefaultOutfitButton/Check")->setActive(outfitCopy.primaryDefaultColorActive);
+    if (slot < 0) return swatch.child<Image>("Color")->setColor(theme::white.withAlpha(0));
+
+    const OutfitColor& color = paletteOf(side)[slot];
+    swatch.child<Image>("Color")->setColor(baseColorOf(color));
+    slider.child<Image>("BackgroundLight")->setColor(color.light);
+    slider.child<Image>("BackgroundDark")->setColor(color.dark);
+}
+
+void ColoringPanel::openPalette(const DyeSide& side) {
+    closePalette(side.other());
+    fillPalette(side);
+    child(side.named("Panel"))->show();
+}
+
+void ColoringPanel::closePalette(const DyeSide& side) {
+    child(side.named("Panel"))->hide();
+}
+
+void ColoringPanel::pickColor(const DyeSide& side, int slot) {
+    model->deactivateDefaultColorForOutfit();
+    takeColor(side, slot);
+    // An outfit is dyed whole or not at all.
+    if (outfitCopy.*side.other().isDefault) takeColor(side.other(), slot);
+    (*model.*side.polish)(outfitCopy);
+    closePalette(side);
+}
+
+void ColoringPanel::takeColor(const DyeSide& side, int slot) {
+    outfitCopy.*side.colorName = paletteOf(side)[slot].name;
+    outfitCopy.*side.isDefault = false;
+    child<Slider>(side.named("Slider"))->setValue(middleShade);
+    applyShade(side);
+    showSide(side);
+    showBonus(side, slot);
+}
+
+void ColoringPanel::applyShade(const DyeSide& side) {
+    const int slot = slotOf(side, outfitCopy);
+    if (slot < 0) return;
+    outfitCopy.*side.sliderValue = child<Slider>(side.named("Slider"))->value();
+    outfitCopy.*side.color = shadeOf(paletteOf(side)[slot], outfitCopy.*side.sliderValue);
+    (*model.*side.dye)(outfitCopy.*side.color);
+    setChanged(true);
+}
+
+void ColoringPanel::OnDefaultButtonClicked() {
+    if (outfitCopy.primaryDefaultColorActive) return;
+    copyColors(Outfit{}, outfitCopy);
+    model->activateDefaultColorForOutfit();
+    for (const DyeSide* side : sides) {
+        showSide(*side);
+        showBonus(*side, -1);
+        fillPalette(*side);
+    }
+    setChanged(true);
+}
+
+void ColoringPanel::confirm() {
+    copyColors(outfitCopy, *chosenOutfit);
+    setChanged(false);
+    // An upgrade since the colours were picked has put the old ones back on the model and into the bonuses.
+    model->dressVovuvWithOutfit(chosenOutfit->oufitForType, *chosenOutfit);
+    initBothPalettePanels();
+}
+
+void ColoringPanel::setChanged(bool isChanged) {
+    child<Button>("SelectColorButton")->setInteractable(isChanged);
+    child<Label>("SelectColorButton/Text")->setKey(isChanged ? "Choose" : "NothingNew");
+}
+
+} // namespace quorrin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "customisation/outfits/all_outfit_colors.hpp"
+#include "customisation/outfits/outfit.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/layout.hpp"
+
+namespace quorrin {
+
+class WorkerSpriteResolvers;
+
+/// One of an outfit's two colours: where it is kept, and how it is put on a figure.
+struct DyeSide {
+    bool isSecondary;
+    /// What the names of its objects begin with.
+    const char* prefix;
+    Color Outfit::*color;
+    bool Outfit::*isDefault;
+    std::string Outfit::*colorName;
+    float Outfit::*sliderValue;
+    void (WorkerSpriteResolvers::*dye)(Color);
+    void (WorkerSpriteResolvers::*polish)(const Outfit&);
+
+    static const DyeSide primary, secondary;
+    const DyeSide& other() const { return isSecondary ? primary : secondary; }
+    /// "PrimaryColorSlider" for "Slider".
+    std::string named(std::string_view part) const { return prefix + std::string(part); }
+    /// The picture of what the colour in this slot of a palette boosts.
+    std::string boostIcon(int slot) const;
+};
+
+/// The changing room's lower half. Colours are tried on a copy of the outfit, and reach the outfit only by `confirm`.
+class ColoringPanel : public Component {
+public:
+    static constexpr int goldenSlot = AllOutfitColors::slotCount - 1;
+    static constexpr int levelToUnlock(int slot) { return slot + 2; }
+
+    void initColoringPanel(std::shared_ptr<Outfit> outfit, Handle<WorkerSpriteResolvers> figure);
+    /// Shows what the outfit's level has unlocked, and the bonuses of its confirmed colours.
+    void initBothPalettePanels();
+
+    void openPalette(const DyeSide& side);
+    void closePalette(const DyeSide& side);
+    void pickColor(const DyeSide& side, int slot);
+    void OnDefaultButtonClicked();
+    void confirm();
+
+private:
+    AllOutfitColors::Palette paletteOf(const DyeSide& side) const;
+    /// -1 for the default look.
+    int slotOf(const DyeSide& side, const Outfit& outfit) const;
+    std::string bonusText(const DyeSide& side, int slot) const;
+
+    void takeColor(const DyeSide& side, int slot);
+    void applyShade(const DyeSide& side);
+    void showSide(const DyeSide& side);
+    void showBonus(const DyeSide& side, int slot);
+    void fillPalette(const DyeSide& side);
+    void setChanged(bool isChanged);
+
+    std::shared_ptr<Outfit> chosenOutfit;
+    Outfit outfitCopy;
+    Handle<WorkerSpriteResolvers> model;
+};
+
+/// "ColorContent", with a ColoringPanel on it. Its palettes open over whatever lies above it.
+Layout colorContent();
+
+} // namespace quorrin

@@ -1,0 +1,222 @@
+#include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "customisation/cards/ressource_manager.hpp"
+#include "customisation/figures/worker_sprite_resolvers.hpp"
+#include "customisation/outfits/changing_room_state.hpp"
+#include "customisation/outfits/outfit_catalogue.hpp"
+#include "customisation/outfits/outfit_manager.hpp"
+#include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "management_test.hpp"
+#include "platform/storage/preferences.hpp"
+#include "production/elements/idle_base.hpp"
+#include "production/floors/vovuv_controller.hpp"
+#include "production/hub/idle_manager.hpp"
+
+namespace quorrin {
+namespace {
+
+using Material = Ressource::Material;
+
+class Tailoring : public ManagementTest {
+protected:
+    /// So many cards of every kind, and the floors' first outfit at this level; 0 leaves it to be crafted.
+    void own(int cards, int workerLevel = 0, int tutorialStage = OutfitTutorialState::done) {
+        OutfitAndRessourceSaveData save;
+        save.savedAmountOfRessources.assign(Ressource::kindCount, cards);
+        save.savedOutfitData = OutfitCatalogue::completed({});
+        save.savedOutfitData[0]->isUnlocked = workerLevel > 0;
+        save.savedOutfitData[0]->level = std::max(1, workerLevel);
+        save.outfitTutorialCounter = tutorialStage;
+        save.save();
+    }
+
+    void openWorker(int cards, int level) {
+        own(cards, level);
+        start(camp(2, false));
+        tap("TailoringButton");
+        tap("Outfit0");
+    }
+
+    void pick(const std::string& side, int slot) {
+        tap(side + "ColorButton");
+        tap(side + "ColorScrollView/Color" + std::to_string(slot) + "/Button");
+    }
+
+    double floorValue(IdleTypeIds stat) const {
+        IdleBase& floor = *object("Floor0").getInChildren<IdleBase>();
+        return floor.getIdleValue(stat, floor.getIdleLevel());
+    }
+
+    static Object& floorWorker() { return scripts<IdleManager>()->getAllWorkingRodive().front()->object(); }
+    static Outfit saved(int index) { return *OutfitAndRessourceSaveData::load()->savedOutfitData.at(index); }
+    static int held(Material material) { return RessourceManager::getInstance().amountOf(material); }
+    static int stage() { return OutfitTutorialState::getOutfitTutStage(); }
+};
+
+TEST_F(Tailoring, CardsBecomeADyedOutfitThatChangesAFloorAcrossARestart) {
+    own(1 + 5 + 8 + 20);
+    start(camp(2, false));
+    const double output = floorValue(IdleTypeIds::EARN_TIME);
+    tap("TailoringButton");
+    EXPECT_TRUE(isShown("Outfit0/Glow"));
+    tap("Outfit0");
+    EXPECT_EQ(text("OutfitShadow/LevelText"), "Locked");
+    EXPECT_EQ(text("FactorText"), "+10% candy house output");
+    EXPECT_EQ(text("ButtonObjects/AmountNeededText"), "1x");
+    EXPECT_FALSE(canTap("SelectButton"));
+    EXPECT_FALSE(canTap("SelectColorButton"));
+
+    tap("CraftButton");
+    EXPECT_NEAR(floorValue(IdleTypeIds::EARN_TIME) / output, 1.1, 1e-6);
+    EXPECT_EQ(text("NextFactorText"), "+50% candy house output");
+    EXPECT_TRUE(isShown("CraftAnimation"));
+    tap("CraftButton");
+    tap("CraftButton");
+    EXPECT_EQ(text("ButtonObjects/AmountNeededText"), "13x");
+
+    tap("PrimaryColorButton");
+    EXPECT_FALSE(canTap("PrimaryColorScrollView/Color2/Button"));
+    EXPECT_EQ(text("PrimaryColorScrollView/Color3/BoostText"), "-25%");
+    tap("PrimaryColorScrollView/Color1/Button");
+    EXPECT_EQ(text("PrimaryColorBoostText"), "+15%");
+    EXPECT_EQ(text("SecondaryColorBoostText"), "+17.5%");
+    const Rect slider = object("PrimaryColorSlider").screenRect();
+    drag(slider.origin + slider.size / 2, slider.origin + slider.size * 1.1f);
+    tap("SelectColorButton");
+    EXPECT_FALSE(canTap("SelectColorButton"));
+
+    tap("CraftButton");
+    EXPECT_EQ(text("ButtonObjects/AmountNeededText"), "18x");
+    EXPECT_FALSE(canTap("CraftButton"));
+    EXPECT_EQ(ChangingRoomState::get().outfitsUpgraded, 4);
+    EXPECT_EQ(ChangingRoomState::get().outfitsColorized, 1);
+    back();
+    EXPECT_EQ(text("Outfit0/ContentBox/Level"), "Level 4");
+    EXPECT_TRUE(isShown("Outfit0/ContentBox/activeImage"));
+    EXPECT_FALSE(isShown("Outfit0/Glow"));
+
+    const auto expectDressed = [&] {
+        EXPECT_EQ(held(Material::Hemp), 7);
+        EXPECT_NEAR(floorValue(IdleTypeIds::EARN_TIME) / output, 2 * 1.15, 1e-6);
+        EXPECT_EQ(scripts<OutfitManager>()->getBoostedSCMElements().at(scmElementsForOutfits::CHIMNEY), 1.175);
+        EXPECT_THAT(floorWorker().child<Image>("front_body")->sprite(), HasSubstr("CommonWorker"));
+        const auto& dye = floorWorker().getInChildren<WorkerSpriteResolvers>()->material();
+        EXPECT_EQ(dye.fade, 0);
+        EXPECT_NEAR(dye.primaryColor.r, .6235, 1e-4);
+        EXPECT_NEAR(dye.secondaryColor.b, (1 + .2941) / 2, 1e-4);
+    };
+    expectDressed();
+    restart(*this);
+    scripts<HappinessController>()->setHappiness(80);
+    expectDressed();
+}
+
+TEST_F(Tailoring, ColoursCountOnlyOnceConfirmedAndGoWithTheirOutfit) {
+    openWorker(1, 6);
+    pick("Secondary", 4);
+    EXPECT_TRUE(isShown("PrimaryColorButton/ColorGold"));
+    EXPECT_FALSE(isShown("SecondaryColorSlider/BackgroundLight"));
+    back();
+    EXPECT_EQ(saved(0).primaryActiveColorPaletteName, "none");
+
+    tap("Outfit0");
+    EXPECT_FALSE(isShown("PrimaryColorSlider"));
+    pick("Primary", 0);
+    pick("Secondary", 2);
+    tap("SelectButton");
+    EXPECT_EQ(saved(0).primaryActiveColorPaletteName, "blue");
+    EXPECT_EQ(saved(0).secondaryActiveColorPaletteName, "yellow");
+    EXPECT_EQ(ChangingRoomState::get().outfitsColorized, 1);
+    EXPECT_EQ(ChangingRoomState::get().outfitsUpgraded, 0);
+    back();
+
+    tap("Outfit1");
+    tap("CraftButton");
+    EXPECT_FALSE(saved(0).isActive);
+    EXPECT_TRUE(scripts<OutfitManager>()->getBoostedIdleTypeIdsForIdleType(IdleType::Floor).empty());
+    EXPECT_TRUE(scripts<OutfitManager>()->getBoostedSCMElements().empty());
+    back();
+
+    tap("Outfit0");
+    EXPECT_EQ(text("SecondaryColorBoostText"), "+22.5%");
+    EXPECT_FALSE(canTap("SelectColorButton"));
+    tap("DefaultOutfitButton");
+    tap("SelectColorButton");
+    EXPECT_TRUE(saved(0).isActive && saved(0).primaryDefaultColorActive && saved(0).secondaryDefaultColorActive);
+    EXPECT_EQ(saved(0).secondaryActiveColorPaletteName, "none");
+    EXPECT_EQ(saved(0).primaryColor, rgb(0x000000));
+}
+
+TEST_F(Tailoring, UpgradesEndAtTheTopLevel) {
+    openWorker(50'000, 14);
+    tap("CraftButton");
+    EXPECT_EQ(text("OutfitShadow/LevelText"), "Level 15");
+    EXPECT_FALSE(canTap("CraftButton"));
+    EXPECT_FALSE(isShown("NextFactorGO"));
+    back();
+    EXPECT_FALSE(isShown("Outfit0/Glow"));
+}
+
+TEST_F(Tailoring, ATrainOutfitIsCraftedInACityAndUsedUpCardsLeaveNoCell) {
+    own(1);
+    startAt(*this, Progress::MidGame, "Icecream_City");
+    open("Tailoring");
+    EXPECT_TRUE(isShown("Material5"));
+    tap("Card06");
+    tap("Outfit1");
+    EXPECT_EQ(text("FactorText"), "+10% train output");
+    tap("CraftButton");
+    back();
+    EXPECT_EQ(text("Material4/ContentBox/ContentTitle"), "Wool");
+    EXPECT_FALSE(isShown("Material5"));
+    restart(*this);
+    EXPECT_EQ(OutfitManager::getActiveOutfitForIdleType(IdleType::Car)->outfitName, "TrainWorker");
+}
+
+TEST_F(Tailoring, TheTutorialLeadsToTheFirstOutfitAndStartsOverIfLeft) {
+    own(1, 0, OutfitTutorialState::explainTailoring);
+    start(camp(2, false));
+    tap("TailoringButton");
+    EXPECT_FALSE(canTap("Outfit0"));
+    tap("ExplainTailoring/Button");
+    tap("Outfit1");
+    EXPECT_EQ(stage(), 1);
+    back();
+    tap("Outfit0");
+    EXPECT_EQ(stage(), 2);
+    back();
+    EXPECT_FALSE(isShown("TutorialGameObjectsTailoring/Tut01"));
+    back();
+
+    tap("TailoringButton");
+    EXPECT_TRUE(isShown("TutorialGameObjectsTailoring/Tut01"));
+    tap("Outfit0");
+    tap("ExplainTailoring/Button");
+    EXPECT_TRUE(isShown("TutorialGameObjects/Tut01"));
+    tap("CraftButton");
+    EXPECT_FALSE(isShown("Tut01"));
+    EXPECT_EQ(OutfitAndRessourceSaveData::load()->outfitTutorialCounter, 4);
+}
+
+TEST_F(Tailoring, TheForgeIsPointedOutAndTakesCardsFromTheShelf) {
+    for (const int cards : {9, 10}) {
+        own(cards);
+        start(camp(2, false));
+        tap("TailoringButton");
+        EXPECT_EQ(isShown("ForgeTutArrow"), cards == 10);
+        back();
+    }
+    Preferences::setInt("OpenForgeContent", 1);
+    tap("TailoringButton");
+    EXPECT_EQ(Preferences::getInt("OpenForgeContent"), 0);
+    tap("GotItButton");
+    tap("Card03");
+    tap("Material2");
+    tap("ForgeButton");
+    EXPECT_LT(held(Material::CarrotPowder), 10);
+    EXPECT_NE(text("Material2/ContentBox/ContentTitle") + text("Material2/ContentBox/TotalAmount"), "Carrot Powder10x");
+    tap("CloseForgeButton");
+    EXPECT_TRUE(canTap("Outfit0"));
+}
+
+} // namespace
+} // namespace quorrin

@@ -1,0 +1,39 @@
+#include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "gallery.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+const GalleryTour tailoring("tailoring", [](Gallery& game) {
+    game.boot();
+    OutfitAndRessourceSaveData save;
+    save.savedAmountOfRessources = {0, 2, 14, 96, 1, 0, 3, 8, 80, 1, 2, 0, 4, 120, 12, 0, 1, 5, 75, 9};
+    save.save();
+    startAt(game, Progress::MidGame);
+
+    game.tap("TailoringButton");
+    game.picture("tailoring_explanation");
+    game.tap("ExplainTailoring/Button");
+    game.picture("tailoring");
+    game.tap("Outfit0");
+    game.tap("ExplainTailoring/Button");
+    game.picture("changing_room_locked");
+    for (int level = 1; level <= 4; ++level)
+        game.tap("CraftButton");
+    game.picture("changing_room_upgraded");
+    game.wait(2);
+    game.tap("PrimaryColorButton");
+    game.tap("PrimaryColorScrollView/Color2/Button");
+    game.tap("SecondaryColorButton");
+    game.picture("changing_room_palette");
+    game.back();
+    game.tap("Card04");
+    game.tap("OpenForgeButton");
+    game.tap("GotItButton");
+    game.tap("Material1");
+    game.picture("tailoring_forge");
+});
+
+} // namespace
+} // namespace quorrin
