@@ -58,7 +58,7 @@ Layout withAccount(const Layout& scripts, std::string sceneLabel) {
 Layout basicScripts() {
     const Layout audio = group("AudioManager").with<AudioManager>();
     return withManagers<GameManager, ShopItemsManager, SaveLoadManager, SceneChangeManager, PlayerDataController,
-                        PlayerSessionsController, NotificationManager>(group("Scripts", {audio}));
+                        PlayerSessionsController, NotificationManager, AttributionScript>(group("Scripts", {audio}));
 }
 
 /// What production scenes and cities share. The ledger comes after all that it needs for the time away: the quests
@@ -76,7 +76,7 @@ Layout playScripts() {
 } // namespace
 
 Layout startScreenScripts() {
-    return withManagers<AttributionScript, PushNotificationStarter>(withAccount(basicScripts(), "loading"));
+    return withManagers<PushNotificationStarter>(withAccount(basicScripts(), "loading"));
 }
 
 Layout productionScripts() {

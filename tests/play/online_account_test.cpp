@@ -2,6 +2,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "platform/services/attribution.hpp"
 #include "platform/storage/preferences.hpp"
 #include "shop_online/account/user_controller.hpp"
 #include "shop_online/referral/refer_friends.hpp"
@@ -40,7 +41,6 @@ protected:
         waitForScene(scene);
         wait(1);
     }
-
 };
 
 TEST_F(Account, IsMadeOnceBoundAndThenReportedAtEachStart) {
@@ -68,6 +68,15 @@ TEST_F(Account, IsMadeOnceBoundAndThenReportedAtEachStart) {
     for (const char* once : {"create_user", "add_user_platform", "statistic_app_start"})
         EXPECT_EQ(server.requests(once).size(), 1u) << once;
     EXPECT_THAT(server.requests("check_userdata"), IsEmpty());
+}
+
+TEST_F(Account, TheFirstRunsInviteLinkNamesItAndLateConversionDataIsKept) {
+    options.settings["inviteUrl"] = "https://invite.example/";
+    writeSave(false);
+    launchIntoGame();
+    EXPECT_THAT(Preferences::getString("InviteLink"), HasSubstr("referrerName=7"));
+    service<Attribution>().onConversionData(R"({"af_status":"Organic"})");
+    EXPECT_EQ(Preferences::getString("af_status"), R"("Organic")");
 }
 
 TEST_F(Account, APhoneAlsoReportsItsCountryAndSystem) {
@@ -221,7 +230,7 @@ TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {
     launch();
     findEarlierGame();
     restoreFrom({.body = R"([5, {}, {"Undefined":{}}, {"B1":3}, {"Game":{"savedActiveSceneId":"Choclate_City",)"
- R"("savedSuperCashMoney":{"value":9}}},)"
+                         R"("savedSuperCashMoney":{"value":9}}},)"
                          R"({"Game":{"savedActiveSceneId":"B1"}}])"});
     for (const char* complaint : {"Cannot find FileType of Undefined", "B1", "Dictionary already contains Game"})
         expectError(complaint);
@@ -235,9 +244,10 @@ TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {
 
 TEST_F(Restore, ABadDownloadCostsNoSave) {
     const std::string game = R"([{"Game":{"savedActiveSceneId":"B1"}}])";
-    for (const Answer& answer : {LoopbackServer::serverError(), LoopbackServer::junk(), LoopbackServer::cutOff(game),
-                                 Answer{.body = "[]"}, Answer{.body = R"([{"Game":{"savedActiveSceneId":"C1","savedSuperCashMoney":{"value":9}}}])"},
-                                 Answer{.body = R"([{"Game":{"savedActiveSceneId":"B1","savedSuperCashMoney":[]}}])"}}) {
+    for (const Answer& answer :
+         {LoopbackServer::serverError(), LoopbackServer::junk(), LoopbackServer::cutOff(game), Answer{.body = "[]"},
+          Answer{.body = R"([{"Game":{"savedActiveSceneId":"C1","savedSuperCashMoney":{"value":9}}}])"},
+          Answer{.body = R"([{"Game":{"savedActiveSceneId":"B1","savedSuperCashMoney":[]}}])"}}) {
         SCOPED_TRACE(answer.body);
         writeSave(false);
         launch();
@@ -248,10 +258,11 @@ TEST_F(Restore, ABadDownloadCostsNoSave) {
         EXPECT_THAT(text("MessageText"), HasSubstr("Something went wrong"));
         EXPECT_EQ(fileText("Game_save.json") + fileText("Scene_A1_save.json"), before);
         tap("OKButton");
+        scripts<GameManager>()->addCashMoney(500);
         tap("Panel/ContinueButton");
         wait(1);
         EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
-        EXPECT_EQ(cash(), 1e6);
+        EXPECT_EQ(cash(), 1e6 + 500) << "what was earned since the last save";
     }
     expectError("loadJSON");
     expectError("Constency Check failed!");

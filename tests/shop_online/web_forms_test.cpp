@@ -15,7 +15,7 @@ public:
     std::string status;
 
 protected:
-    std::vector<std::string> getApiParameters() const override { return {"a b/c?d#e", "", "z"}; }
+    std::string getApiParameterString() const override { return pathSegments({"a b/c?d#e", "", "z"}); }
     bool parseResult(const Json& answer) override {
         if (!answer.has("status")) return false;
         status = answer["status"].toText();

@@ -3,9 +3,9 @@
 #include "core/logging/orvel_logger.hpp"
 #include "platform/services/device.hpp"
 #include "platform/storage/json.hpp"
-#include "platform/storage/preferences.hpp"
 #include "platform/text/strings.hpp"
 #include "shop_online/account/user_controller.hpp"
+#include "shop_online/attribution/attribution_script.hpp"
 #include "shop_online/sessions/player_sessions_controller.hpp"
 
 namespace quorrin {
@@ -35,11 +35,9 @@ std::string CreateUserForm::getBasicOperatingSystem() {
     return "NoInfo";
 }
 
-std::vector<std::string> CreateUserForm::getApiParameters() const {
-    // The attribution status is stored with its quotes.
-    const bool isOrganic = Preferences::getString("af_status") == "\"Organic\"";
-    return {service<Device>().model(), service<Device>().language(), getBasicOperatingSystem(),
-            isOrganic ? "Organic" : "NonOrganic", PlayerSessionsController::getCountryCode()};
+std::string CreateUserForm::getApiParameterString() const {
+    return pathSegments({service<Device>().model(), service<Device>().language(), getBasicOperatingSystem(),
+                         AttributionScript::installSource(), PlayerSessionsController::getCountryCode()});
 }
 
 Routine CreateUserForm::Request() {

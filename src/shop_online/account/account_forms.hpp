@@ -27,7 +27,7 @@ public:
     Routine Request();
 
 protected:
-    std::vector<std::string> getApiParameters() const override;
+    std::string getApiParameterString() const override;
 };
 
 /// Asks which account a platform player is bound to.
@@ -36,7 +36,7 @@ public:
     void Request(std::string userId, std::string userSecret, std::string platformId, std::string platform);
 
 protected:
-    std::vector<std::string> getApiParameters() const override { return parameters; }
+    std::string getApiParameterString() const override { return pathSegments(parameters); }
 
 private:
     std::vector<std::string> parameters;
@@ -52,7 +52,7 @@ public:
     std::string StatusString() const { return statusString.value_or(""); }
 
 protected:
-    std::vector<std::string> getApiParameters() const override { return parameters; }
+    std::string getApiParameterString() const override { return pathSegments(parameters); }
     bool parseResult(const Json& answer) override;
 
 private:

@@ -43,7 +43,8 @@ Routine offerRestore() {
 SocialUser& SocialUser::Instance() {
     Handle<SocialUser>& instance = runState<SocialUserSlot>().instance;
     if (!instance) {
-        const Layout layout = group("SocialUser").with<SocialUser>().with<CheckPlatformSavedForm>().with<UserPlatformGameIdForm>();
+        const Layout layout =
+            group("SocialUser").with<SocialUser>().with<CheckPlatformSavedForm>().with<UserPlatformGameIdForm>();
         instance = Scenes::persistent().instantiate(layout)->get<SocialUser>();
         initAndroid();
     }
@@ -62,6 +63,8 @@ void SocialUser::initAndroid() {
 }
 
 void SocialUser::onStart() {
+    _checkPlatformSavedForm = get<CheckPlatformSavedForm>();
+    _userPlatformGameIdForm = get<UserPlatformGameIdForm>();
     service<SignIn>().onAuthenticated.add(this, &SocialUser::AuthenticateCallback);
     Authenticate();
 }
@@ -84,34 +87,50 @@ void SocialUser::AuthenticateCallback(bool success) {
     socialUserId = player.id;
     OrvelLogger::Info(
         fmt::format("SocialUser: signed in as {}, id {}, underage {}", userName, socialUserId, player.isUnderage));
-    startRoutine(findOrBindAccount());
 }
 
-Routine SocialUser::findOrBindAccount() {
-    co_await until(isAccountReadyForBinding);
-    const Handle<CheckPlatformSavedForm> form = get<CheckPlatformSavedForm>();
-    form->Request(UserController::GetUserId(), UserController::GetSecret(), socialUserId, getPlatformName());
-    while (!form->answerAvailable())
-        co_await nextFrame();
+// The binding
 
-    if (!form->HasResult()) {
-        OrvelLogger::Warning("SocialUser: no account is bound to this player");
-        co_await bindAccount();
-        co_return;
+template <class Form>
+void SocialUser::requestOnceReady(Form& form, State next) {
+    if (!hasInfos || !isAccountReadyForBinding()) return;
+    form.Request(UserController::GetUserId(), UserController::GetSecret(), socialUserId, getPlatformName());
+    _updateState = next;
+}
+
+void SocialUser::onFrame() {
+    switch (_updateState) {
+    case State::StartCheckPlatformSavedFormRequest:
+        requestOnceReady(*_checkPlatformSavedForm, State::WaitForCheckPlatformSavedFormRequestAnswer);
+        break;
+    case State::WaitForCheckPlatformSavedFormRequestAnswer:
+        if (_checkPlatformSavedForm->answerAvailable()) takeBoundAccount();
+        break;
+    case State::StartUserPlatformGameIdFormRequest:
+        requestOnceReady(*_userPlatformGameIdForm, State::WaitForUserPlatformGameIdFormRequestAnswer);
+        break;
+    case State::WaitForUserPlatformGameIdFormRequestAnswer:
+        if (_userPlatformGameIdForm->answerAvailable()) finishBinding();
+        break;
+    case State::NothingToDo: break;
     }
-    UserController::SetUserId(form->GetId(), form->GetSecret());
-    if (UserController::newUserWasCreated()) co_await offerRestore();
 }
 
-Routine SocialUser::bindAccount() {
-    co_await until(isAccountReadyForBinding);
-    const Handle<UserPlatformGameIdForm> form = get<UserPlatformGameIdForm>();
-    form->Request(UserController::GetUserId(), UserController::GetSecret(), socialUserId, getPlatformName());
-    while (!form->answerAvailable())
-        co_await nextFrame();
+void SocialUser::takeBoundAccount() {
+    if (!_checkPlatformSavedForm->HasResult()) {
+        OrvelLogger::Warning("SocialUser: no account is bound to this player");
+        _updateState = State::StartUserPlatformGameIdFormRequest;
+        return;
+    }
+    UserController::SetUserId(_checkPlatformSavedForm->GetId(), _checkPlatformSavedForm->GetSecret());
+    _updateState = State::NothingToDo;
+    if (UserController::newUserWasCreated()) startRoutine(offerRestore());
+}
 
-    if (form->HasResult())
-        OrvelLogger::Warning("SocialUser: UserPlatformGameIdForm status " + form->StatusString());
+void SocialUser::finishBinding() {
+    _updateState = State::NothingToDo;
+    if (_userPlatformGameIdForm->HasResult())
+        OrvelLogger::Warning("SocialUser: UserPlatformGameIdForm status " + _userPlatformGameIdForm->StatusString());
     else
         OrvelLogger::Warning("Error: SocialUser: UserPlatformGameIdForm NOT sent for userID QVT" +
                              UserController::GetUserId());

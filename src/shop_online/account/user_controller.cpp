@@ -20,7 +20,7 @@ constexpr int appStartTries = 3;
 
 /// It outlasts the scene that made the account, since the binding may be answered much later.
 struct AccountCreation {
-    bool hasStarted = false;
+    bool newUserCreated = false;
 };
 
 std::shared_ptr<const HttpResponse> sendGet(const std::string& path) {
@@ -55,16 +55,24 @@ void UserController::onCreate() {
 }
 
 void UserController::onStart() {
-    if (!isUserAlreadyCreated()) {
-        startRoutine(createUserOnceLocated());
-    } else {
+    if (isUserAlreadyCreated()) {
         startRoutine(CallStatistcAppStart());
-        if (checkIfCountryCodeIsViable())
-            handleUserDataRequest();
-        else
-            after(0, [this] { handleUserDataRequest(); });
+        userUpdateNeeded = !checkIfCountryCodeIsViable();
+        handleUserDataRequest();
+    } else if (checkIfCountryCodeIsViable()) {
+        startRoutine(RequestCreateUser());
+    } else {
+        userCreationNeeded = true;
     }
     showAccount();
+}
+
+void UserController::onFrame() {
+    if (userCreationNeeded && checkIfCountryCodeIsViable()) {
+        userCreationNeeded = false;
+        startRoutine(RequestCreateUser());
+    }
+    if (std::exchange(userUpdateNeeded, false)) handleUserDataRequest();
 }
 
 // Making the account
@@ -73,14 +81,8 @@ bool UserController::checkIfCountryCodeIsViable() {
     return !PlayerSessionsController::getCountryCode().empty();
 }
 
-Routine UserController::createUserOnceLocated() {
-    while (!checkIfCountryCodeIsViable())
-        co_await nextFrame();
-    co_await RequestCreateUser();
-}
-
 Routine UserController::RequestCreateUser() {
-    runState<AccountCreation>().hasStarted = true;
+    runState<AccountCreation>().newUserCreated = true;
     OrvelLogger::Info("System language: " + service<Device>().language());
     CreateUserForm form;
     co_await form.Request();
@@ -94,7 +96,7 @@ void UserController::createUAForm() {
 }
 
 bool UserController::newUserWasCreated() {
-    return runState<AccountCreation>().hasStarted;
+    return runState<AccountCreation>().newUserCreated;
 }
 
 void UserController::loadOldUserFoundScene() {
@@ -127,18 +129,20 @@ Routine UserController::CallStatistcAppStart() {
             logFailure("Cannot read the answer to statistic_app_start");
             co_return;
         }
-        if (!answer->has("status")) {
-            logFailure(failed + "Answer with no status: <" + describeAnswer(*response) + ">");
-            continue;
-        }
-        const std::string status = (*answer)["status"].toText();
-        if (status == "updated" || status == "added")
-            OrvelLogger::Info("User <" + userId + "> existiert bereits!");
-        else
-            startRoutine(RequestCreateUser());
-        co_return;
+        if (getUserIdFrom_statistic_app_start_JSonAnswer(*answer, userId)) co_return;
+        logFailure(failed + "Answer with no status: <" + describeAnswer(*response) + ">");
     }
     logFailure("Too many errors in statistic_app_start web request");
+}
+
+bool UserController::getUserIdFrom_statistic_app_start_JSonAnswer(const Json& answer, const std::string& userId) {
+    if (!answer.has("status")) return false;
+    const std::string status = answer["status"].toText();
+    if (status == "updated" || status == "added")
+        OrvelLogger::Info("User <" + userId + "> existiert bereits!");
+    else
+        startRoutine(RequestCreateUser());
+    return true;
 }
 
 // What the scene shows of it

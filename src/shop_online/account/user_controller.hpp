@@ -4,6 +4,8 @@
 
 namespace quorrin {
 
+class Json;
+
 /// The device's account on the web API: an id and a secret that the server issues and every request carries.
 /// In a scene it makes the account if there is none, and otherwise reports the start.
 class UserController : public Component {
@@ -32,14 +34,19 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    void onFrame() override;
 
 private:
     void showAccount();
-    Routine createUserOnceLocated();
     Routine RequestCreateUser();
     Routine CallStatistcAppStart();
+    /// False if the answer has no status. Asks for a new account if the server does not know this one.
+    bool getUserIdFrom_statistic_app_start_JSonAnswer(const Json& answer, const std::string& userId);
 
     std::string sceneLabel;
+    /// Both wait for the country code: the account for as long as it takes, the report for one frame.
+    bool userCreationNeeded = false;
+    bool userUpdateNeeded = false;
 };
 
 } // namespace quorrin

@@ -27,14 +27,6 @@ std::vector<std::string> tokensOf(const std::string& conversionData, std::string
     return tokens;
 }
 
-auto logAs(const char* topic) {
-    return [topic](const std::string& text) { attribution().log(topic, text); };
-}
-
-auto storeAs(const char* key) {
-    return [key](const std::string& text) { Preferences::setString(key, text); };
-}
-
 } // namespace
 
 void AttributionScript::sendEvent(const std::string& name, const Attribution::Values& values) {
@@ -59,25 +51,52 @@ void AttributionScript::onStart() {
     attribution().start();
     attribution().setInviteTemplate(Settings::get("inviteTemplateId"));
     Preferences::setString("af_referral_uid", userId);
-    attribution().generateInviteLink({{"channel", "channel_name"}, {"referrerName", userId}});
+    const Attribution::Values inviteDicionary{{"channel", "channel_name"}, {"referrerName", userId}};
+    attribution().generateInviteLink(inviteDicionary);
     attribution().log("GeneratedUserLink", "channel=channel_name, referrerName=" + userId);
 }
 
 void AttributionScript::listenForConversionData() {
-    attribution().onConversionData.add(this, [](const std::string& data) {
-        attribution().log("didReceiveConversionData", data);
-        setUserDataController(data);
-        setRefererId(data);
-    });
-    attribution().onConversionDataFailed.add(this, logAs("didReceiveConversionDataWithError"));
-    attribution().onAppOpen.add(this, logAs("onAppOpenAttribution"));
-    attribution().onAppOpenFailed.add(this, logAs("onAppOpenAttributionFailure"));
+    attribution().onConversionData.add(this, onConversionDataSuccess);
+    attribution().onConversionDataFailed.add(this, onConversionDataFail);
+    attribution().onAppOpen.add(this, onAppOpenAttribution);
+    attribution().onAppOpenFailed.add(this, onAppOpenAttributionFailure);
 }
 
 void AttributionScript::listenForLinks() {
-    attribution().onInviteLink.add(this, storeAs("InviteLink"));
-    attribution().onInviteLinkFailed.add(this, logAs("generatedLinkError"));
-    attribution().onStoreLink.add(this, storeAs("StoreLink"));
+    attribution().onInviteLink.add(this, onInviteLinkGenerated);
+    attribution().onInviteLinkFailed.add(this, onInviteLinkGeneratedFailure);
+    attribution().onStoreLink.add(this, onOpenStoreLinkGenerated);
+}
+
+void AttributionScript::onConversionDataSuccess(const std::string& conversionData) {
+    attribution().log("didReceiveConversionData", conversionData);
+    setUserDataController(conversionData);
+    setRefererId(conversionData);
+}
+
+void AttributionScript::onConversionDataFail(const std::string& error) {
+    attribution().log("didReceiveConversionDataWithError", error);
+}
+
+void AttributionScript::onAppOpenAttribution(const std::string& attributionData) {
+    attribution().log("onAppOpenAttribution", attributionData);
+}
+
+void AttributionScript::onAppOpenAttributionFailure(const std::string& error) {
+    attribution().log("onAppOpenAttributionFailure", error);
+}
+
+void AttributionScript::onInviteLinkGenerated(const std::string& link) {
+    Preferences::setString("InviteLink", link);
+}
+
+void AttributionScript::onInviteLinkGeneratedFailure(const std::string& error) {
+    attribution().log("generatedLinkError", error);
+}
+
+void AttributionScript::onOpenStoreLinkGenerated(const std::string& link) {
+    Preferences::setString("StoreLink", link);
 }
 
 void AttributionScript::setUserDataController(const std::string& conversionData) {

@@ -23,6 +23,13 @@ protected:
 private:
     void listenForConversionData();
     void listenForLinks();
+    static void onConversionDataSuccess(const std::string& conversionData);
+    static void onConversionDataFail(const std::string& error);
+    static void onAppOpenAttribution(const std::string& attributionData);
+    static void onAppOpenAttributionFailure(const std::string& error);
+    static void onInviteLinkGenerated(const std::string& link);
+    static void onInviteLinkGeneratedFailure(const std::string& error);
+    static void onOpenStoreLinkGenerated(const std::string& link);
     static void setUserDataController(const std::string& conversionData);
     static void setRefererId(const std::string& conversionData);
 };

@@ -9,13 +9,19 @@
 #include <charconv>
 
 namespace quorrin {
+namespace {
 
-std::vector<std::string> ReferFriends::getApiParameters() const {
-    return {UserController::GetUserId(), UserController::GetSecret()};
+constexpr const char* formKeyRefer = "refer_player";
+constexpr const char* formKeyAllReferred = "get_referred_players";
+
+} // namespace
+
+std::string ReferFriends::getApiParameterString() const {
+    return pathSegments({UserController::GetUserId(), UserController::GetSecret()});
 }
 
 Routine ReferFriends::Request() {
-    co_await requestITso("get_referred_players");
+    co_await requestITso(formKeyAllReferred);
     OrvelLogger::Info("Request started");
 }
 
@@ -39,7 +45,7 @@ void ReferFriends::sendNewReferPlayerRequest(const std::string& invitedUser) {
 
 Routine ReferFriends::sendReferPlayerRequestToServer(std::string jsonString) {
     const auto response = service<Http>().send(
-        createPostWebRequest(serverUrl(), apiPath("refer_player", getApiParameters()), std::move(jsonString), false));
+        createPostWebRequest(serverUrl(), formKeyRefer + getApiParameterString(), std::move(jsonString), false));
     co_await answerOf(response);
     if (response->succeeded())
         OrvelLogger::Fine("SaveLoadManager: Referring player upload complete!");

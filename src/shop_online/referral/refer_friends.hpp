@@ -12,7 +12,7 @@ public:
     void sendNewReferPlayerRequest(const std::string& invitedUser);
 
 protected:
-    std::vector<std::string> getApiParameters() const override;
+    std::string getApiParameterString() const override;
     bool parseResult(const Json& answer) override;
 
 private:

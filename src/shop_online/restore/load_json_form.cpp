@@ -27,15 +27,15 @@ std::string playableSceneOf(const std::string& gameFile) {
 } // namespace
 
 void LoadJSONForm::Request(std::string userId, std::string secret) {
-    isParsed = false;
-    files.clear();
-    newSceneId.clear();
+    has_result = false;
+    fileType2JSonDictionary.clear();
+    _newSceneId.clear();
     account = {std::move(userId), std::move(secret)};
     startRoutine(requestITso("loadJSON"));
 }
 
 bool LoadJSONForm::parseResult(const Json& answer) {
-    isParsed = true;
+    has_result = true;
     if (!answer.isArray()) return true;
     for (const Json& element : answer.items()) {
         if (!element.isObject() || element.size() == 0) continue;
@@ -52,27 +52,28 @@ void LoadJSONForm::keepFile(const std::string& typeName, const Json& content) {
 
     const std::string text = content.dump(JsonStyle::Pretty) + "\n";
     OrvelLogger::Info(fmt::format("JSon content length:{}", text.size()));
-    if (!files.emplace(type, text).second) return OrvelLogger::Error("Dictionary already contains " + typeName);
-    if (type == FileType::Game) newSceneId = playableSceneOf(text);
+    if (!fileType2JSonDictionary.emplace(type, text).second)
+        return OrvelLogger::Error("Dictionary already contains " + typeName);
+    if (type == FileType::Game) _newSceneId = playableSceneOf(text);
 }
 
 bool LoadJSONForm::ProcessDownloadedFiles() {
-    OrvelLogger::Info(fmt::format("Processing {} loaded scenes", files.size()));
-    if (newSceneId.empty()) {
+    OrvelLogger::Info(fmt::format("Processing {} loaded scenes", fileType2JSonDictionary.size()));
+    if (_newSceneId.empty()) {
         OrvelLogger::Error("Constency Check failed!");
         return false;
     }
     GameSceneManager::setGameStarted(false);
-    for (const auto& [type, text] : files)
+    for (const auto& [type, text] : fileType2JSonDictionary)
         SaveLoadManager::SaveJSon(type, text);
     // What is never uploaded, such as the paid products, cannot have come back and must stay.
     for (const FileType type : filesTypesToSaveToServer)
-        if (!files.contains(type)) SaveLoadManager::DeleteFileType(type);
+        if (!fileType2JSonDictionary.contains(type)) SaveLoadManager::DeleteFileType(type);
     SaveLoadManager::setSavingStopped(true);
 
     // These two outlast scenes.
     RessourceManager::getInstance().Reload();
-    SkillTreeManager::Instance().Reload(newSceneId);
+    SkillTreeManager::Instance().Reload(_newSceneId);
     return true;
 }
 

@@ -11,23 +11,23 @@ namespace quorrin {
 class LoadJSONForm : public FormBase {
 public:
     void Request(std::string userId, std::string secret);
-    bool hasResult() const { return isParsed; }
+    bool hasResult() const { return has_result; }
     /// Where the downloaded game was left; empty unless it is a game that can be started.
-    const std::string& GetNewSceneId() const { return newSceneId; }
+    const std::string& GetNewSceneId() const { return _newSceneId; }
     /// False, with no file touched, if no such game has come. After true nothing is saved until it has been loaded.
     bool ProcessDownloadedFiles();
 
 protected:
-    std::vector<std::string> getApiParameters() const override { return account; }
+    std::string getApiParameterString() const override { return pathSegments(account); }
     bool parseResult(const Json& answer) override;
 
 private:
     void keepFile(const std::string& typeName, const Json& content);
 
     std::vector<std::string> account;
-    std::map<FileType, std::string> files;
-    std::string newSceneId;
-    bool isParsed = false;
+    std::map<FileType, std::string> fileType2JSonDictionary;
+    std::string _newSceneId;
+    bool has_result = false;
 };
 
 } // namespace quorrin

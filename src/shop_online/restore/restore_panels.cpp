@@ -49,15 +49,15 @@ void RestoreScorePanelController::OnFindOldUserButtonClicked() {
     startRoutine(findOldUser());
 }
 
-void RestoreScorePanelController::showNewAccountGroup() {
+void RestoreScorePanelController::NewGroupSetActive(bool active) {
     for (const char* name : {"NewUserIdLabel", "FieldBackgroundNewUser", "NewUserId", "RestoreButton"})
-        child(name)->show();
+        child(name)->setActive(active);
 }
 
 Routine RestoreScorePanelController::findOldUser() {
     // The form serves one request at a time, and once it has answered there is nothing left to find.
     child("FindButton")->hide();
-    showNewAccountGroup();
+    NewGroupSetActive(true);
     const Handle<CheckPlatformSavedForm> form = get<CheckPlatformSavedForm>();
     form->Request(UserController::GetUserId(), UserController::GetSecret(), SocialUser::Instance().GetUserId(),
                   SocialUser::getPlatformName());
@@ -88,18 +88,18 @@ Routine RestoreScorePanelController::LoadFiles(std::string userId, std::string s
     exitButton->setInteractable(false);
     setPanelActive("LoadingPanel");
     const Handle<Label> timePassed = child<Label>("LoadingPanel/Panel/TimePassed");
-    const double startTime = Time::now();
+    const double filesLoadingStartTime = Time::now();
     const Handle<LoadJSONForm> form = child<LoadJSONForm>("LoadJSONForm");
     form->Request(std::move(userId), std::move(secret));
     while (!form->answerAvailable()) {
-        timePassed->setText(BoostInfo::TimeSpanToString(static_cast<float>(Time::now() - startTime)));
+        timePassed->setText(BoostInfo::TimeSpanToString(static_cast<float>(Time::now() - filesLoadingStartTime)));
         co_await nextFrame();
     }
 
     // A panel that is on its way out could not lead into the restored game any more.
     if (object().scene().isUnloading()) co_return;
     filesAreReplaced = form->hasResult() && form->ProcessDownloadedFiles();
-    sceneIdToContinueIn = filesAreReplaced ? form->GetNewSceneId() : GameManager::getActiveSceneId();
+    _newSceneId = filesAreReplaced ? form->GetNewSceneId() : GameManager::getActiveSceneId();
     finishRestore(filesAreReplaced);
 }
 
@@ -116,8 +116,10 @@ void RestoreScorePanelController::finishRestore(bool succeeded) {
 // Leaving
 
 void RestoreScorePanelController::OnContinueButtonClicked() {
-    // Not through SceneChangeManager, which would save the game that has just been replaced.
-    if (!Scenes::isChangingBaseScene()) Scenes::load(GameManager::getSceneNameFromSceneId(sceneIdToContinueIn));
+    if (Scenes::isChangingBaseScene()) return;
+    // The open game is saved only if it is the one that goes on.
+    if (!filesAreReplaced) sceneChangeManager->saveToJSONs();
+    Scenes::load(GameManager::getSceneNameFromSceneId(_newSceneId));
 }
 
 void RestoreScorePanelController::OnCallSettingsButtonClicked() {

@@ -31,14 +31,14 @@ protected:
 
 private:
     void setPanelActive(std::string_view part);
-    void showNewAccountGroup();
+    void NewGroupSetActive(bool active);
     Routine findOldUser();
     Routine LoadFiles(std::string userId, std::string secret);
     void finishRestore(bool succeeded);
 
     /// The earlier account; empty until it is found.
     std::string newUserId, newSecret;
-    std::string sceneIdToContinueIn;
+    std::string _newSceneId;
     bool filesAreReplaced = false;
 };
 

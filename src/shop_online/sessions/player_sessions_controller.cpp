@@ -15,7 +15,8 @@ namespace quorrin {
 
 namespace {
 
-constexpr SessionTicks gapForNewSession = 300 * ticksPerSecond;
+/// In ticks, despite its name.
+constexpr SessionTicks timeInSecondsRequiredForNewSession = 300 * ticksPerSecond;
 constexpr SessionTicks shortestRealPause = ticksPerSecond / 10;
 constexpr const char* uploadPath = "/dev/uploadplayerdata070621/PlayerSessionDataStreamVTO-04-06-21";
 
@@ -25,6 +26,13 @@ PlaySession& current() {
 
 SessionTicks now() {
     return static_cast<SessionTicks>(Time::clock());
+}
+
+/// A push may have been opened, or a lookup answered, since the file was written.
+PlaySession withNews(PlaySession saved) {
+    saved.cameFromPushNotification |= current().cameFromPushNotification;
+    if (current().location.isKnown()) saved.location = current().location;
+    return saved;
 }
 
 } // namespace
@@ -70,28 +78,29 @@ void PlayerSessionsController::onFrame() {
 }
 
 void PlayerSessionsController::loadSessionFromJSON() {
-    PlayerSessionDataForm file;
-    const auto saved = SaveLoadManager::LoadFromJSon<PlayerSessionDataForm>(FileType::PlayerSession);
-    if (saved) file = *saved;
-    // A push may have been opened, or a lookup answered, since the file was written.
-    file.session.cameFromPushNotification |= current().cameFromPushNotification;
-    if (current().location.isKnown()) file.session.location = current().location;
-    current() = file.session;
-    PlayerDataController::setRecords(std::move(file.statistics));
+    auto file = SaveLoadManager::LoadFromJSon<PlayerSessionDataForm>(FileType::PlayerSession);
     isLoaded = true;
+    if (file) return takeOver(std::move(*file));
 
-    if (!saved) {
-        current().endTimeForSession = now();
-        startNewSession();
-    } else if (!current().location.isKnown()) {
-        startLocationRequest();
-    }
+    current() = withNews({});
+    current().endTimeForSession = now();
+    PlayerDataController::createNewTotalCountersDataForm();
+    startNewSession();
+}
+
+void PlayerSessionsController::takeOver(PlayerSessionDataForm file) {
+    current() = withNews(std::move(file.session));
+    PlayerDataController::setShopDataForm(std::move(file.statistics.shop));
+    PlayerDataController::setAdvertisementDataForm(std::move(file.statistics.advertisement));
+    PlayerDataController::setGeneralDataForm(std::move(file.statistics.general));
+    PlayerDataController::setTotalCountersDataForm(file.statistics.total);
+    if (!current().location.isKnown()) startLocationRequest();
 }
 
 void PlayerSessionsController::initializeSession() {
     // Unsigned on purpose: a clock that was set back gives a huge gap, and so a new session.
     const SessionTicks gap = now() - current().endTimeForSession;
-    if (gap > gapForNewSession && current().gameHasBeenPausedOrQuitted) {
+    if (gap > timeInSecondsRequiredForNewSession && current().gameHasBeenPausedOrQuitted) {
         current().gameHasBeenPausedOrQuitted = false;
         current().timespanBetweenSessions = gap;
         startRoutine(uploadSession());
@@ -108,13 +117,18 @@ void PlayerSessionsController::continueSession(SessionTicks timeAway) {
     if (current().location.isFailure()) startLocationRequest();
 }
 
-void PlayerSessionsController::startNewSession() {
+void PlayerSessionsController::setSessionValues() {
     PlaySession& session = current();
     session.startTimeForSession = now();
     session.pauseTimeForSession = 0;
     ++session.totalSessions;
     session.sessionID = Random::uniqueId();
     PlayerDataController::addTotalPlayTime(session.totalTimeForSession);
+    aggregateSessionValues();
+}
+
+void PlayerSessionsController::startNewSession() {
+    setSessionValues();
     PlayerDataController::createAllDataFormClasses();
     startLocationRequest();
     // Or the next scene would read the ended session again, and upload it a second time.
@@ -148,13 +162,16 @@ Routine PlayerSessionsController::lookUpLocation() {
     }
 }
 
-Routine PlayerSessionsController::uploadSession() {
+std::string PlayerSessionsController::getJSON() {
     const auto fileText = service<Files>().read(fileNameOf(FileType::PlayerSession));
-    if (!fileText) {
-        OrvelLogger::Error("Can't find JSON of filetype SaveLoadManager.FileType.PlayerSession");
-        co_return;
-    }
-    const std::string body = R"({"Data":)" + *fileText + "}";
+    if (!fileText) OrvelLogger::Error("Can't find JSON of filetype SaveLoadManager.FileType.PlayerSession");
+    return fileText.value_or("");
+}
+
+Routine PlayerSessionsController::uploadSession() {
+    const std::string fileText = getJSON();
+    if (fileText.empty()) co_return;
+    const std::string body = R"({"Data":)" + fileText + "}";
     const auto response = service<Http>().send(
         FormBase::createPostWebRequest(Settings::get("sessionUploadHost"), uploadPath, body, true));
     co_await answerOf(response);

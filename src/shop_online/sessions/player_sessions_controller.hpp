@@ -28,7 +28,11 @@ protected:
 
 private:
     void loadSessionFromJSON();
+    void takeOver(PlayerSessionDataForm file);
     void initializeSession();
+    static void setSessionValues();
+    /// The text of the session file; empty if there is none.
+    static std::string getJSON();
     void continueSession(SessionTicks timeAway);
     Routine lookUpLocation();
     Routine uploadSession();

@@ -161,8 +161,24 @@ const PlayStatistics& PlayerDataController::records() {
     return runState<PlayStatistics>();
 }
 
-void PlayerDataController::setRecords(PlayStatistics records) {
-    runState<PlayStatistics>() = std::move(records);
+void PlayerDataController::setShopDataForm(ShopDataForm form) {
+    shop() = std::move(form);
+}
+
+void PlayerDataController::setAdvertisementDataForm(AdvertisementDataForm form) {
+    advertisement() = std::move(form);
+}
+
+void PlayerDataController::setGeneralDataForm(GeneralDataForm form) {
+    general() = std::move(form);
+}
+
+void PlayerDataController::setTotalCountersDataForm(TotalCountersDataForm form) {
+    total() = std::move(form);
+}
+
+void PlayerDataController::createNewTotalCountersDataForm() {
+    total() = {};
 }
 
 void PlayerDataController::createAllDataFormClasses() {

@@ -35,7 +35,11 @@ public:
     static ZezoBonuses getZezoBonusByName(const std::string& bonusName);
 
     static const PlayStatistics& records();
-    static void setRecords(PlayStatistics records);
+    static void setShopDataForm(ShopDataForm form);
+    static void setAdvertisementDataForm(AdvertisementDataForm form);
+    static void setGeneralDataForm(GeneralDataForm form);
+    static void setTotalCountersDataForm(TotalCountersDataForm form);
+    static void createNewTotalCountersDataForm();
     /// Starts the three session records afresh.
     static void createAllDataFormClasses();
     static void addTotalPlayTime(SessionTicks lastSessionTime);

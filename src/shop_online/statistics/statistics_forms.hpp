@@ -11,7 +11,7 @@ public:
     void Request(const std::string& userId, const std::string& secret, const std::string& ads);
 
 protected:
-    std::vector<std::string> getApiParameters() const override { return {_userId, _secret, _ads}; }
+    std::string getApiParameterString() const override { return pathSegments({_userId, _secret, _ads}); }
     bool readsAnswer() const override { return false; }
 
 private:

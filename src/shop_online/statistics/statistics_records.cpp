@@ -2,8 +2,6 @@
 
 #include "platform/storage/fields.hpp"
 
-#include <algorithm>
-
 namespace quorrin {
 
 namespace {
@@ -32,31 +30,6 @@ std::size_t slotOf(VideoRequestors requestor) {
     return static_cast<std::size_t>(requestor) - 1;
 }
 
-float rate(int count, int per) {
-    return per == 0 ? 0 : static_cast<float>(count) / static_cast<float>(per);
-}
-
-void deriveReactionTimes(AdvertisementDataForm& session, TotalCountersDataForm& total) {
-    const int offers = static_cast<int>(session.allZezoBonusesForSession.size());
-    if (offers == 0) return;
-    float sum = 0;
-    for (const ZezoBonusTracker& offer : session.allZezoBonusesForSession)
-        sum += offer.playerReactionTime;
-    const float mean = sum / static_cast<float>(offers);
-    const bool isNews = mean != session.averageReactionTimeOnZezoInSession;
-    session.averageReactionTimeOnZezoInSession = mean;
-
-    float& allTime = total.averageReactionTimeOnZezoTotal;
-    const int rewards = total.videos.of(VideoRequestors::ZezoBonus);
-    if (rewards <= 0) {
-        allTime = 0;
-    } else if (isNews || allTime == 0) {
-        // Only when there is news, or every save would weigh this session in once more.
-        const int earlier = std::max(rewards - offers, 0);
-        allTime = (allTime * static_cast<float>(earlier) + sum) / static_cast<float>(earlier + offers);
-    }
-}
-
 } // namespace
 
 void VideoCounters::count(VideoRequestors requestor) {
@@ -70,27 +43,6 @@ int VideoCounters::of(VideoRequestors requestor) const {
 void VideoCounters::describe(Fields& f, const std::string& keySuffix) {
     for (const auto& [stem, requestor] : videoKeys)
         f(stem + keySuffix, counts[slotOf(requestor)]);
-}
-
-void PlayStatistics::deriveRates(int sessions) {
-    shop.conversionRateCashPurchasePerSession = rate(shop.cashPurchasesPerSession, shop.openShopCounterPerSession);
-    shop.conversionRateDiamondsPurchasePerShopOpening =
-        rate(shop.diamondsPurchasesInShopPerSession, shop.openShopCounterPerSession);
-
-    advertisement.zezoConversionRateTotal =
-        rate(total.videos.of(VideoRequestors::ZezoBonus), total.totalZezoAdsOffered);
-    advertisement.zezoConversionRateInSession =
-        rate(advertisement.videos.of(VideoRequestors::ZezoBonus), advertisement.zezoAdsOfferedInSession);
-    deriveReactionTimes(advertisement, total);
-    advertisement.averageAdsWatchedPerSession = rate(total.totalAdsWatched, sessions);
-
-    general.averageQuestsChocContinentPerSession = rate(
-        total.totalStoryQuestsCompletedInChocContinent + total.totalSpecialQuestsCompletedForChocContinent, sessions);
-
-    total.totalConversionRateCashPurchase = rate(total.totalInAppPurchases, sessions);
-    total.totalConversionRateDiamondsPurchase = rate(total.totalDiamondsPurchases, sessions);
-    total.totalConversionRateDiamondsPurchasPerShopOpening =
-        rate(total.totalDiamondsPurchasesInShop, total.openShopCounter);
 }
 
 void DiamondPurchase::describe(Fields& f) {

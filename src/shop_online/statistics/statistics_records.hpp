@@ -180,8 +180,22 @@ struct PlayStatistics {
     GeneralDataForm general;
     TotalCountersDataForm total;
 
-    /// Works out every rate and average from the counters; a zero divisor gives 0.
+    /// Fills in every rate and average from the counters.
     void deriveRates(int sessions);
+
+    // A rate is 0 when its divisor is.
+    float getConversionRateForIAPPerSession() const;
+    float getConversionRateForDiamondsPurchasePerShopOpeningPerSession() const;
+    float getTotalConversionRateForCashPurchase(int sessions) const;
+    float getTotalConversionRateForDiamondsPurchase(int sessions) const;
+    float getTotalConversionRateForDiamondsPurchasePerShopOpening() const;
+    float calculateAverageQuestsPerSession(int sessions) const;
+    float calculateTotalZezoConversionRate() const;
+    float calculateZezoConversionRatePerSession() const;
+    float calcAverageAdsWatchedPerSession(int sessions) const;
+    float calcReactionTimeOnZezoForSession() const;
+    /// The earlier average, weighted by the earlier rewards, blended with this session's.
+    float calcReactionTimeOnZezoTotal() const;
 };
 
 } // namespace quorrin

@@ -34,7 +34,7 @@ RewardedVideo& platform() {
     return service<RewardedVideo>();
 }
 
-std::string adUnit() {
+std::string RewardedVideoAppKey() {
     return Settings::get("videoAdUnit");
 }
 
@@ -83,7 +83,7 @@ void RewardedVideoService::listenToPlatform() {
 
 void RewardedVideoService::LoadRewardedAd() {
     adsAvailable = false;
-    platform().load(adUnit());
+    platform().load(RewardedVideoAppKey());
 }
 
 bool RewardedVideoService::isAdAvailable() const {
@@ -98,7 +98,7 @@ bool RewardedVideoService::watchAd(const std::string& adPlacementName, VideoRequ
         return false;
     }
     const bool isShowing = static_cast<bool>(_videoWatchedDelegate.call);
-    if (isShowing || !platform().isReady(adUnit())) {
+    if (isShowing || !platform().isReady(RewardedVideoAppKey())) {
         OrvelLogger::Warning(call + ": No Video available");
         return false;
     }
@@ -107,7 +107,7 @@ bool RewardedVideoService::watchAd(const std::string& adPlacementName, VideoRequ
     rewardName = adPlacementName;
     GameManager::PauseMusic();
     OrvelLogger::Info(call);
-    platform().show(adUnit(),
+    platform().show(RewardedVideoAppKey(),
                     requestorNames.at(static_cast<int>(videoRequestor) - 1) + AttributionScript::installSource());
     return true;
 }

@@ -34,11 +34,15 @@ std::string FormBase::EscapeUriStringAndSlash(std::string_view text) {
     return escaped;
 }
 
+std::string FormBase::pathSegments(const std::vector<std::string>& values) {
+    std::string segments;
+    for (const std::string& value : values)
+        segments += "/" + EscapeUriStringAndSlash(value);
+    return segments;
+}
+
 std::string FormBase::apiPath(std::string_view formKey, const std::vector<std::string>& parameters) {
-    std::string path(formKey);
-    for (const std::string& parameter : parameters)
-        path += "/" + EscapeUriStringAndSlash(parameter);
-    return path;
+    return std::string(formKey) + pathSegments(parameters);
 }
 
 HttpRequest FormBase::createGetWebRequest(std::string address, std::string path) {
@@ -54,7 +58,7 @@ HttpRequest FormBase::createPostWebRequest(std::string address, std::string path
 }
 
 HttpRequest FormBase::getWebRequest(std::string_view formKey) const {
-    return createGetWebRequest(serverUrl(), apiPath(formKey, getApiParameters()));
+    return createGetWebRequest(serverUrl(), std::string(formKey) + getApiParameterString());
 }
 
 Routine FormBase::requestITso(std::string formKey) {

@@ -27,8 +27,10 @@ public:
     HttpRequest getWebRequest(std::string_view formKey) const;
 
 protected:
-    /// The path parameters in order, not yet escaped.
-    virtual std::vector<std::string> getApiParameters() const { return {}; }
+    /// Each value escaped, and preceded by "/".
+    static std::string pathSegments(const std::vector<std::string>& values);
+    /// What follows the form key in the path.
+    virtual std::string getApiParameterString() const { return {}; }
     /// Reads a successful answer. False if it has not the expected shape; the result must then stay as it was.
     virtual bool parseResult(const Json& /*answer*/) { return true; }
     /// False for forms that only report, so that any text will do as their answer.
