@@ -1,10 +1,13 @@
 #include "city/happiness/happiness_controller.hpp"
+#include "core/offline/welcome_back_panel_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/switching/scene_change_manager.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
+#include "progression/prestige/prestige.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -36,6 +39,13 @@ protected:
         wait(.1);
     }
 
+    void relaunch(const std::string& expectedScene) {
+        launch();
+        waitForScene(expectedScene);
+        wait(.3);
+    }
+
+    static double candies() { return scripts<GameManager>()->getAmountOfSuperCandies(); }
     static double cash() { return scripts<GameManager>()->getCashMoney(); }
     /// A fifth of A1's rate, at the happiness that the time away has left.
     static double offlineRate() {
@@ -113,6 +123,80 @@ TEST_F(ComingBack, ARestartHoursLaterPaysAndShowsTheNewsOnce) {
     EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
     EXPECT_NEAR(cash(), expected, expected / 100);
     EXPECT_EQ(GameManager::getDiamonds(), 70);
+}
+
+TEST_F(ComingBack, ACitysOfferIsPaidOnceHoweverItsDialogEnds) {
+    const auto travelAway = [&] {
+        scripts<SceneChangeManager>()->UnloadAllAdditiveScenesBeforeLoadingScene("Scene_A1");
+        waitForScene("Scene_A1");
+        expectError("Missing answer");
+        scripts<SceneChangeManager>()->LoadScene("Choclate_City");
+        waitForScene("Choclate_City");
+        wait(.3);
+    };
+    const std::function<void()> endings[] = {[&] { kill(); }, [&] { quit(); }, [&] { tap("ButtonX1"); }, travelAway};
+    for (const auto& end : endings) {
+        startEarning(0, "Choclate_City");
+        scripts<SCMElementManager>()->getSCMElementAtIndex(0).unlocked = true;
+        pauseFor(tenHours);
+        const double offer = tenHours * scripts<SCMElementManager>()->getIdleSuperCandyProduction() / 5;
+        end();
+        for (int visit = 0; visit < 2; ++visit) {
+            if (isRunning()) kill();
+            relaunch("Choclate_City");
+            EXPECT_NEAR(candies(), offer, offer / 100) << "ending " << &end - endings << ", visit " << visit;
+        }
+    }
+}
+
+TEST_F(ComingBack, AKillUnderTheDialogAndAQuitWhileMinimisedLoseNothing) {
+    startEarning(0);
+    pauseFor(tenHours);
+    const double offer = tenHours * offlineRate();
+    kill();
+    relaunch("Scene_A1");
+    EXPECT_NEAR(cash(), offer, offer / 100);
+
+    engine().pause();
+    options.clock = addSeconds(options.clock, tenHours);
+    quit();
+    relaunch("WelcomeBackScene");
+    EXPECT_THAT(text("RemainingBoostText"), HasSubstr("10h 00m"));
+}
+
+TEST_F(ComingBack, DiamondsSpentInTheLastFrameStillBuyTheirFactor) {
+    startEarning(50);
+    pauseFor(tenHours);
+    const double expected = 5 * tenHours * offlineRate();
+    Scenes::findComponent<WelcomeBackPanelController>()->OnButtonX5Clicked();
+    restart(*this);
+    EXPECT_NEAR(cash(), expected, expected / 100);
+    EXPECT_EQ(GameManager::getDiamonds(), 0);
+}
+
+TEST_F(ComingBack, APrestigeCutShortEmptiesItsOwnSceneAndNoOther) {
+    startAt(*this, Progress::MidGame);
+    wait(1);
+    const std::vector floorsOfA1 = scripts<IdleManager>()->productionIdlesProps;
+    Prestige::resetScene("B1", 1);
+    kill();
+    relaunch("Scene_B1");
+    EXPECT_EQ(scripts<IdleManager>()->getPrestigeCounterForScene(), 1);
+    EXPECT_EQ(fileJson("Scene_A1_save.json")["savedFloorIdles"][0]["idleLevel"].asInt64(), floorsOfA1[0].idleLevel);
+
+    kill();
+    options.clock = addSeconds(options.clock, tenHours);
+    relaunch("Scene_B1");
+    EXPECT_EQ(scripts<IdleManager>()->getPrestigeCounterForScene(), 1);
+    EXPECT_THAT(scenes(), ElementsAre("Scene_B1")) << "an emptied scene earns nothing";
+}
+
+TEST_F(ComingBack, AFileThatNamesNoSceneLeadsToTheFirst) {
+    SavedGame save(*this, Progress::TutorialDone);
+    save.game.savedActiveSceneId = "C1";
+    save.write();
+    relaunch("Scene_A1");
+    EXPECT_EQ(cash(), 1e6);
 }
 
 TEST_F(ComingBack, EveryDamagedFileIsSetAsideAndTheVersionBeforeServes) {

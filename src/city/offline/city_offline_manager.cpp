@@ -3,6 +3,7 @@
 #include "city/state/city_manager.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/offline/offline_manager.hpp"
+#include "core/offline/welcome_back_answer.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -14,19 +15,17 @@
 #include "production_management/machine/scm_element_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 
+#include <cstdlib>
 #include <fmt/core.h>
 
 namespace quorrin {
 
 namespace {
 
-constexpr auto dialogName = "WelcomeBackScene";
-constexpr auto answerKey = "FactorAnswerFromWelcomeBack";
 constexpr int shortestPaidAbsence = 120;
 constexpr int welcomeBackTimeToShowDialogInSec = 5;
 /// While nobody watches, the machine is this many times slower.
 constexpr int offlineSlowdown = 5;
-constexpr double diamondFactor = 5;
 
 struct CityLeftAt {
     Ticks moment = 0;
@@ -36,12 +35,10 @@ double videoFactor() {
     return 3 * SkillTreeManager::Instance().getSkillFactor(SkillItemType::WelcomeBackBonus);
 }
 
-double factorOfAnswer(const std::string& answer) {
-    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor1") return 1;
-    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor2") return videoFactor();
-    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor5") return diamondFactor;
-    OrvelLogger::Error("Wrong answer received from WelcomeBack Scene");
-    return 0;
+/// Opening the dialog saves the city with the present time. Until it is paid, the offer is therefore noted under
+/// this preference, where it outlasts a kill or a journey.
+std::string unpaidOfferKey() {
+    return "UnpaidOfflineCandies:" + Scenes::baseName();
 }
 
 } // namespace
@@ -54,12 +51,16 @@ void CityOfflineManager::onFrame() {
     if (!waitFoSceneLoaded || !CityManager::CitySceneLoaded() || TutorialController::getTutorialStageForCity() <= 0)
         return;
     waitFoSceneLoaded = false;
+    if (const double unpaid = std::strtod(Preferences::getString(unpaidOfferKey()).c_str(), nullptr); unpaid > 0) {
+        calculatedOfflineEarnings = unpaid;
+        payOffered(1);
+    }
     HandleOfflineTime();
 }
 
 void CityOfflineManager::onPause(bool paused) {
     OrvelLogger::Info(fmt::format("CityOfflineManager paused: {}", paused));
-    if (waitFoSceneLoaded || SaveLoadManager::isSavingStopped())
+    if (waitFoSceneLoaded || SaveLoadManager::isSavingStopped() || Scenes::isChangingBaseScene())
         OrvelLogger::Info("_handleOfflineTimeNotPossible - bye!");
     else if (paused)
         oldDateTime() = Time::clock();
@@ -67,12 +68,8 @@ void CityOfflineManager::onPause(bool paused) {
         HandleOfflineTime();
 }
 
-// The city has just been saved with the present time, so what the dialog still offers would be lost.
 void CityOfflineManager::onQuit() {
-    if (!waitingForAnswer.isRunning()) return;
-    waitingForAnswer.stop();
-    payOffered(1);
-    scripts<SaveLoadManager>()->Save(true);
+    if (calculatedOfflineEarnings > 0) payOffered(WelcomeBackAnswer::take(videoFactor()).value_or(1));
 }
 
 // The machine's rate includes a running city boost, which may have ended since the rate was last worked out.
@@ -114,31 +111,36 @@ void CityOfflineManager::offerInDialog(double amount, double secondsAway) {
     Preferences::setString("WelcomeBack:OfflineTime", time);
     Preferences::setString("WelcomeBack:Earnings", offerTimes(1));
     Preferences::setString("WelcomeBack:EarningsX2", offerTimes(videoFactor()));
-    Preferences::setString("WelcomeBack:EarningsX5", offerTimes(diamondFactor));
+    Preferences::setString("WelcomeBack:EarningsX5", offerTimes(WelcomeBackAnswer::diamondFactor));
     Preferences::setString("SceneName", "City");
     Preferences::setString("WelcomeBackRemaingBoostText", sentence);
     OrvelLogger::Info(fmt::format("Calling WelcomeBack Scene with {} seconds to honor. remainingBoostText={}",
                                   roundHalfToEven(secondsAway), sentence));
 
+    Preferences::setString(unpaidOfferKey(), fmt::format("{}", calculatedOfflineEarnings));
+    Preferences::save();
+    scripts<CityManager>()->saveCityToJson();
+
+    WelcomeBackAnswer::forget();
     waitingForAnswer.stop();
     waitingForAnswer = startRoutine(awaitAnswer());
 }
 
 Routine CityOfflineManager::awaitAnswer() {
-    const Handle<Scene> outdated = Scenes::named(dialogName);
-    scripts<SceneChangeManager>()->UnloadAllAditiveScenesAndLoadNewAdditive(dialogName);
-    while (outdated || !Scenes::isLoaded(dialogName))
+    const Handle<Scene> outdated = Scenes::named(WelcomeBackAnswer::dialogScene);
+    scripts<SceneChangeManager>()->UnloadAllAditiveScenesAndLoadNewAdditive(WelcomeBackAnswer::dialogScene);
+    while (outdated || !Scenes::isLoaded(WelcomeBackAnswer::dialogScene))
         co_await nextFrame();
-    while (Scenes::isLoaded(dialogName))
+    while (Scenes::isLoaded(WelcomeBackAnswer::dialogScene))
         co_await nextFrame();
     payAnswer();
 }
 
 void CityOfflineManager::payAnswer() {
-    const std::string answer = Preferences::getString(answerKey);
-    if (answer.empty()) return OrvelLogger::Error("Missing answer from WelcomeBack Scene");
-    Preferences::deleteKey(answerKey);
-    payOffered(factorOfAnswer(answer));
+    if (const auto factor = WelcomeBackAnswer::take(videoFactor()))
+        payOffered(*factor);
+    else
+        OrvelLogger::Error("Missing answer from WelcomeBack Scene");
 }
 
 void CityOfflineManager::payOffered(double factor) {
@@ -147,6 +149,9 @@ void CityOfflineManager::payOffered(double factor) {
     OrvelLogger::Info(fmt::format("WelcomeBack bonus received. Offline Earnings: {}* factor {}", amount.ToString(),
                                   formatNumber(factor)));
     scripts<GameManager>()->addSuperCandies(amount * factor);
+    scripts<SaveLoadManager>()->Save(true);
+    Preferences::deleteKey(unpaidOfferKey());
+    Preferences::save();
 }
 
 } // namespace quorrin

@@ -17,7 +17,7 @@ std::string suffixOf(int power) {
     return {static_cast<char>('a' + index / letterCount), static_cast<char>('a' + index % letterCount)};
 }
 
-std::string displayText(double value) {
+std::string ToStringIntern(double value) {
     const double magnitude = std::abs(value);
     if (magnitude < 1 || !std::isfinite(value)) return formatDecimals(value, 2);
 
@@ -35,7 +35,7 @@ IdleNumber IdleNumber::unset() {
 }
 
 std::string IdleNumber::ToString() const {
-    if (!stringRepresentation) stringRepresentation = displayText(value);
+    if (!stringRepresentation) stringRepresentation = ToStringIntern(value);
     return *stringRepresentation;
 }
 
@@ -43,7 +43,7 @@ void IdleNumber::describe(Fields& f) {
     std::string text = ToString();
     f("stringRepresentation", text);
     f("value", value);
-    if (f.reading()) stringRepresentation = f.has("stringRepresentation") ? text : displayText(value);
+    if (f.reading()) stringRepresentation = f.has("stringRepresentation") ? text : ToStringIntern(value);
 }
 
 } // namespace quorrin

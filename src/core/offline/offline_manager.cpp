@@ -2,6 +2,7 @@
 
 #include "city/happiness/happiness_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
+#include "core/offline/welcome_back_answer.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -27,9 +28,6 @@ constexpr int defaultSecondsForDialog = 5;
 constexpr int idleCashTutorialStage = 8;
 constexpr double allTimeIdleCashFactor = 5;
 
-constexpr auto dialogScene = "WelcomeBackScene";
-constexpr auto answerKey = "FactorAnswerFromWelcomeBack";
-
 struct OfflineState {
     Ticks oldDateTime = 0;
     double calculatedOfflineEarnings = 0;
@@ -50,14 +48,6 @@ double totalBoostFactor() {
 
 double videoFactor() {
     return 2 * SkillTreeManager::Instance().getSkillFactor(SkillItemType::WelcomeBackBonus);
-}
-
-double factorOfAnswer(const std::string& answer) {
-    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor1") return 1;
-    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor2") return videoFactor();
-    if (answer == "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor5") return 5;
-    OrvelLogger::Error("Wrong answer received from WelcomeBack Scene");
-    return 0;
 }
 
 void payAndSave(double amount) {
@@ -98,8 +88,9 @@ void OfflineManager::onFrame() {
 
 void OfflineManager::onPause(bool paused) {
     OrvelLogger::Info(paused ? "OfflineManager: paused" : "OfflineManager: resumed");
-    // Just after a restore the scene that is open is no longer the player's game.
-    if (handleOfflineTimeNotPossible || SaveLoadManager::isSavingStopped()) {
+    // Just after a restore the scene that is open is no longer the player's game. A scene that is being left counts
+    // as closed, and is paid for the pause at its next visit.
+    if (handleOfflineTimeNotPossible || SaveLoadManager::isSavingStopped() || Scenes::isChangingBaseScene()) {
         OrvelLogger::Info("_handleOfflineTimeNotPossible - bye!");
     } else if (paused) {
         stampAndSave();
@@ -112,6 +103,9 @@ void OfflineManager::onPause(bool paused) {
 }
 
 void OfflineManager::onQuit() {
+    // The dialog is still closing, and its diamonds have been taken.
+    if (calculatedOfflineEarnings() > 0)
+        if (const auto factor = WelcomeBackAnswer::take(videoFactor())) payWaitingEarnings(*factor);
     stampAndSave();
 }
 
@@ -143,6 +137,8 @@ void OfflineManager::HandleOfflineTime() {
             fmt::format("WelcomeBack bonus for {} elapsed seconds added with factor 1. Offline Earnings: {}", away,
                         formatNumber(earnings)));
         payAndSave(earnings);
+        // The ledger's file still holds what has just been paid.
+        scripts<ProductionContinentManager>()->SaveContinentToJSON();
     }
     endHandling();
 }
@@ -154,14 +150,14 @@ void OfflineManager::openWelcomeBackDialog(double baseAmount) {
     Preferences::setString("WelcomeBack:OfflineTime", timeLabel);
     Preferences::setString("WelcomeBack:Earnings", IdleNumber(boosted).ToString());
     Preferences::setString("WelcomeBack:EarningsX2", IdleNumber(boosted * videoFactor()).ToString());
-    Preferences::setString("WelcomeBack:EarningsX5", IdleNumber(boosted * 5).ToString());
+    Preferences::setString("WelcomeBack:EarningsX5", IdleNumber(boosted * WelcomeBackAnswer::diamondFactor).ToString());
     Preferences::setString("WelcomeBackRemaingBoostText", awayText);
-    Preferences::deleteKey(answerKey);
+    WelcomeBackAnswer::forget();
     OrvelLogger::Info(fmt::format("Calling WelcomeBack Scene with {} seconds to honor. remainingBoostText={}",
                                   roundHalfToEven(secondsAway()), awayText));
 
-    scripts<SceneChangeManager>()->UnloadAllAditiveScenesAndLoadNewAdditive(dialogScene);
-    startRoutine(HandleWelcomeBackSceneClosing(dialogScene));
+    scripts<SceneChangeManager>()->UnloadAllAditiveScenesAndLoadNewAdditive(WelcomeBackAnswer::dialogScene);
+    startRoutine(HandleWelcomeBackSceneClosing(WelcomeBackAnswer::dialogScene));
 }
 
 Routine OfflineManager::HandleWelcomeBackSceneClosing(std::string sceneName) {
@@ -170,12 +166,10 @@ Routine OfflineManager::HandleWelcomeBackSceneClosing(std::string sceneName) {
     while (Scenes::isLoaded(sceneName))
         co_await nextFrame();
 
-    if (const std::string answer = Preferences::getString(answerKey); answer.empty()) {
+    if (const auto factor = WelcomeBackAnswer::take(videoFactor()))
+        payWaitingEarnings(*factor);
+    else
         OrvelLogger::Error("Missing answer from WelcomeBack Scene");
-    } else {
-        Preferences::deleteKey(answerKey);
-        payWaitingEarnings(factorOfAnswer(answer));
-    }
     endHandling();
 }
 

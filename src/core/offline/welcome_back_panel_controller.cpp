@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/offline/offline_manager.hpp"
+#include "core/offline/welcome_back_answer.hpp"
 #include "core/rewards/spawn_objects.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -22,7 +23,6 @@
 namespace quorrin {
 namespace {
 
-constexpr auto returnAnswerFactor = "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor";
 constexpr double secondsBeforePlainAnswer = 1;
 
 /// How rich the fly-in looks; it has nothing to do with what is paid.
@@ -99,7 +99,7 @@ void WelcomeBackPanelController::OnButtonX5Clicked() {
 
 void WelcomeBackPanelController::answer(int factor) {
     OrvelLogger::Info(fmt::format("WelcomeBackPanelController.OnButtonClicked(x{0}, {0})", factor));
-    Preferences::setString("FactorAnswerFromWelcomeBack", returnAnswerFactor + std::to_string(factor));
+    WelcomeBackAnswer::give(factor);
     OfflineManager::setWelcomeBackSceneIsAboutToStart(false);
     scripts<SceneChangeManager>()->UnloadSceneWithName(object().scene().name());
     Preferences::setInt("WelcomeBackClosed", 1);

@@ -16,10 +16,10 @@ protected:
     void onStart() override {
         const Location location = GameManager::getCurrentLocation();
         if (location != Location::Location1 && location != Location::Location2)
-            OrvelLogger::Error(std::string("Didn't find coin sprite for location = ") +
-                               (location == Location::Location3 ? "Location3" : "UnknownLocation"));
+            OrvelLogger::Error("Didn't find coin sprite for location = " + toString(location));
         for (const auto& coin : child("Steps")->getAllInChildren<Image>())
-            if (coin->name() == "Coin") coin->setSprite(location == Location::Location1 ? "icons/coin" : "icons/coinIce");
+            if (coin->name() == "Coin")
+                coin->setSprite(location == Location::Location1 ? "icons/coin" : "icons/coinIce");
     }
 };
 

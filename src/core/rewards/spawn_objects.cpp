@@ -2,6 +2,7 @@
 
 #include "core/rewards/object_flyer.hpp"
 #include "platform/animation/motions.hpp"
+#include "platform/services/random.hpp"
 #include "platform/services/time.hpp"
 #include "platform/widgets/image.hpp"
 
@@ -71,6 +72,23 @@ ObjectFlyer& SpawnObjects::makeFlyer(Vec2 position) {
 
 void SpawnObjects::Pop(const ObjectTarget& target) {
     if (target.targetTransform) target.targetTransform->play(motion::bounce());
+}
+
+void SpawnObjects::TestCash() {
+    SpawnObjectsOfType(25'000, tryFind("CoinStartPoint"), MoneyTargetType::Cash);
+}
+
+void SpawnObjects::TestDiamonds() {
+    SpawnObjectsOfType(2'500, tryFind("CoinStartPoint"), MoneyTargetType::Diamonds);
+}
+
+void SpawnObjects::TestInhabitants() {
+    SpawnObjectsOfType(5, tryFind("CoinStartPoint"), MoneyTargetType::Inhabitants);
+}
+
+void SpawnObjects::DebugChest() {
+    constexpr int rarityCount = 4;
+    SpawnChest(Random::range(0, rarityCount), tryFind("IdleCashTextField"));
 }
 
 } // namespace quorrin

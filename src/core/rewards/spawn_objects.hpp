@@ -32,6 +32,12 @@ public:
     void SpawnChest(int rarity, Handle<Object> spawnTransform);
     static void Pop(const ObjectTarget& target);
 
+    // For a developer's buttons in a production scene, to judge the look of a stream.
+    void TestCash();
+    void TestDiamonds();
+    void TestInhabitants();
+    void DebugChest();
+
 protected:
     void onPhysicsStep() override;
     virtual void SpawnIcon(double amount, Vec2 spawnPosition, ObjectTarget& target);

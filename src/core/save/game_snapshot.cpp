@@ -29,12 +29,23 @@ constexpr double startingCash = 250;
 constexpr double startingSuperCandies = 50'000;
 constexpr int startingDiamonds = 20;
 
+bool isPlayable(const std::string& sceneId) {
+    return Scenes::catalogue().contains(GameManager::getSceneNameFromSceneId(sceneId));
+}
+
 /// The file names the scene that the player was in last, which only the start screen wants to know.
 std::string sceneIdToActivate(const GameSaveData& game) {
     if (scripts<GameSceneManager>()) return GameSceneManager::GetSceneId();
     if (contains(Scenes::baseName(), "City")) return Scenes::baseName();
-    if (!game.savedActiveSceneId.empty()) return game.savedActiveSceneId;
-    OrvelLogger::Warning("savedActiveSceneId in Json file is empty!!! Using Scene_A1 as default");
+
+    // A prestige empties whichever scene loads next, so a journey to it that was cut short is finished first.
+    const std::string prestiged = Preferences::getString("PrestigeSceneId");
+    if (Preferences::getInt("IncrementPrestige") == 1 && isPlayable(prestiged)) return prestiged;
+
+    if (isPlayable(game.savedActiveSceneId)) return game.savedActiveSceneId;
+    OrvelLogger::Warning(game.savedActiveSceneId.empty()
+                             ? "savedActiveSceneId in Json file is empty!!! Using Scene_A1 as default"
+                             : "savedActiveSceneId in Json file names no scene. Using Scene_A1 as default");
     return firstSceneId;
 }
 
@@ -58,7 +69,7 @@ void checkIfPlayerHasOldQuestCounters(const GameSaveData& game) {
 GameSaveData newGameData(int diamonds) {
     GameSaveData game;
     game.savedActiveSceneId = firstSceneId;
-    game.savedVersion = firstSaveVersion;
+    game.savedVersion = currentSaveVersion;
     game.savedCashMoney = startingCash;
     game.savedSuperCashMoney = diamonds > 0 ? diamonds : startingDiamonds;
     game.savedCandies = startingSuperCandies;
@@ -113,7 +124,7 @@ GameSaveData captureGame() {
 }
 
 void restoreOverview(const GameSaveData& game) {
-    if (game.savedVersion == firstSaveVersion) OrvelLogger::Warning("Old User detected!");
+    if (game.savedVersion == currentSaveVersion) OrvelLogger::Warning("Old User detected!");
     GameManager::setActiveSceneId(sceneIdToActivate(game));
     scripts<GameManager>()->SetSceneInfos(game.savedSceneInfos);
     MapTutorialState::setTutorialStageForMap(game.mapTutorialSteps);

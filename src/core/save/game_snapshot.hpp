@@ -7,7 +7,7 @@ namespace quorrin {
 // Between the game file's record and the managers that own its values.
 
 /// The version in a new game's file and in every scene file; a played game's file carries the app's.
-inline constexpr auto firstSaveVersion = "1.0";
+inline constexpr auto currentSaveVersion = "1.0";
 
 /// `diamonds` of 0 or less gives the usual first few.
 GameSaveData newGameData(int diamonds);

@@ -27,8 +27,11 @@
 namespace quorrin {
 namespace {
 
+/// Whose files a reset of the game deletes.
+constexpr const char* SceneList[] = {"City"};
+
 struct SaveState {
-    bool savingStopped = false;
+    bool STOP_SAVING = false;
     bool anySceneLoaded = false;
 };
 
@@ -58,8 +61,16 @@ void SaveLoadManager::onCreate() {
 }
 
 void SaveLoadManager::onStart() {
-    // The scene's file has been emptied already, so the raised counter must not wait for the next save.
-    if (prestigeWasPending) Save(true);
+    if (prestigeWasPending) startRoutine(saveFinishedPrestige());
+}
+
+Routine SaveLoadManager::saveFinishedPrestige() {
+    // The scene's file has been emptied already: after a kill the counter must be neither lost nor raised again.
+    Save(true);
+    Preferences::save();
+    // Nor may the ledger go on paying at the old rate. It can work out the new one once the elements have started.
+    co_await until([] { return !ProductionContinentManager::sceneJustLoaded(); });
+    scripts<ProductionContinentManager>()->SaveContinentToJSON();
 }
 
 void SaveLoadManager::onPause(bool paused) {
@@ -122,7 +133,7 @@ GameSaveData SaveLoadManager::CreateGameJson(int initialBossMoney) {
 
 SaveData SaveLoadManager::CreateSceneJSon(const std::string& sceneId) {
     OrvelLogger::Warning("CreateSceneJSon(): resetting scene " + sceneId);
-    resetScene();
+    InitializeIdles();
     SaveData scene = captureScene();
     SaveToJSon(getFileTypeFromSceneId(sceneId), scene);
     return scene;
@@ -131,7 +142,7 @@ SaveData SaveLoadManager::CreateSceneJSon(const std::string& sceneId) {
 void SaveLoadManager::ResetGame(int initialBossMoney, bool callCreateSave) {
     OrvelLogger::Warning(
         fmt::format("SaveLoadManager.ResetGame({}, {})", initialBossMoney, callCreateSave ? "True" : "False"));
-    DeleteFileType(FileType::City);
+    DeleteAllSceneFiles();
     if (callCreateSave) CreateSave(true, initialBossMoney);
 }
 
@@ -191,10 +202,22 @@ void SaveLoadManager::SaveJSon(FileType type, const std::string& text) {
 }
 
 void SaveLoadManager::DeleteFileType(FileType type) {
-    const std::string path = getPathFromFileType(type);
-    if (path.empty()) return;
+    if (const std::string name = fileNameOf(type); !name.empty()) DeleteFile(name);
+}
+
+void SaveLoadManager::DeleteSceneFile(const std::string& sceneId) {
+    DeleteFile(sceneId + "_save.json");
+}
+
+void SaveLoadManager::DeleteAllSceneFiles() {
+    for (const char* sceneId : SceneList)
+        DeleteSceneFile(sceneId);
+}
+
+void SaveLoadManager::DeleteFile(const std::string& name) {
+    const std::string path = service<Files>().pathOf(name);
     const bool existed = readWholeFile(path).has_value();
-    if (!service<Files>().remove(fileNameOf(type)))
+    if (!service<Files>().remove(name))
         OrvelLogger::Error("Could not delete " + path);
     else if (existed)
         OrvelLogger::Info("Deleted file " + path);
@@ -203,11 +226,11 @@ void SaveLoadManager::DeleteFileType(FileType type) {
 }
 
 bool SaveLoadManager::isSavingStopped() {
-    return state().savingStopped;
+    return state().STOP_SAVING;
 }
 
 void SaveLoadManager::setSavingStopped(bool stopped) {
-    state().savingStopped = stopped;
+    state().STOP_SAVING = stopped;
 }
 
 bool SaveLoadManager::SceneLoaded() {

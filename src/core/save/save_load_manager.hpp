@@ -32,6 +32,8 @@ public:
     }
     static void SaveJSon(FileType type, const std::string& text);
     static void DeleteFileType(FileType type);
+    /// `name` is that of a file in the save folder.
+    static void DeleteFile(const std::string& name);
 
     /// After a restore nothing is written until the restored game has loaded, since memory still holds the old one.
     static bool isSavingStopped();
@@ -66,6 +68,9 @@ private:
     SaveData CreateSceneJSon(const std::string& sceneId);
     void Load(GameSaveData game, bool rebuildScene);
     void saveBeforeLeaving();
+    Routine saveFinishedPrestige();
+    static void DeleteSceneFile(const std::string& sceneId);
+    static void DeleteAllSceneFiles();
 
     // Managers that have not been filled from a file hold only zeros, which must never be written over it.
     bool gameIsLoaded = false;

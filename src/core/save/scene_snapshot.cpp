@@ -32,7 +32,7 @@ void bindManagers(const ManagerList& managers, IdleBase* owner) {
 
 } // namespace
 
-void resetScene() {
+void InitializeIdles() {
     IdleManager& hub = *scripts<IdleManager>();
     hub.productionIdlesProps.clear();
     addMissingFloors(hub);
@@ -51,7 +51,7 @@ void resetScene() {
 SaveData captureScene() {
     const IdleManager& hub = *scripts<IdleManager>();
     SaveData scene;
-    scene.savedVersion = firstSaveVersion;
+    scene.savedVersion = currentSaveVersion;
     scene.savedDateTimeTicks = Time::clock();
     scene.savedCalculatedOfflineEarnings = OfflineManager::calculatedOfflineEarnings();
     scene.savedTransferStationMoney = GameSceneManager::getMoneyInTransferStation();

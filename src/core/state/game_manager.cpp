@@ -36,9 +36,9 @@ struct GameState {
     bool soundOn = true;
     bool musicOn = true;
     bool pauseMusic = false;
-    IdleNumber recentlyEarnedCash;
+    IdleNumber receneltyEarnedCashMoney;
     IdleNumber recentlySpentDiamonds;
-    int welcomeBackBoostCounter = 0;
+    int welcomeBackBoostCouner = 0;
 };
 
 GameState& state() {
@@ -283,11 +283,11 @@ void GameManager::setDailyQuestDate(Ticks date) {
 }
 
 IdleNumber GameManager::getRecentlyEarnedCash() {
-    return state().recentlyEarnedCash;
+    return state().receneltyEarnedCashMoney;
 }
 
 void GameManager::setRecentlyEarnedCash(IdleNumber amount) {
-    state().recentlyEarnedCash = amount;
+    state().receneltyEarnedCashMoney = amount;
 }
 
 void GameManager::setCurrentlyEarnedCash(IdleNumber amount) {
@@ -305,11 +305,11 @@ void GameManager::setRecentlySpentDiamonds(IdleNumber amount) {
 }
 
 int GameManager::getWelcomeBackBoostCounter() {
-    return state().welcomeBackBoostCounter;
+    return state().welcomeBackBoostCouner;
 }
 
 void GameManager::setWelcomeBackBoostCounter(int count) {
-    state().welcomeBackBoostCounter = count;
+    state().welcomeBackBoostCouner = count;
 }
 
 void GameManager::setOrAddWelcomeBackBoostCounter(int count) {

@@ -127,6 +127,7 @@ void GameSceneManager::initFromSceneInfo(const SceneInfo& info) {
         OrvelLogger::Info("Found PrestigeIncrement");
         ++prestigeCounter;
         Preferences::deleteKey("IncrementPrestige");
+        Preferences::deleteKey("PrestigeSceneId");
     }
     blockadeThisIdle = info.BlockadeThisIdle;
     blockadeVideosWatched = info.BlockadeVideosWatched;

@@ -97,6 +97,7 @@ void Prestige::resetScene(const std::string& sceneId, const IdleNumber& price) {
 
     // The scene's next load finds this mark, starts from a fresh file and raises the counter.
     Preferences::setInt("IncrementPrestige", 1);
+    Preferences::setString("PrestigeSceneId", sceneId);
     game.removeCashMoney(price);
 
     const auto record = game.getSceneInfo(sceneId, true);
@@ -104,6 +105,7 @@ void Prestige::resetScene(const std::string& sceneId, const IdleNumber& price) {
     record->BlockadeStage = 1;
     if (GameManager::getActiveSceneId() == sceneId) scripts<GameSceneManager>()->resetBlockadeNr();
     scripts<SaveLoadManager>()->SaveAllJsons();
+    Preferences::save(); // The price is on disk, so the mark must be too.
 
     ProductionContinentManager& ledger = *scripts<ProductionContinentManager>();
     ledger.setTotalNumberForWorkersInScene(ledger.getContinentNameByLocation(), sceneId);
