@@ -54,6 +54,9 @@ TEST_F(Hud, AProductionSceneLeadsToItsPanels) {
                 {"TailoringButton", "TailoringScene"},
                 {"CandyShopButton", "CustomizeCandy"},
                 {"MapButton", "MapScene"}});
+    tap("BottomNavBar/PrestigeButton");
+    waitForScene("PrestigeScene");
+    back();
     Preferences::setInt("ChristmasQuestFulfilled", 1);
     frame();
     EXPECT_FALSE(isShown("SeasonalButton"));

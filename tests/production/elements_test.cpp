@@ -1,6 +1,7 @@
 #include "city/happiness/happiness_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "customisation/outfits/outfit_manager.hpp"
 #include "platform/services/random.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production/floors/floor_idle.hpp"
@@ -65,6 +66,33 @@ TEST_F(Elements, LiveFactorsReachOnlyTheirStats) {
     EXPECT_DOUBLE_EQ(house().getIdleValue(AMOUNT_MONEY_MOVERS, 9), 2);
     EXPECT_DOUBLE_EQ(house().getIdleValue(LOAD_SPEED, 0), 0.1);
     EXPECT_DOUBLE_EQ(harbour().getIdleValue(CAPACITY, 0), 515 * 0.5);
+}
+
+TEST_F(Elements, PrestigeAndAGoldenOutfitRaiseOutputAndCutThePrice) {
+    SavedGame saved(*this, Progress::TutorialDone, "A2");
+    saved.buildScene("A2", 1, 0, false);
+    saved.sceneInfo("A2").PrestigeCounter = 2;
+    saved.start();
+    scripts<HappinessController>()->setHappiness(80);
+    const double candy = train().getCandyFactorForIdleType(CAPACITY);
+    const auto outfit = std::make_shared<Outfit>(Outfit{.level = 2, .primaryActiveColorPaletteName = "gold"});
+    OutfitManager::setActiveOutfitForIdleType(IdleType::Car, outfit);
+    scripts<OutfitManager>()->setColorBoostsAfterOutfitChange(IdleType::Car, *outfit);
+
+    EXPECT_NEAR(train().getIdleValue(CAPACITY, 0), 600 * 20 * 1.5 * 1.3 * candy, 1e-6);
+    EXPECT_NEAR(train().getIdleValue(MOVE_TIME, 0), 0.5 * 1.3, 1e-9);
+    EXPECT_NEAR(train().getLevelUpCost(), 624 * 1.39 * 0.7, 1e-6);
+    EXPECT_NEAR(harbour().getLevelUpCost(), 624 * 1.39, 1e-6);
+    EXPECT_NEAR(hub().getUnlockCash(1), 952, 1e-6);
+}
+
+TEST_F(Elements, ASavedFloorThatTheSceneLacksIsDropped) {
+    SavedGame saved(*this, Progress::LateGame);
+    auto& floors = saved.scenes["A1"].savedFloorIdles;
+    floors.push_back(floors.back());
+    saved.start();
+    EXPECT_EQ(hub().getUnlockedFloorsWithManagers().size(), 30);
+    EXPECT_GT(hub().CalculateIdleCash(), 0);
 }
 
 TEST_F(Elements, TheSceneEarnsAFifthOfItsSlowestLink) {

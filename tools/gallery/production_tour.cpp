@@ -44,6 +44,16 @@ const GalleryTour barrier("strip-barrier", [](Gallery& game) {
     game.picture("barrier-countdown");
 });
 
+const GalleryTour seats("strip-seats", [](Gallery& game) {
+    startAt(game, Progress::MidGame);
+    lookAt(game, "Floor1/DoorSpawn");
+    game.picture("seat-ready");
+    game.reveal("Floor1/FloorManager/EffectPanel");
+    game.tap("Floor1/FloorManager/EffectPanel");
+    game.picture("seat-active", 20);
+    game.picture("seat-resting", 45);
+});
+
 const GalleryTour skins("strip-skins", [](Gallery& game) {
     for (const std::string id : sceneIds) {
         SavedGame early(game, Progress::MidGame, id);

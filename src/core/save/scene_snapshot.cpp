@@ -73,6 +73,9 @@ void restoreScene(SaveData scene) {
     if (scene.savedBoostInfo) hub.setBoostInfo(scene.savedBoostInfo);
 
     hub.productionIdlesProps = std::move(scene.savedFloorIdles);
+    // A record beyond the last floor has no house to earn with.
+    while (!hub.productionIdlesProps.empty() && !hub.getFloorIdle(std::ssize(hub.productionIdlesProps) - 1))
+        hub.productionIdlesProps.pop_back();
     addMissingFloors(hub);
     hub.carIdleProps = std::move(scene.SavedCarIdleProps);
     hub.harbourIdleProps = std::move(scene.SavedBaseIdleProps);

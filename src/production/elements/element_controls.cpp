@@ -12,6 +12,12 @@ void keepColoursWhenDisabled(Button& button) {
 }
 
 Layout effectPanel() {
+    // A dark plate on the podium, since the red of the resting time cannot be read against the grass.
+    const Layout timer = box("", theme::pill, {label("Text", "", theme::outlined.sized(30)).margin(4, 0)})
+                             .size(136, 44)
+                             .anchor(Anchor::Bottom, -86, 124)
+                             .ignoresInput()
+                             .hidden();
     return group("EffectPanel",
                  {image("circle_glow", "production/controls/effectGlow").moving(motion::spin(6)).hidden(),
                   image("production/controls/effectDisc"),
@@ -19,8 +25,7 @@ Layout effectPanel() {
                       .wire<Image>([](Image& ring) { ring.fillMethod = Image::FillMethod::Radial; })
                       .hidden(),
                   image("Image", "icons/boost").size(66).moving(motion::pulse(0.1f, 1.2f)),
-                  image("RestIcon", "icons/clock").size(62).hidden(),
-                  label("Text", "", theme::outlined.sized(30)).size(136, 48).anchor(Anchor::Bottom, 0, 30).hidden()})
+                  image("RestIcon", "icons/clock").size(62).hidden(), timer})
         .size(104)
         .with<Button>()
         .wire<Button>(keepColoursWhenDisabled);

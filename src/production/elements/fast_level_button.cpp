@@ -18,14 +18,20 @@ constexpr int firstTutorialStageWithFastLeveling = 4;
 
 } // namespace
 
-FastLevelButton::FastLevelButton(IdleBase& element, Object& buttonObject)
-    : element(element), button(buttonObject.get<Button>()), progressBar(buttonObject.child<Image>("ProgressBar")),
-      levelText(buttonObject.child<Label>("LevelNumber")), costText(buttonObject.child<Label>("LevelCost")) {
-    button->onPress.add(&element, [this] { startLevlingWithFastLevelButton(); });
-    button->onRelease.add(&element, [this] { resetFastLevelElements(); });
+FastLevelButton::FastLevelButton(IdleBase& element, Object& buttonObject) : element(element) {
+    findFastLevelButtonElements(buttonObject);
+    levelFastButton->onPress.add(&element, [this] { startLevlingWithFastLevelButton(); });
+    levelFastButton->onRelease.add(&element, [this] { resetFastLevelElements(); });
 }
 
-void FastLevelButton::step() {
+void FastLevelButton::findFastLevelButtonElements(Object& buttonObject) {
+    levelFastButton = buttonObject.get<Button>();
+    fillBarImage = buttonObject.child<Image>("ProgressBar");
+    _fastLevelButtonText = buttonObject.child<Label>("LevelNumber");
+    _fastLevelUpCostText = buttonObject.child<Label>("LevelCost");
+}
+
+void FastLevelButton::handleFastlevelButton() {
     refresh();
     if (startedLeveling) hold();
 }
@@ -35,16 +41,23 @@ void FastLevelButton::refresh() {
     const IdleNumber price = element.getLevelUpCost();
     const IdleNumber cash = scripts<GameManager>()->getCashMoney();
     if (level != shownLevel) {
-        levelText->setText(element.getLevelText());
-        progressBar->setFillAmount(element.getLevelProgress());
+        _fastLevelButtonText->setText(element.getLevelText());
+        setLevelProgress();
     }
-    if (price != shownPrice) costText->setText(price.ToString());
+    if (price != shownPrice) _fastLevelUpCostText->setText(price.ToString());
     if (price != shownPrice || cash != knownCash) affordable = GameManager::isEnoughMoneyToRemove(price, cash);
     shownLevel = level;
     shownPrice = price;
     knownCash = cash;
-    button->setInteractable(affordable &&
-                            TutorialController::getTutorialStageForProdScene() >= firstTutorialStageWithFastLeveling);
+    levelFastButton->setInteractable(affordable && TutorialController::getTutorialStageForProdScene() >=
+                                                       firstTutorialStageWithFastLeveling);
+}
+
+void FastLevelButton::setLevelProgress() {
+    const int level = element.getIdleLevel();
+    const int last = element.getLastBoostLevel(level);
+    fillBarImage->setFillAmount(static_cast<float>(level - last) /
+                                static_cast<float>(element.getNextBoostLevel(level) - last));
 }
 
 void FastLevelButton::startLevlingWithFastLevelButton() {

@@ -15,21 +15,23 @@ public:
     FastLevelButton(IdleBase& element, Object& buttonObject);
 
     /// Once a frame.
-    void step();
+    void handleFastlevelButton();
     void forgetTexts() { shownLevel = -1; }
 
 private:
+    void findFastLevelButtonElements(Object& buttonObject);
     void startLevlingWithFastLevelButton();
     void resetFastLevelElements();
     void buyLevel();
     void hold();
     void refresh();
+    void setLevelProgress();
 
     IdleBase& element;
-    Handle<Button> button;
-    Handle<Image> progressBar;
-    Handle<Label> levelText;
-    Handle<Label> costText;
+    Handle<Button> levelFastButton;
+    Handle<Image> fillBarImage;
+    Handle<Label> _fastLevelButtonText;
+    Handle<Label> _fastLevelUpCostText;
 
     bool startedLeveling = false;
     float timeSinceButtonPressed = 0;

@@ -62,12 +62,12 @@ void IdleBase::onStart() {
     for (IdleTypeIds stat : getSupportedIdleTypeIds())
         getIdleValue(stat, getIdleLevel());
     setManagerInfos();
-    fastButton->step();
+    fastButton->handleFastlevelButton();
 }
 
 void IdleBase::onFrame() {
-    if (refreshTimer->tick()) setManagerInfos();
-    fastButton->step();
+    UpdateManager();
+    fastButton->handleFastlevelButton();
 }
 
 void IdleBase::onLanguageChanged() {
@@ -143,6 +143,10 @@ int IdleBase::hireManagerAndReturnIndex(IdleNumber buyPrice) {
     props.GetManagerList().push_back(createManager(buyPrice));
     if (!props.hasManager()) props.managerIndex = index;
     return index;
+}
+
+void IdleBase::UpdateManager() {
+    if (refreshTimer->tick()) setManagerInfos();
 }
 
 void IdleBase::setManagerInfos() {

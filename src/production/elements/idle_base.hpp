@@ -103,8 +103,6 @@ public:
     bool isBoostLevel(int level) const;
     int getNextBoostLevel(int level) const;
     int getLastBoostLevel(int level) const;
-    /// How far the level has come from the last boost level to the next, from 0 to 1.
-    float getLevelProgress() const;
     bool wasBoostLevel() const { return wasBoostLevelFlag; }
     void setBoostLevelFalse() { wasBoostLevelFlag = false; }
     int calculatePointsForBoostLevel(int levelUpgradedTo) const;
@@ -170,7 +168,7 @@ private:
         int level = -1;
         int amount = -1;
         double sum = -1;
-        bool wasDiscounted = false;
+        bool dontUseCacheOnLevelUpCost = false;
     };
     struct MaxCache {
         int level = -1;
@@ -183,8 +181,11 @@ private:
     /// The assigned manager, if its effect runs and is on this stat.
     ManagerObject* activeManagerFor(IdleTypeIds stat) const;
     double outfitColorFactor(IdleTypeIds stat) const;
-    /// Books the new residents if they fit.
-    bool hasEnoughPlacesToHireWorkers(int amount);
+    void UpdateManager();
+    /// The residents that the next purchase needs.
+    int amountOfNewWorkerForLevel();
+    /// Books them if they fit.
+    bool hasEnoughPlacesToHireWorkers();
     void raiseLevel(int amount);
     void rewardBoostLevel(int level, int levelUpgradedTo);
     void trackBoostProgressOfPlayer(int levelUpgradedTo) const;

@@ -74,7 +74,7 @@ IdleNumber IdleBase::getLevelUpCost() {
     const int level = getIdleLevel();
     // A manager's discount may end at any moment, so a discounted sum is never reused.
     const bool discounted = activeManagerFor(IdleTypeIds::LEVEL_UP_COST) != nullptr;
-    if (discounted || costCache.wasDiscounted || level != costCache.level || amount != costCache.amount)
+    if (discounted || costCache.dontUseCacheOnLevelUpCost || level != costCache.level || amount != costCache.amount)
         costCache = {level, amount, getLevelUpCost(level, amount), discounted};
     return getCostWithOutfitReductions(costCache.sum);
 }
@@ -104,7 +104,7 @@ bool IdleBase::enoughMoneyAvailableToBuyLevel() {
 void IdleBase::BuyLevel(bool trackingForQuests) {
     const IdleNumber price = getLevelUpCost();
     const int amount = getBuyAmount();
-    if (hasEnoughPlacesToHireWorkers(amount)) {
+    if (hasEnoughPlacesToHireWorkers()) {
         if (const ManagerObject* manager = activeManagerFor(IdleTypeIds::LEVEL_UP_COST); manager && trackingForQuests)
             QuestManager::setOrAddSavedCashMoney(calclulateSavedMoney(manager->title, costCache.sum));
         scripts<GameManager>()->removeCashMoney(price);
@@ -123,8 +123,12 @@ bool IdleBase::levelFast() {
     return getIdleLevel() > level;
 }
 
-bool IdleBase::hasEnoughPlacesToHireWorkers(int amount) {
-    const int needed = GetAmountOfNewWorkerForLevel(amount);
+int IdleBase::amountOfNewWorkerForLevel() {
+    return GetAmountOfNewWorkerForLevel(getBuyAmount());
+}
+
+bool IdleBase::hasEnoughPlacesToHireWorkers() {
+    const int needed = amountOfNewWorkerForLevel();
     const Handle<ProductionContinentManager> ledger = scripts<ProductionContinentManager>();
     workerAddedBool = false;
     if (ledger->getAmountOfFreeResidentPlaces() < needed) {
@@ -169,12 +173,6 @@ int IdleBase::getLastBoostLevel(int level) const {
     const std::span<const int> levels = getBoostLevels();
     const auto next = std::ranges::upper_bound(levels, std::min(level, GetMaxLevel() - 1));
     return next == levels.begin() ? 0 : *(next - 1);
-}
-
-float IdleBase::getLevelProgress() const {
-    const int level = getIdleLevel();
-    const int last = getLastBoostLevel(level);
-    return static_cast<float>(level - last) / static_cast<float>(getNextBoostLevel(level) - last);
 }
 
 int IdleBase::calculatePointsForBoostLevel(int levelUpgradedTo) const {

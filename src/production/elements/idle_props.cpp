@@ -56,12 +56,17 @@ ManagerObject* IdlePropsBaseClass::getManager() {
     return managerIndex >= 0 && managerIndex < std::ssize(list) ? list[managerIndex].get() : nullptr;
 }
 
+Handle<GameManager> IdlePropsBaseClass::getGameManager() {
+    const Handle<GameManager> game = scripts<GameManager>();
+    if (!game) OrvelLogger::Error("Cannot retrieve _gameManager for idleManager");
+    return game;
+}
+
 void IdlePropsBaseClass::sellManager(int sellManagerIndex, float refundFactor) {
     ManagerList& list = GetManagerList();
     const std::shared_ptr<ManagerObject> manager = list.at(sellManagerIndex);
-    const Handle<GameManager> game = scripts<GameManager>();
+    const Handle<GameManager> game = getGameManager();
     if (!game) {
-        OrvelLogger::Error("Cannot retrieve _gameManager for idleManager");
         OrvelLogger::Error("_gameManager not set for " + idleName);
         return;
     }

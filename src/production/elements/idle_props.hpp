@@ -4,6 +4,8 @@
 
 namespace quorrin {
 
+class GameManager;
+
 /// The lasting state that every production element has: its level and its managers.
 class IdlePropsBaseClass {
 public:
@@ -35,6 +37,8 @@ public:
     void OnManagerIndexDeleted(int sellManagerIndex);
 
 protected:
+    /// Empty, with an error in the log, where "Scripts" has none.
+    static Handle<GameManager> getGameManager();
     void describeBase(Fields& f, int maxLevel);
     virtual IdleNumber& storedManagerPrice() = 0;
     virtual double managerPriceGrowth() const { return 5; }

@@ -63,7 +63,7 @@ void ManagerSeat::showEffect(ManagerObject& manager) {
                                                   : Phase::Ready;
     effectButton->setInteractable(phase == Phase::Ready);
     effectIcon->object().setActive(phase != Phase::CoolingDown);
-    effectText->object().setActive(phase != Phase::Ready);
+    effectText->object().parent()->setActive(phase != Phase::Ready);
     progressCircle->object().setActive(phase == Phase::Active);
     glow->setActive(phase == Phase::Active);
     restIcon->setActive(phase == Phase::CoolingDown);

@@ -9,8 +9,9 @@ namespace quorrin::TransportBalance {
 inline constexpr int maxLevel = 2399;
 inline constexpr int diamondsForBoost = 5;
 inline constexpr double zezoFactor = 1000;
-inline constexpr ManagerEffect managerEffects[] = {ManagerEffect::MoveSpeedIncrease, ManagerEffect::UpgradeCostDecrease,
-    ManagerEffect::LoadSpeedIncrease, ManagerEffect::CapacityIncrease};
+inline constexpr ManagerEffect allowedEffectTypesList[] = {
+    ManagerEffect::MoveSpeedIncrease, ManagerEffect::UpgradeCostDecrease, ManagerEffect::LoadSpeedIncrease,
+    ManagerEffect::CapacityIncrease};
 
 /// It falls back at level 602, which halves the price there.
 constexpr double startCost(int level) {

@@ -16,6 +16,9 @@ struct FloorStep {
     double settledCost;
 };
 
+/// The pace of that fall: a step that never settled would reach 0 after so many levels.
+constexpr double levelsToNoCost = 800;
+
 // clang-format off
 /// By floor, from 0.
 constexpr FromLevel<FloorStep> floorSteps[] = {
@@ -79,23 +82,23 @@ double productOfSteps(int floor, Column column) {
     return product;
 }
 
-double outputMultiplier(int floor) {
-    return productOfSteps(floor, [](const FloorStep& step) { return step.output; });
-}
+} // namespace
 
-double costMultiplier(int floor, int level) {
+double getFloorFactor(IdleTypeIds stat, int floor, int level) {
+    if (stat == IdleTypeIds::CAPACITY || stat == IdleTypeIds::EARN_TIME)
+        return productOfSteps(floor, [](const FloorStep& step) { return step.output; });
+    if (stat != IdleTypeIds::LEVEL_UP_COST) return 1;
     return productOfSteps(floor, [level](const FloorStep& step) {
-        return level < step.settlesAt ? step.cost * (1 - level / 800.0) : step.settledCost;
+        return level < step.settlesAt ? step.cost * (1 - level / levelsToNoCost) : step.settledCost;
     });
 }
 
-} // namespace
-
 double startValue(IdleTypeIds stat, int floor, int level) {
+    const double floorFactor = getFloorFactor(stat, floor, level);
     switch (stat) {
-    case IdleTypeIds::CAPACITY: return 20 * outputMultiplier(floor);
-    case IdleTypeIds::EARN_TIME: return 5 * outputMultiplier(floor);
-    case IdleTypeIds::LEVEL_UP_COST: return 14.3 * costMultiplier(floor, level);
+    case IdleTypeIds::CAPACITY: return 20 * floorFactor;
+    case IdleTypeIds::EARN_TIME: return 5 * floorFactor;
+    case IdleTypeIds::LEVEL_UP_COST: return 14.3 * floorFactor;
     case IdleTypeIds::UNLOCK_CASH: return unlockCash(floor);
     default: return 0;
     }

@@ -8,16 +8,18 @@
 namespace quorrin::FloorBalance {
 
 inline constexpr int maxLevel = 799;
-inline constexpr int boostLevels[] = {9, 24, 49, 99, 199, 299, 399, 499, 599, 699, 799, 899};
+inline constexpr int _boostLevels[] = {9, 24, 49, 99, 199, 299, 399, 499, 599, 699, 799, 899};
 inline constexpr int diamondsForBoost = 2;
 inline constexpr double zezoFactor = 10;
 
-inline constexpr IdleTypeIds shownStats[] = {IdleTypeIds::CAPACITY, IdleTypeIds::EARN_TIME, IdleTypeIds::MOVE_TIME,
-                                             IdleTypeIds::AMOUNT_MONEY_MOVERS};
-inline constexpr ManagerEffect managerEffects[] = {
+inline constexpr IdleTypeIds supportedIdleTypeIdsList[] = {IdleTypeIds::CAPACITY, IdleTypeIds::EARN_TIME,
+                                                           IdleTypeIds::MOVE_TIME, IdleTypeIds::AMOUNT_MONEY_MOVERS};
+inline constexpr ManagerEffect allowedEffectTypesList[] = {
     ManagerEffect::MoveSpeedIncrease, ManagerEffect::UpgradeCostDecrease, ManagerEffect::EarnSpeedIncrease};
 
-/// What a floor's stat starts from. The price's start depends on the level: later floors catch up as they grow.
+/// How many times the first floor's figure this floor's is. For the price it depends on the level: later floors
+/// catch up as they grow.
+double getFloorFactor(IdleTypeIds stat, int floor, int level);
 double startValue(IdleTypeIds stat, int floor, int level);
 /// What reaching this level multiplies the stat by.
 double levelFactor(IdleTypeIds stat, int level);

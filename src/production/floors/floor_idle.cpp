@@ -13,29 +13,49 @@
 
 namespace quorrin {
 
-IdleType FloorIdle::getIdleType() const { return IdleType::Floor; }
+IdleType FloorIdle::getIdleType() const {
+    return IdleType::Floor;
+}
 
-FloorIdleProps& FloorIdle::getIdleManagerIdle() const { return hub().productionIdlesProps.at(thisIdle); }
+FloorIdleProps& FloorIdle::getIdleManagerIdle() const {
+    return hub().productionIdlesProps.at(thisIdle);
+}
 
-bool FloorIdle::getUnlockStateForIdle() const { return getIdleManagerIdle().unlocked; }
+bool FloorIdle::getUnlockStateForIdle() const {
+    return getIdleManagerIdle().unlocked;
+}
 
-int FloorIdle::GetMaxLevel() const { return FloorBalance::maxLevel; }
+int FloorIdle::GetMaxLevel() const {
+    return FloorBalance::maxLevel;
+}
 
-std::span<const IdleTypeIds> FloorIdle::getSupportedIdleTypeIds() const { return FloorBalance::shownStats; }
+std::span<const IdleTypeIds> FloorIdle::getSupportedIdleTypeIds() const {
+    return FloorBalance::supportedIdleTypeIdsList;
+}
 
-Handle<FloorControler> FloorIdle::grid() const { return object().getInParent<FloorControler>(); }
+Handle<FloorControler> FloorIdle::grid() const {
+    return object().getInParent<FloorControler>();
+}
 
-Handle<Object> FloorIdle::GetTransformOfIdle() const { return &object(); }
+Handle<Object> FloorIdle::GetTransformOfIdle() const {
+    return &object();
+}
 
-Handle<Object> FloorIdle::getManagerTransform() const { return child("FloorManager"); }
+Handle<Object> FloorIdle::getManagerTransform() const {
+    return child("FloorManager");
+}
 
-Handle<Object> FloorIdle::getLevelButtonTransform() const { return child("LevelButton"); }
+Handle<Object> FloorIdle::getLevelButtonTransform() const {
+    return child("LevelButton");
+}
 
 std::string FloorIdle::getSpriteForLevel(int level) const {
     return grid()->floorEvolutions.at(FloorBalance::buildingStage(level));
 }
 
-void FloorIdle::setSpriteOnUpgrade(int level) { child<Image>("FloorImage")->setSprite(getSpriteForLevel(level)); }
+void FloorIdle::setSpriteOnUpgrade(int level) {
+    child<Image>("FloorImage")->setSprite(getSpriteForLevel(level));
+}
 
 std::string FloorIdle::getBaseTitle() const {
     return ScriptTexts::Localize("CandyHouse") + " " + std::to_string(thisIdle + 1);
@@ -72,17 +92,25 @@ double FloorIdle::getZezoFactorForIdleValue(IdleTypeIds stat) const {
     return zezo && zezo->isFloorBoostActive() ? FloorBalance::zezoFactor : 1;
 }
 
-int FloorIdle::getAmountOfMoneyWorkers(int level) const { return FloorBalance::workers(level); }
+int FloorIdle::getAmountOfMoneyWorkers(int level) const {
+    return FloorBalance::workers(level);
+}
 
-double FloorIdle::calcUnlockCash() const { return FloorBalance::unlockCash(thisIdle); }
+double FloorIdle::calcUnlockCash() const {
+    return FloorBalance::unlockCash(thisIdle);
+}
 
 double FloorIdle::calcUnlockSuperCash() const {
     return FloorBalance::unlockDiamonds(calcUnlockCash(), hub().CalculateIdleCash());
 }
 
-float FloorIdle::getEarnTime() { return static_cast<float>(hub().calculateFloorEarnSpeed(thisIdle)); }
+float FloorIdle::getEarnTime() {
+    return static_cast<float>(hub().calculateFloorEarnSpeed(thisIdle));
+}
 
-IdleNumber FloorIdle::getIdleCash() { return getIdleCashForHigherLevel(0); }
+IdleNumber FloorIdle::getIdleCash() {
+    return getIdleCashForHigherLevel(0);
+}
 
 IdleNumber FloorIdle::getIdleCashForHigherLevel(int buyAmount) {
     return hub().CalculateFloorIdleCash(thisIdle, hub().isVideoBoostActive(), buyAmount);
@@ -99,16 +127,22 @@ bool FloorIdle::BoostNeedsNewWorker(int oldLevel, int newLevel) {
     return needsWorker;
 }
 
-std::span<const int> FloorIdle::getBoostLevels() const { return FloorBalance::boostLevels; }
+std::span<const int> FloorIdle::getBoostLevels() const {
+    return FloorBalance::_boostLevels;
+}
 
-int FloorIdle::getDiamondsForBoost() const { return FloorBalance::diamondsForBoost; }
+int FloorIdle::getDiamondsForBoost() const {
+    return FloorBalance::diamondsForBoost;
+}
 
 void FloorIdle::onBoostLevelReached(int level) {
     // The houses of Popsicle Pole change their decoration at these two levels.
     if ((level == 99 || level == 399) && GameManager::getActiveSceneId() == "D2") grid()->handleFloorD2(object());
 }
 
-std::span<const ManagerEffect> FloorIdle::getAllowedEffectTypes() const { return FloorBalance::managerEffects; }
+std::span<const ManagerEffect> FloorIdle::getAllowedEffectTypes() const {
+    return FloorBalance::allowedEffectTypesList;
+}
 
 float FloorIdle::getMinEffectValue(ManagerTitle title, ManagerEffect effect) const {
     return FloorBalance::managerStrength(title, effect);

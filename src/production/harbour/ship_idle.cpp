@@ -1,74 +1,83 @@
 #include "production/harbour/ship_idle.hpp"
 
-#include "core/scripts.hpp"
 #include "core/texts/script_texts.hpp"
 #include "platform/widgets/image.hpp"
+#include "production/harbour/harbour_balance.hpp"
+#include "production/harbour/ship_controler.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "progression/skills/skill_item_type.hpp"
 #include "progression/zezo/zezo_bonus_controller.hpp"
-#include "production/harbour/ship_controler.hpp"
-#include "production/harbour/harbour_balance.hpp"
 
 namespace quorrin {
 
-IdleType ShipIdle::getIdleType() const { return IdleType::Base; }
+IdleType ShipIdle::getIdleType() const {
+    return IdleType::Base;
+}
 
-BaseIdleProps& ShipIdle::getIdleManagerIdle() const { return hub().harbourIdleProps; }
+BaseIdleProps& ShipIdle::getIdleManagerIdle() const {
+    return hub().harbourIdleProps;
+}
 
-int ShipIdle::GetMaxLevel() const { return TransportBalance::maxLevel; }
-
-std::span<const IdleTypeIds> ShipIdle::getSupportedIdleTypeIds() const { return HarbourBalance::shownStats; }
+std::span<const IdleTypeIds> ShipIdle::getSupportedIdleTypeIds() const {
+    return HarbourBalance::supportedIdleTypeIdsList;
+}
 
 ShipControler& ShipIdle::controller() const {
     if (!shipControler) shipControler = object().getInParent<ShipControler>();
     return *shipControler;
 }
 
-Handle<Object> ShipIdle::GetTransformOfIdle() const { return controller().child("Harbour"); }
+Handle<Object> ShipIdle::GetTransformOfIdle() const {
+    return controller().child("Harbour");
+}
 
-Handle<Object> ShipIdle::getManagerTransform() const { return controller().getManagerTransform(); }
+Handle<Object> ShipIdle::getManagerTransform() const {
+    return controller().getManagerTransform();
+}
 
 std::string ShipIdle::getSpriteForLevel(int level) const {
     return controller().harbourEvolutions.at(HarbourBalance::buildingStage(level));
 }
 
-void ShipIdle::setSpriteOnUpgrade(int level) { controller().child<Image>("Harbour")->setSprite(getSpriteForLevel(level)); }
-
-void ShipIdle::setMoveSpeedForWorkers(float speed) { controller().setShipMoveSpeed(speed); }
-
-std::string ShipIdle::getBaseTitle() const { return ScriptTexts::Localize("Ship"); }
-
-double ShipIdle::getStartValueForIdleId(IdleTypeIds stat, int level) { return HarbourBalance::startValue(stat, level); }
-
-double ShipIdle::getStartValueCostsFactorForScene(const std::string& sceneId) const {
-    return TransportBalance::costFactor(locationOf(sceneId));
+void ShipIdle::setSpriteOnUpgrade(int level) {
+    controller().child<Image>("Harbour")->setSprite(getSpriteForLevel(level));
 }
 
-double ShipIdle::getFactorForIdleTypeIdAndLevel(IdleTypeIds stat, int level) const { return HarbourBalance::levelFactor(stat, level); }
-
-double ShipIdle::getZezoFactorForIdleValue(IdleTypeIds stat) const {
-    if (!isOutputStat(stat)) return 1;
-    const Handle<ZezoBonusController> zezo = scripts<ZezoBonusController>();
-    return zezo && zezo->isShipBoostActive() ? TransportBalance::zezoFactor : 1;
+void ShipIdle::setMoveSpeedForWorkers(float speed) {
+    controller().setShipMoveSpeed(speed);
 }
 
-IdleNumber ShipIdle::getCurrentIdleCapacity() { return getIdleValue(IdleTypeIds::CAPACITY, getIdleLevel()); }
-
-IdleNumber ShipIdle::getIdleCash() { return hub().CalculateBaseIdleCash(hub().isVideoBoostActive()); }
-
-IdleNumber ShipIdle::getIdleCashForHigherLevel(int buyAmount) { return hub().CalculateBaseIdleCash(hub().isVideoBoostActive(), buyAmount); }
-
-int ShipIdle::GetAmountOfNewWorkerForLevel(int levelDifference) const {
-    return TransportBalance::newResidents(getIdleLevel(), levelDifference);
+std::string ShipIdle::getBaseTitle() const {
+    return ScriptTexts::Localize("Ship");
 }
 
-std::span<const int> ShipIdle::getBoostLevels() const { return HarbourBalance::boostLevels; }
+double ShipIdle::getStartValueForIdleId(IdleTypeIds stat, int level) {
+    return HarbourBalance::startValue(stat, level);
+}
 
-int ShipIdle::getDiamondsForBoost() const { return TransportBalance::diamondsForBoost; }
+double ShipIdle::getFactorForIdleTypeIdAndLevel(IdleTypeIds stat, int level) const {
+    return HarbourBalance::levelFactor(stat, level);
+}
 
-std::span<const ManagerEffect> ShipIdle::getAllowedEffectTypes() const { return TransportBalance::managerEffects; }
+bool ShipIdle::isBoostedBy(const ZezoBonusController& zezo) const {
+    return zezo.isShipBoostActive();
+}
 
-float ShipIdle::getMinEffectValue(ManagerTitle title, ManagerEffect effect) const { return HarbourBalance::managerStrength(title, effect); }
+IdleNumber ShipIdle::getIdleCash() {
+    return hub().CalculateBaseIdleCash(hub().isVideoBoostActive());
+}
+
+IdleNumber ShipIdle::getIdleCashForHigherLevel(int buyAmount) {
+    return hub().CalculateBaseIdleCash(hub().isVideoBoostActive(), buyAmount);
+}
+
+std::span<const int> ShipIdle::getBoostLevels() const {
+    return HarbourBalance::_boostLevels;
+}
+
+float ShipIdle::getMinEffectValue(ManagerTitle title, ManagerEffect effect) const {
+    return HarbourBalance::managerStrength(title, effect);
+}
 
 double ShipIdle::calcManagerEffect(ManagerEffect effect, float value) const {
     using enum SkillItemType;
@@ -87,6 +96,8 @@ float ShipIdle::getCoolDownTimeSkillFactor() const {
     return static_cast<float>(skillFactor(SkillItemType::BaseManagerCoolDownTime__15_0__28_5));
 }
 
-int ShipIdle::getAmountOfMoneyWorkers(int level) const { return HarbourBalance::workers(level); }
+int ShipIdle::getAmountOfMoneyWorkers(int level) const {
+    return HarbourBalance::workers(level);
+}
 
 } // namespace quorrin

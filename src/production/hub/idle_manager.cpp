@@ -26,9 +26,9 @@ constexpr auto X2BoostName = "x2";
 constexpr int highestBoostStage = 3;
 
 struct QuestCounters {
-    int activatedManagers = 0;
+    int activatedManagersCounter = 0;
     /// Only the first entry counts.
-    std::vector<int> productionBoosts;
+    std::vector<int> ProductionBoostCounterForQuest;
 };
 
 } // namespace
@@ -98,7 +98,7 @@ int IdleManager::getVideoBoostFactorWithoutSkill() const {
 
 void IdleManager::addBoost(float duration) {
     boostInfo->addBoostDurationAndStartBoost(duration);
-    std::vector<int>& counters = runState<QuestCounters>().productionBoosts;
+    std::vector<int>& counters = runState<QuestCounters>().ProductionBoostCounterForQuest;
     for (TaskType task : DailyQuestManager::getTaskTypesOfRandomQuest()) {
         if (task != TaskType::SPECIAL_BOOST_PRODUCTION) continue;
         if (counters.empty()) counters.push_back(0);
@@ -161,23 +161,23 @@ void IdleManager::OnFloorManagerIndexDeleted(int sellManagerIndex) {
 void IdleManager::addCounterForActivatingdManager() {
     for (const auto& quest : DailyQuestManager::getActiveRandomQuests())
         if (quest && quest->questTask.taskType == TaskType::SPECIAL_ACTIVATE_MANAGER_BOOST)
-            ++runState<QuestCounters>().activatedManagers;
+            ++runState<QuestCounters>().activatedManagersCounter;
 }
 
 int IdleManager::getActivtedManagerCounter() {
-    return runState<QuestCounters>().activatedManagers;
+    return runState<QuestCounters>().activatedManagersCounter;
 }
 
 void IdleManager::setActivatedManagerCounter(int countedActivatedManagers) {
-    runState<QuestCounters>().activatedManagers = countedActivatedManagers;
+    runState<QuestCounters>().activatedManagersCounter = countedActivatedManagers;
 }
 
 const std::vector<int>& IdleManager::getBoostCounterForProduction() {
-    return runState<QuestCounters>().productionBoosts;
+    return runState<QuestCounters>().ProductionBoostCounterForQuest;
 }
 
 void IdleManager::setBoostCounterForProduction(const std::vector<int>& allCountedBoosts) {
-    std::vector<int>& counters = runState<QuestCounters>().productionBoosts;
+    std::vector<int>& counters = runState<QuestCounters>().ProductionBoostCounterForQuest;
     if (allCountedBoosts.empty())
         counters.push_back(0);
     else

@@ -43,16 +43,20 @@ void fillSpeedsAndCapacity(ProductionType& part, IdleBase& element, double happi
 } // namespace
 
 IdleNumber IdleManager::sceneIdleCash(bool x2VideoBoostIncluded) {
-    const double slowestLink = std::min<double>(
-        {CalculateFloorIdleCash(false), CalculateTrainIdleCash(false), CalculateBaseIdleCash(false)});
+    const double slowestLink =
+        std::min<double>({CalculateFloorIdleCash(false), CalculateTrainIdleCash(false), CalculateBaseIdleCash(false)});
     // The double income counts here and again in the boost factor.
-    return doubledIf(ShopItemsManager::getAllTimeCashBoost(), slowestLink) * getTotalBoostsFactor(x2VideoBoostIncluded) /
-           idleCashDivisor;
+    return doubledIf(ShopItemsManager::getAllTimeCashBoost(), slowestLink) *
+           getTotalBoostsFactor(x2VideoBoostIncluded) / idleCashDivisor;
 }
 
-IdleNumber IdleManager::CalculateIdleCash() { return idleCashForScene = sceneIdleCash(true); }
+IdleNumber IdleManager::CalculateIdleCash() {
+    return idleCashForScene = sceneIdleCash(true);
+}
 
-IdleNumber IdleManager::CalculateIdleCashWithoutVideoBoost() { return sceneIdleCash(false); }
+IdleNumber IdleManager::CalculateIdleCashWithoutVideoBoost() {
+    return sceneIdleCash(false);
+}
 
 void IdleManager::setIdleCashAfterHiringManager() {
     scripts<GameSceneManager>()->setIdleCashAfterLeveling(CalculateIdleCash());
@@ -79,7 +83,8 @@ IdleNumber IdleManager::CalculateFloorIdleCashWithoutBoosts(int thisIdle, int bu
     FloorIdle& floor = *getFloorIdle(thisIdle);
     const int level = floor.getIdleLevel() + buyAmount;
     const double capacity = floor.getIdleValue(CAPACITY, level);
-    const double cycle = standardMoveTime / floor.getIdleValue(MOVE_TIME, level) + capacity / floor.getIdleValue(EARN_TIME, level);
+    const double cycle =
+        standardMoveTime / floor.getIdleValue(MOVE_TIME, level) + capacity / floor.getIdleValue(EARN_TIME, level);
     const IdleNumber rate = floor.getIdleValue(AMOUNT_MONEY_MOVERS, level) * capacity / cycle;
     lastFloorIdleCash.setValue(floor.getIdleManagerIdle().idleName, rate);
     return rate;
@@ -92,7 +97,8 @@ IdleNumber IdleManager::GetDirtyFloorIdleCash(int thisIdle, bool x2BoostActive) 
 
 IdleNumber IdleManager::GetDirtyFloorIdleCashWithoutBoosts(int thisIdle) {
     const std::string& key = productionIdlesProps.at(thisIdle).idleName;
-    return lastFloorIdleCash.hasValue(key) ? lastFloorIdleCash.getValue(key) : CalculateFloorIdleCashWithoutBoosts(thisIdle, 0);
+    return lastFloorIdleCash.hasValue(key) ? lastFloorIdleCash.getValue(key)
+                                           : CalculateFloorIdleCashWithoutBoosts(thisIdle, 0);
 }
 
 IdleNumber IdleManager::CalculateTrainIdleCash(bool x2BoostActive) {
@@ -111,7 +117,8 @@ IdleNumber IdleManager::CalculateTrainIdleCashWithoutBoosts(int buyAmount) {
 
 double IdleManager::returnTotalTimeForTrainInOneDirection(double capacity, int level) {
     CarIdle& train = *getTrainIdle();
-    return (calcNumUnlockerdFloors() + 1) / train.getIdleValue(MOVE_TIME, level) + capacity / train.getIdleValue(LOAD_SPEED, level);
+    return (calcNumUnlockerdFloors() + 1) / train.getIdleValue(MOVE_TIME, level) +
+           capacity / train.getIdleValue(LOAD_SPEED, level);
 }
 
 IdleNumber IdleManager::CalculateBaseIdleCash(bool x2BoostActive) {
@@ -126,7 +133,8 @@ IdleNumber IdleManager::CalculateShipIdleCashWithoutBoosts(int buyAmount) {
     ShipIdle& ship = *getShipIdle();
     const int level = harbourIdleProps.idleLevel + buyAmount;
     const double capacity = ship.getIdleValue(CAPACITY, level);
-    const double oneWay = capacity / ship.getIdleValue(LOAD_SPEED, level) + distanceToTravelForShip / ship.getIdleValue(MOVE_TIME, level);
+    const double oneWay =
+        capacity / ship.getIdleValue(LOAD_SPEED, level) + distanceToTravelForShip / ship.getIdleValue(MOVE_TIME, level);
     return ship.getIdleValue(AMOUNT_MONEY_MOVERS, level) * capacity / (2 * oneWay);
 }
 
@@ -134,7 +142,9 @@ IdleNumber IdleManager::calculateWorkerCapacity(int thisIdle, int idleLevel) {
     return getFloorIdle(thisIdle)->getIdleValue(CAPACITY, idleLevel);
 }
 
-IdleNumber IdleManager::calculateWorkerMoveSpeed(int thisIdle) { return currentValue(*getFloorIdle(thisIdle), MOVE_TIME); }
+IdleNumber IdleManager::calculateWorkerMoveSpeed(int thisIdle) {
+    return currentValue(*getFloorIdle(thisIdle), MOVE_TIME);
+}
 
 IdleNumber IdleManager::calculateWorkerMoveSpeed(int thisIdle, int idleLevel) {
     return getFloorIdle(thisIdle)->getIdleValue(MOVE_TIME, idleLevel);
@@ -152,9 +162,13 @@ IdleNumber IdleManager::calculateAmountOfWorkers(int thisIdle, int idleLevel) {
     return getFloorIdle(thisIdle)->getIdleValue(AMOUNT_MONEY_MOVERS, idleLevel);
 }
 
-IdleNumber IdleManager::getUnlockCash(int thisIdle) { return getFloorIdle(thisIdle)->getIdleValue(UNLOCK_CASH, 0); }
+IdleNumber IdleManager::getUnlockCash(int thisIdle) {
+    return getFloorIdle(thisIdle)->getIdleValue(UNLOCK_CASH, 0);
+}
 
-IdleNumber IdleManager::getUnlockDiamonds(int thisIdle) { return getFloorIdle(thisIdle)->getIdleValue(UNLOCK_SUPER_CASH, 0); }
+IdleNumber IdleManager::getUnlockDiamonds(int thisIdle) {
+    return getFloorIdle(thisIdle)->getIdleValue(UNLOCK_SUPER_CASH, 0);
+}
 
 std::vector<int> IdleManager::getUnlockedFloorsWithManagers() const {
     std::vector<int> floors;
@@ -163,7 +177,8 @@ std::vector<int> IdleManager::getUnlockedFloorsWithManagers() const {
     return floors;
 }
 
-void IdleManager::getProductionTypeValues(std::vector<ProductionType>& productionTypes, const std::vector<int>& floorList) {
+void IdleManager::getProductionTypeValues(std::vector<ProductionType>& productionTypes,
+                                          const std::vector<int>& floorList) {
     double happiness = scripts<HappinessController>()->getHappinessFactor();
     if (happiness == 0) {
         OrvelLogger::Error("getProductionTypeValues() has value 0. Changing it to 1 to avoid NaN");

@@ -70,14 +70,24 @@ void IdleManager::OnShopButtonClicked() {
     PlayerDataController::trackShopButtonOpened();
 }
 
-void IdleManager::OnSettingsButtonClicked() { openPanel("SettingsScene"); }
+void IdleManager::OnSettingsButtonClicked() {
+    openPanel("SettingsScene");
+}
 
-void IdleManager::OnPowerUpButtonClicked() { openPanel("BoosterScene"); }
+void IdleManager::OnPowerUpButtonClicked() {
+    openPanel("BoosterScene");
+}
 
-void IdleManager::OnDailyRewardButtonClicked() { openPanel("DailyReward"); }
+void IdleManager::OnDailyRewardButtonClicked() {
+    openPanel("DailyReward");
+}
 
-void IdleManager::OnCashButtonClicked() { openShopAt("InstantCash"); }
+void IdleManager::OnCashButtonClicked() {
+    openShopAt("InstantCash");
+}
 
-void IdleManager::OnDiamondsButtonClicked() { openShopAt("Diamonds"); }
+void IdleManager::OnDiamondsButtonClicked() {
+    openShopAt("Diamonds");
+}
 
 } // namespace quorrin

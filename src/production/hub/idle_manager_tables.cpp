@@ -58,7 +58,8 @@ float IdleManager::getSecondsNeededForUnblocking(int blockNr) {
 }
 
 IdleNumber IdleManager::getBossMoneyNeededForUnblocking(int blockadeNr) const {
-    const float secondsLeft = getSecondsNeededForUnblocking(blockadeNr) - scripts<GameSceneManager>()->getBlockadeTime();
+    const float secondsLeft =
+        getSecondsNeededForUnblocking(blockadeNr) - scripts<GameSceneManager>()->getBlockadeTime();
     return std::max(roundHalfToEven(secondsLeft / secondsPerDiamond), 0);
 }
 

@@ -1,75 +1,84 @@
 #include "production/train/car_idle.hpp"
 
 #include "core/logging/orvel_logger.hpp"
-#include "core/scripts.hpp"
 #include "core/texts/script_texts.hpp"
 #include "platform/widgets/image.hpp"
 #include "production/hub/idle_manager.hpp"
-#include "progression/skills/skill_item_type.hpp"
-#include "progression/zezo/zezo_bonus_controller.hpp"
 #include "production/train/car_controler.hpp"
 #include "production/train/train_balance.hpp"
+#include "progression/skills/skill_item_type.hpp"
+#include "progression/zezo/zezo_bonus_controller.hpp"
 
 namespace quorrin {
 
-IdleType CarIdle::getIdleType() const { return IdleType::Car; }
+IdleType CarIdle::getIdleType() const {
+    return IdleType::Car;
+}
 
-CarIdleProps& CarIdle::getIdleManagerIdle() const { return hub().carIdleProps; }
+CarIdleProps& CarIdle::getIdleManagerIdle() const {
+    return hub().carIdleProps;
+}
 
-int CarIdle::GetMaxLevel() const { return TransportBalance::maxLevel; }
-
-std::span<const IdleTypeIds> CarIdle::getSupportedIdleTypeIds() const { return TrainBalance::shownStats; }
+std::span<const IdleTypeIds> CarIdle::getSupportedIdleTypeIds() const {
+    return TrainBalance::supportedIdleTypeIdsList;
+}
 
 CarControler& CarIdle::controller() const {
     if (!carControler) carControler = object().getInParent<CarControler>();
     return *carControler;
 }
 
-Handle<Object> CarIdle::GetTransformOfIdle() const { return controller().child("CarToHarbourStation"); }
+Handle<Object> CarIdle::GetTransformOfIdle() const {
+    return controller().child("CarToHarbourStation");
+}
 
-Handle<Object> CarIdle::getManagerTransform() const { return controller().getManagerTransform(); }
+Handle<Object> CarIdle::getManagerTransform() const {
+    return controller().getManagerTransform();
+}
 
 std::string CarIdle::getSpriteForLevel(int level) const {
     return controller().trainStationEvolutions.at(TrainBalance::buildingStage(level));
 }
 
-void CarIdle::setSpriteOnUpgrade(int level) { controller().child<Image>("CarToHarbourStation")->setSprite(getSpriteForLevel(level)); }
-
-void CarIdle::setMoveSpeedForWorkers(float speed) { controller().setCarMoveSpeed(speed); }
-
-std::string CarIdle::getBaseTitle() const { return ScriptTexts::Localize("Train"); }
-
-double CarIdle::getStartValueForIdleId(IdleTypeIds stat, int level) { return TrainBalance::startValue(stat, level); }
-
-double CarIdle::getStartValueCostsFactorForScene(const std::string& sceneId) const {
-    return TransportBalance::costFactor(locationOf(sceneId));
+void CarIdle::setSpriteOnUpgrade(int level) {
+    controller().child<Image>("CarToHarbourStation")->setSprite(getSpriteForLevel(level));
 }
 
-double CarIdle::getFactorForIdleTypeIdAndLevel(IdleTypeIds stat, int level) const { return TrainBalance::levelFactor(stat, level); }
-
-double CarIdle::getZezoFactorForIdleValue(IdleTypeIds stat) const {
-    if (!isOutputStat(stat)) return 1;
-    const Handle<ZezoBonusController> zezo = scripts<ZezoBonusController>();
-    return zezo && zezo->isTrainBoostActive() ? TransportBalance::zezoFactor : 1;
+void CarIdle::setMoveSpeedForWorkers(float speed) {
+    controller().setCarMoveSpeed(speed);
 }
 
-IdleNumber CarIdle::getCurrentIdleCapacity() { return getIdleValue(IdleTypeIds::CAPACITY, getIdleLevel()); }
-
-IdleNumber CarIdle::getIdleCash() { return hub().CalculateTrainIdleCash(hub().isVideoBoostActive()); }
-
-IdleNumber CarIdle::getIdleCashForHigherLevel(int buyAmount) { return hub().CalculateTrainIdleCash(hub().isVideoBoostActive(), buyAmount); }
-
-int CarIdle::GetAmountOfNewWorkerForLevel(int levelDifference) const {
-    return TransportBalance::newResidents(getIdleLevel(), levelDifference);
+std::string CarIdle::getBaseTitle() const {
+    return ScriptTexts::Localize("Train");
 }
 
-std::span<const int> CarIdle::getBoostLevels() const { return TrainBalance::boostLevels; }
+double CarIdle::getStartValueForIdleId(IdleTypeIds stat, int level) {
+    return TrainBalance::startValue(stat, level);
+}
 
-int CarIdle::getDiamondsForBoost() const { return TransportBalance::diamondsForBoost; }
+double CarIdle::getFactorForIdleTypeIdAndLevel(IdleTypeIds stat, int level) const {
+    return TrainBalance::levelFactor(stat, level);
+}
 
-std::span<const ManagerEffect> CarIdle::getAllowedEffectTypes() const { return TransportBalance::managerEffects; }
+bool CarIdle::isBoostedBy(const ZezoBonusController& zezo) const {
+    return zezo.isTrainBoostActive();
+}
 
-float CarIdle::getMinEffectValue(ManagerTitle title, ManagerEffect effect) const { return TrainBalance::managerStrength(title, effect); }
+IdleNumber CarIdle::getIdleCash() {
+    return hub().CalculateTrainIdleCash(hub().isVideoBoostActive());
+}
+
+IdleNumber CarIdle::getIdleCashForHigherLevel(int buyAmount) {
+    return hub().CalculateTrainIdleCash(hub().isVideoBoostActive(), buyAmount);
+}
+
+std::span<const int> CarIdle::getBoostLevels() const {
+    return TrainBalance::_boostLevels;
+}
+
+float CarIdle::getMinEffectValue(ManagerTitle title, ManagerEffect effect) const {
+    return TrainBalance::managerStrength(title, effect);
+}
 
 double CarIdle::calcManagerEffect(ManagerEffect effect, float value) const {
     using enum SkillItemType;
@@ -91,6 +100,8 @@ double CarIdle::getSummandForIdleTypeIdAndLevel(IdleTypeIds stat, int level) con
     return IdleNumber::NaN;
 }
 
-int CarIdle::getAmountOfMoneyWorkers(int) const { return 1; }
+int CarIdle::getAmountOfMoneyWorkers(int) const {
+    return 1;
+}
 
 } // namespace quorrin

@@ -44,9 +44,13 @@ constexpr EffectStrengths managerStrengths[] = {
     {ManagerEffect::UpgradeCostDecrease, 0.4f, 0.7f, 0.8f},
 };
 
-double loadFactor(int level) {
+double getLoadAndSpeedFactors(int level) {
     const bool isLateLeap = level >= 1150 && level % 100 == 50;
     return isLateLeap ? 2.144 : valueAtLevel(loadFactors, level);
+}
+
+double getLevelUpFactors(int level) {
+    return valueAtLevel(costFactors, level);
 }
 
 } // namespace
@@ -64,8 +68,8 @@ double startValue(IdleTypeIds stat, int level) {
 double levelFactor(IdleTypeIds stat, int level) {
     switch (stat) {
     case IdleTypeIds::CAPACITY:
-    case IdleTypeIds::LOAD_SPEED: return loadFactor(level);
-    case IdleTypeIds::LEVEL_UP_COST: return valueAtLevel(costFactors, level);
+    case IdleTypeIds::LOAD_SPEED: return getLoadAndSpeedFactors(level);
+    case IdleTypeIds::LEVEL_UP_COST: return getLevelUpFactors(level);
     default: return 0;
     }
 }

@@ -141,7 +141,7 @@ Layout floor(const Skin& skin, int index) {
                       .moving(motion::both(motion::bob({0, 7}, 1.1f), motion::sway(14, 1.7f))),
                   crew(), moneyBucket("Floor").at(bucketX, bucketsY), buildingSite(skin),
                   managerSeat("FloorManager").at(118, controlsY).hidden(), levelFastButton().at(372, controlsY),
-                  levelUpMark().at(488, controlsY - 92), unlockOffer(index)})
+                  levelUpMark().at(494, controlsY - 112), unlockOffer(index)})
         .size(floorWidth, height)
         .pivot(Anchor::TopLeft)
         .at(floorsX + static_cast<float>(index) * floorWidth, 0)

@@ -53,14 +53,13 @@ Layout point(std::string name, float x, float y, Layouts children) {
 Layout moneyBucket(const std::string& idleName) {
     const bool isSmall = idleName == "Floor";
     const Vec2 size = isSmall ? Vec2{150, 120} : Vec2{220, 150};
-    return group("MoneyBucket",
-                 {candyHeap("Bucket", size.x - 10).pivot(Anchor::Bottom).at(size.x / 2, 26),
-                  image(commonSprite(isSmall ? "bucket" : "stationBin")),
-                  image("Coin", "icons/coin").size(48).at(12, 26).with<CoinChanger>().hidden(),
-                  label("MBText", "", theme::outlined.sized(isSmall ? 34 : 42))
-                      .size(size.x + 10, 56)
-                      .at(size.x / 2, size.y * 0.56f)
-                      .hidden()})
+    return group("MoneyBucket", {candyHeap("Bucket", size.x - 10).pivot(Anchor::Bottom).at(size.x / 2, 26),
+                                 image(commonSprite(isSmall ? "bucket" : "stationBin")),
+                                 image("Coin", "icons/coin").size(48).at(12, 26).with<CoinChanger>().hidden(),
+                                 label("MBText", "", theme::outlined.sized(isSmall ? 34 : 42))
+                                     .size(size.x + 10, 56)
+                                     .at(size.x / 2, size.y * 0.56f)
+                                     .hidden()})
         .size(size.x, size.y)
         .pivot(Anchor::Bottom)
         .with<MoneyBucket>(idleName, floatingAmount());
@@ -68,9 +67,12 @@ Layout moneyBucket(const std::string& idleName) {
 
 Layout door(std::string name, std::string targetsPath) {
     const Layout standIn = rodiveFigure().at(0, 0).scaled(workerScale).with<VovuvWalkAnimation>();
-    return group(std::move(name),
-                 {image("Doorway", commonSprite("doorway")).pivot(Anchor::Bottom).at(0, 0).moving(motion::popIn()).hidden(),
-                  point("Animation", 0, 0, {point("CityRori", 0, 0, {standIn})}).hidden()})
+    return group(std::move(name), {image("Doorway", commonSprite("doorway"))
+                                       .pivot(Anchor::Bottom)
+                                       .at(0, 0)
+                                       .moving(motion::popIn())
+                                       .hidden(),
+                                   point("Animation", 0, 0, {point("CityRori", 0, 0, {standIn})}).hidden()})
         .with<Animator>(&doorGraph())
         .with<DoorSpawn>()
         .wire<DoorSpawn>(
@@ -82,7 +84,7 @@ Layout levelledBuilding(std::string name, const std::string& sprite, Vec2 topLef
     return image(std::move(name), sprite)
         .pivot(Anchor::TopLeft)
         .at(topLeft.x, topLeft.y)
-        .holding({levelFastButton().at(controls.x, controls.y), levelUpMark().at(controls.x + 124, controls.y - 92)})
+        .holding({levelFastButton().at(controls.x, controls.y), levelUpMark().at(controls.x + 128, controls.y - 112)})
         .with<Button>()
         // Workers and buckets are among its children, and they must not flinch.
         .wire<Button>([](Button& button) { button.dips = false; });
