@@ -31,8 +31,10 @@ const GalleryTour tailoring("tailoring", [](Gallery& game) {
     game.tap("Card04");
     game.tap("OpenForgeButton");
     game.tap("GotItButton");
-    game.tap("Material1");
+    game.tap("Material3");
     game.picture("tailoring_forge");
+    game.tap("ForgeButton");
+    game.picture("tailoring_forge_working");
 });
 
 } // namespace

@@ -117,7 +117,9 @@ Clip rodiveCheerClip(float seconds) {
     move(clip, "L.leg", Y, jump);
     move(clip, "R.leg", Y, jump);
     flapEars(clip, over(seconds, {-8, 10, -8}));
-    spreadArms(clip, over(seconds, {60, 105, 60}));
+    move(clip, "L.arm", Rotation, over(seconds, {60, 105, 60}));
+    // Raised any higher, the tool would cover the face.
+    move(clip, "R.hand", Rotation, over(seconds, {20, -15, 20}));
     return clip;
 }
 

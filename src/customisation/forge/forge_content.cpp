@@ -79,7 +79,7 @@ Layout waitingStage() {
     const Layout countdown = progressBar("ForgeProgress", "ForgeProgressFill", theme::goldFill)
                                  .size(784, 68)
                                  .holding({label("WaitTimeText", "", theme::body).fill()});
-    return group("Stage2", {workingForge(.52f).anchor(Anchor::Top, 0, -140),
+    return group("Stage2", {workingForge(.66f).anchor(Anchor::Top, 0, -50),
                             column("TimePanel", {countdown, shortcuts.gap(24)}).gap(14).anchor(Anchor::Bottom, 0, -6)})
         .hidden();
 }

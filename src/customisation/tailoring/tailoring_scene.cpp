@@ -70,12 +70,17 @@ Layout outfitRack() {
         .fill();
 }
 
+Layout smithy() {
+    return forgeContent().fill().padding({28, 28, 28, 70}).with<Image>().wire<Image>([](Image& wall) {
+        wall.setBox(theme::skyWell);
+    });
+}
+
 } // namespace
 
 Layout tailoringScene() {
-    const Layout panel =
-        dialog("TailoringPanel", Text{"Tailor"}, {cardShelf(), group({outfitRack(), forgeContent()}).fill()},
-               {.width = 1000, .height = 1590, .gap = 20});
+    const Layout panel = dialog("TailoringPanel", Text{"Tailor"}, {cardShelf(), group({outfitRack(), smithy()}).fill()},
+                                {.width = 1000, .height = 1590, .gap = 20});
     const Layout tutorial = outfitTutorialObjects("TutorialGameObjectsTailoring", Text{"Tailor"},
                                                   {{"icons/chest", Text{"TailoringHelpCards"}},
                                                    {"figures/outfits/CommonWorker", Text{"TailoringHelpOutfits"}},
