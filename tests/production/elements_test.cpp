@@ -11,6 +11,7 @@
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "progression/zezo/zezo_bonus_controller.hpp"
+#include "quests/daily/daily_quest_manager.hpp"
 #include "quests/story/quest_manager.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "support/game_test.hpp"
@@ -192,6 +193,22 @@ TEST_F(Elements, TheEffectTimeSkillLengthensTheEffectAndNotTheWait) {
     wait(2);
     EXPECT_DOUBLE_EQ(train().getManagerValue(CAPACITY), 1);
     EXPECT_NEAR(manager.getRemainingCoolingDownTime(), 719, 0.1);
+}
+
+TEST_F(Elements, ActivationsAndBoostsCountOnlyWhileADailyQuestAsks) {
+    hire(train());
+    const auto actUnderQuest = [&](TaskType task) {
+        for (const auto& quest : DailyQuestManager::getActiveRandomQuests())
+            quest->questTask.taskType = TaskType::HIRE_MANAGERS;
+        DailyQuestManager::getActiveRandomQuests().at(0)->questTask.taskType = task;
+        train().OnEffectButtonClicked();
+        hub().addBoost(10);
+        wait(0.6);
+    };
+    actUnderQuest(TaskType::SPECIAL_ACTIVATE_MANAGER_BOOST);
+    actUnderQuest(TaskType::SPECIAL_BOOST_PRODUCTION);
+    EXPECT_EQ(IdleManager::getActivtedManagerCounter(), 1);
+    EXPECT_EQ(IdleManager::getBoostCounterForProduction().at(0), 1);
 }
 
 TEST_F(Elements, SellingAFloorManagerRenumbersEveryFloor) {
