@@ -8,6 +8,8 @@
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "progression/prestige/prestige.hpp"
+#include "quests/daily/daily_quest_manager.hpp"
+#include "quests/tasks/quest.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -77,6 +79,20 @@ TEST_F(ComingBack, EachAnswerPaysItsFactor) {
         EXPECT_NEAR(cash(), expected, expected / 100);
         EXPECT_EQ(GameManager::getDiamonds(), answer.diamondsLeft);
     }
+}
+
+TEST_F(ComingBack, TheVideoCountsForTheDailyQuestThatAsksForIt) {
+    startEarning(0);
+    scripts<SceneChangeManager>()->LoadSceneAdditive("QuestScene"); // Draws the day's quests.
+    wait(1);
+    pauseFor(600);
+    const auto& quests = DailyQuestManager::getActiveRandomQuests();
+    ASSERT_FALSE(quests.empty());
+    for (const auto& quest : quests)
+        quest->questTask.taskType = quest == quests[0] ? TaskType::SPECIAL_DOUBLE_OFFLINE_TIME : TaskType::LEVEL_TRAIN;
+    tap("ButtonX2");
+    waitForAnswer();
+    EXPECT_EQ(GameManager::getWelcomeBackBoostCounter(), 1);
 }
 
 TEST_F(ComingBack, TooFewDiamondsKeepTheOfferOpenAndTheBackKeyTakesItPlain) {

@@ -23,7 +23,7 @@ const GalleryTour firstHouse("strip-first-house", [](Gallery& game) {
     game.tap("Floor3/FloorLockedSymbol/UnlockWithCashButton");
     game.picture("strip-building", 0.9);
     game.picture("strip-door", 1.4);
-    game.tap("NumberExplanationButton");
+    game.tap("BankText");
     game.picture("number-explanation");
 });
 
