@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         SavedGame saved(*this, Progress::TutorialDone);
         saved.buildScene("A1", 1, 0, false);
+        saved.quests.dailyQuestDate = options.clock;
         saved.start();
         scripts<HappinessController>()->setHappiness(80);
     }
