@@ -25,7 +25,7 @@ protected:
     NewPlayer player{*this};
 };
 
-TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheMap) {
+TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheFirstPrestige) {
     player.passOpening();
     for (const char* later : {"BoostButton", "QuickInfoPanel", "BottomNavBar/MapButton", "BarBottomFake", "CarManager"})
         EXPECT_FALSE(isShown(later)) << later;
@@ -42,6 +42,14 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheMap) {
 
     player.playToStage(17);
     waitForScene("MapScene", 1);
+
+    player.finishTutorials();
+    restart(*this);
+    EXPECT_EQ(stage(), 20);
+    EXPECT_TRUE(scripts<GameManager>()->getSceneInfo("B1", false));
+    EXPECT_EQ(scripts<GameManager>()->getSceneInfo("A1", false)->PrestigeCounter, 1);
+    for (const Seen& seen : look())
+        EXPECT_THAT(seen.path, testing::Not(HasSubstr("Fake"))) << "every button has been earned";
 }
 
 TEST_F(Tutorial, GoesOnAfterARestartInEveryEarlyStage) {

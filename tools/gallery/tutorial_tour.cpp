@@ -14,13 +14,15 @@ const GalleryTour firstSteps("tutorial", [](Gallery& game) {
     NewPlayer player(game);
     std::set<std::string> seen;
     player.onSight = [&](const std::string& sight) {
-        if (sight != "guide" && sight != "hand") return;
-        const std::string name = fmt::format("tutorial-{:02}-{}", TutorialController::getTutorialStageForProdScene(),
-                                             sight == "hand" ? "tap-" + player.pointedAt()->name() : sight);
-        if (seen.insert(name).second) game.picture(name, 0);
+        // Zezo and the hand have something new at every stage; a panel or a named hint is shown once.
+        const int stage = TutorialController::getTutorialStageForProdScene();
+        std::string name = sight;
+        if (sight == "hand") name = fmt::format("stage{}-tap-{}", stage, player.pointedAt()->name());
+        const std::string key = sight == "guide" ? game.text("ExplanationText") : name;
+        if (seen.insert(key).second) game.picture(fmt::format("tutorial-{:03}-{}", seen.size(), name), 0);
     };
     player.passOpening();
-    player.playToStage(17);
+    player.finishTutorials();
 });
 
 const GalleryTour lastSteps("tutorial-late", [](Gallery& game) {

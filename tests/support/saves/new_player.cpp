@@ -2,8 +2,11 @@
 
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/game_scene_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/scene/scenes.hpp"
+#include "production/barriers/barrier_terms.hpp"
+#include "production/barriers/blockade_controller.hpp"
 #include "production/floors/floor_controler.hpp"
 #include "production/floors/floor_idle.hpp"
 #include "production/harbour/ship_idle.hpp"
@@ -12,6 +15,8 @@
 #include "production_management/camera/switch_camera.hpp"
 #include "production_management/tutorial/tutorial_hand.hpp"
 #include "production_management/tutorial/tutorial_stages.hpp"
+#include "progression/maps/map_tutorial.hpp"
+#include "progression/maps/map_tutorial_state.hpp"
 #include "quests/story/quest_manager.hpp"
 
 #include <fmt/core.h>
@@ -21,16 +26,18 @@
 namespace quorrin {
 namespace {
 
-constexpr double gameSecondsPerStage = 900;
-constexpr double breakSeconds = 2 * 3600;
-constexpr int taughtLevel = 9;
+/// So long may the player go without any tutorial or the story moving on, time away not counted.
+constexpr double patienceSeconds = 900;
+constexpr double shortBreak = 2 * 3600, longBreak = 7 * 24 * 3600;
+/// After so many, what is left buys too little to be worth a tap.
+constexpr int purchasesPerVisit = 3;
+constexpr int cityTutorialEnd = 19;
 
-int stage() {
-    return TutorialController::getTutorialStageForProdScene();
-}
-
-bool canPay(double price) {
-    return scripts<GameManager>()->hasEnoughCashMoneyToRemove(price);
+std::string progress() {
+    return fmt::format("production stage {}, city stage {}, map step {}, story task {}",
+                       TutorialController::getTutorialStageForProdScene(),
+                       TutorialController::getTutorialStageForCity(), MapTutorialState::getTutorialStageForMap(),
+                       QuestManager::storyQuestCounterChocolate());
 }
 
 std::string floorName(int floor) {
@@ -38,6 +45,14 @@ std::string floorName(int floor) {
 }
 
 } // namespace
+
+int NewPlayer::stage() {
+    return TutorialController::getTutorialStageForProdScene();
+}
+
+bool NewPlayer::canPay(double price) {
+    return scripts<GameManager>()->hasEnoughCashMoneyToRemove(price);
+}
 
 void NewPlayer::passOpening() {
     game.launch();
@@ -50,24 +65,53 @@ void NewPlayer::passOpening() {
 }
 
 void NewPlayer::playToStage(int goal) {
-    lastHintTime = Time::now();
-    while (stage() < goal) {
-        const int current = stage();
-        for (const double start = Time::now(); stage() == current; act())
-            if (Time::now() - start > gameSecondsPerStage)
-                throw PlayError(fmt::format("the tutorial is stuck at stage {} in {}", current, game.scenes().back()));
+    playUntil([goal] { return stage() >= goal; });
+}
+
+void NewPlayer::finishTutorials() {
+    playUntil([] {
+        return stage() == tutorial::Finished && TutorialController::getTutorialStageForCity() == cityTutorialEnd &&
+               MapTutorialState::getTutorialStageForMap() > MapTutorial::GoPrestige;
+    });
+}
+
+void NewPlayer::playUntil(const std::function<bool()>& isDone) {
+    std::string reached;
+    double reachedAt = lastHintTime = Time::now();
+    while (true) {
+        game.wait(.55); // A moment to look, which also outlasts the guard against double taps.
+        game.waitUntil([] { return !Scenes::isChangingBaseScene(); });
+        if (isDone()) return;
+        if (std::exchange(reached, progress()) != progress()) reachedAt = Time::now();
+        if (Time::now() - reachedAt > patienceSeconds)
+            throw PlayError(fmt::format("stuck in {} at {}", game.scenes().back(), reached));
+        act();
+        if (isDone()) return;
     }
 }
 
 void NewPlayer::act() {
-    game.wait(.55); // A moment to look, which also outlasts the guard against double taps.
     if (stage() <= tutorial::StoryGoals) longestWait = std::max(longestWait, Time::now() - lastHintTime);
-    if (stage() == tutorial::DailyReward && Scenes::isLoaded("MapScene")) return;
-    if (answerPanel() || listenToGuide() || followHand()) {
-        lastHintTime = Time::now();
-    } else if (stage() >= tutorial::StoryGoals) {
-        if (!pursueStoryGoal()) grow();
-        lastHintTime = Time::now();
+    const bool wasLed = answerPanel() || listenToGuide() || (!QuestManager::isCity() && followHand());
+    if (!wasLed && stage() < tutorial::StoryGoals) return;
+    if (!wasLed) getOnAlone();
+    lastHintTime = Time::now();
+}
+
+void NewPlayer::getOnAlone() {
+    if (QuestManager::isCity()) {
+        actInCity();
+    } else if (hasErrandInCity()) {
+        travelTo("CityButton");
+    } else if (GameManager::getActiveSceneId() != "A1") {
+        // The tutorial goes on in Camp Choc.
+        if (!pursueStoryGoal() && !buildNextHouse()) travelTo("A1");
+    } else if (stage() == tutorial::SecondScene && canPay(IdleManager::getSceneUnlockCosts("B1"))) {
+        travelTo("B1");
+    } else if (stage() == tutorial::Finished && MapTutorialState::getTutorialStageForMap() <= MapTutorial::GoPrestige) {
+        travelTo("");
+    } else if (!followReminder() && !pursueStoryGoal()) {
+        grow();
     }
 }
 
@@ -107,79 +151,63 @@ bool NewPlayer::followHand() {
     return true;
 }
 
-bool NewPlayer::answerPanel() {
-    if (Scenes::count() == 1) return false;
-    const std::string panel = game.scenes().back();
-    game.wait(.6);
-    onSight(panel);
-    const auto tapIfOffered = [&](const std::string& button) {
-        const bool isOffered = game.canTap(panel + "/" + button) || game.canTap(button);
-        if (isOffered) game.tap(button);
-        return isOffered;
-    };
-
-    if (panel == "LevelScene") {
-        answerLevelDialog();
-    } else if (panel == "RecruitManagerScene") {
-        tapIfOffered("GotItButton");
-        tapIfOffered("HireButton");
-    } else if (panel == "ShopScene") {
-        tapIfOffered("FreeGift/CollectButton");
-    } else if (panel == "WelcomeBackScene") {
-        tapIfOffered("ButtonX1");
-    } else {
-        tapIfOffered("CollectButton");
+bool NewPlayer::followReminder() {
+    const std::pair<const char*, const char*> reminders[] = {{"InhabitantsTutArrow", "InhabitantsTextField"},
+                                                             {"CashTutArrow", "CashTextField"}};
+    for (const auto& [hand, target] : reminders) {
+        if (!game.isShown(hand)) continue;
+        onSight(hand);
+        return tapIfOffered(target);
     }
-    game.wait(.6);
-    if (game.scenes().back() == panel) game.back();
+    return false;
+}
+
+bool NewPlayer::tapIfOffered(const std::string& path) {
+    if (!game.canTap(path)) return false;
+    game.wait(.55);
+    // Zezo may speak up at any moment, and then the rest has to wait.
+    if (!game.canTap(path)) return false;
+    game.tapNow(path);
     return true;
 }
 
-void NewPlayer::answerLevelDialog() {
-    const auto canBuy = [&] { return game.scenes().back() == "LevelScene" && game.canTap("BuyLevelButton"); };
-    if (stage() == tutorial::Levels) {
-        const Handle<FloorIdle> floor = scripts<IdleManager>()->getFloorIdle(0);
-        while (canBuy() && floor->getIdleLevel() < taughtLevel && floor->enoughMoneyAvailableToBuyLevel())
-            game.tap("BuyLevelButton");
-        return;
-    }
-    game.tap("FactorMax");
-    if (canBuy()) game.tap("BuyLevelButton");
-}
-
-void NewPlayer::scrollAndTap(const std::string& path) {
-    // Zezo may speak up at any moment, and then the rest has to wait.
+bool NewPlayer::scrollAndTap(const std::string& path) {
     game.wait(.55);
-    if (game.isShown("ZezoTutorialPanel") || Scenes::count() > 1) return;
+    if (game.isShown("ZezoTutorialPanel") || Scenes::count() > 1) return false;
     try {
         game.reveal(path);
         game.tapNow(path);
+        return true;
     } catch (const PlayError&) {
-        if (!game.isShown("ZezoTutorialPanel")) throw;
+        if (!game.isShown("ZezoTutorialPanel") && Scenes::count() == 1) throw;
+        return false;
     }
 }
 
 bool NewPlayer::pursueStoryGoal() {
-    if (game.canTap("CollectPanel/CollectButton")) {
-        game.tapNow("CollectPanel/CollectButton");
-        return true;
+    if (tapIfOffered("CollectPanel/CollectButton")) return true;
+    if (game.canTap("FinishStage/FinishButton")) {
+        onSight("FinishButton");
+        return tapIfOffered("FinishStage/FinishButton");
     }
-    switch (scripts<QuestManager>()->getActiveQuestTask()) {
+    const auto& quest = scripts<QuestManager>()->getActiveQuestForContinent();
+    if (!quest || !quest->questTask.countsIn(GameManager::getActiveSceneId())) return false;
+    switch (quest->questTask.taskType) {
+    case TaskType::SPECIAL_OPEN_CHESTS:
+    case TaskType::SPECIAL_CRAFT_OUTFIT: return tapIfOffered("QuickInfoPanel");
     case TaskType::UNLOCK_PRODUCTION_FACILITY: return buildNextHouse();
     case TaskType::LEVEL_TRAIN:
-        return scripts<IdleManager>()->getTrainIdle()->enoughMoneyAvailableToBuyLevel() &&
-               buyLevels("CarToHarbourStation");
+        return isWorthLevelling(*scripts<IdleManager>()->getTrainIdle()) && buyLevels("CarToHarbourStation");
     case TaskType::LEVEL_SHIP:
-        return scripts<IdleManager>()->getShipIdle()->enoughMoneyAvailableToBuyLevel() &&
-               buyLevels("ShipObjects/Harbour");
+        return isWorthLevelling(*scripts<IdleManager>()->getShipIdle()) && buyLevels("ShipObjects/Harbour");
     default: return false;
     }
 }
 
 void NewPlayer::grow() {
     // The story goals' stage asks for savings.
-    if (stage() == tutorial::StoryGoals) return takeABreak(breakSeconds);
-    if (hireMissingManager() || buildNextHouse()) return;
+    if (stage() == tutorial::StoryGoals) return takeABreak(shortBreak);
+    if (hireMissingManager() || clearBarrier() || buildNextHouse()) return;
 
     IdleManager& hub = *scripts<IdleManager>();
     const int lastFloor = hub.calcNumUnlockerdFloors() - 1;
@@ -190,13 +218,20 @@ void NewPlayer::grow() {
     const double rates[] = {hub.CalculateFloorIdleCash(false), hub.CalculateTrainIdleCash(false),
                             hub.CalculateBaseIdleCash(false)};
     const auto& [slowest, building] = elements[std::ranges::min_element(rates) - rates];
-    if (slowest->enoughMoneyAvailableToBuyLevel())
+    if (isWorthLevelling(*slowest))
         buyLevels(building);
     else
-        takeABreak(breakSeconds);
+        takeABreak(stage() <= tutorial::WayToCity ? shortBreak : longBreak);
+}
+
+bool NewPlayer::isWorthLevelling(IdleBase& element) const {
+    const int level = element.getIdleLevel();
+    if (canPay(element.getLevelUpCost(level, element.getNextBoostLevel(level) - level))) return true;
+    return purchasesSinceBreak < purchasesPerVisit && element.enoughMoneyAvailableToBuyLevel();
 }
 
 bool NewPlayer::buyLevels(const std::string& building) {
+    ++purchasesSinceBreak;
     scrollAndTap(building);
     return answerPanel();
 }
@@ -221,7 +256,23 @@ bool NewPlayer::hireMissingManager() {
     return false;
 }
 
+bool NewPlayer::clearBarrier() {
+    const Handle<Object> barrier = scripts<BlockadeController>()->getActiveBlockadeRectTransform();
+    const GameSceneManager& scene = *scripts<GameSceneManager>();
+    if (!barrier || !scene.isBlockadeStage1()) return false;
+    if (!canPay(barrierCashPrice(scene.getBlockadeNr(), GameManager::getCurrentLocation(), 1))) return false;
+    onSight("BarrierTutArrow");
+    if (!scrollAndTap(barrier->name())) return true;
+    for (const std::string button : {"UnblockButton", "Stage2/OKButton"}) {
+        game.wait(.6);
+        onSight("BlockadePanel");
+        game.tap(button);
+    }
+    return true;
+}
+
 void NewPlayer::takeABreak(double seconds) {
+    purchasesSinceBreak = 0;
     game.away(seconds);
     game.wait(1);
 }
