@@ -95,6 +95,7 @@ TEST_F(Maps, AnUnlockAbroadUsesThatContinentsCashAndHouses) {
     showContinent("IcecreamIsland");
     unlock("B2");
     arriveAt("Scene_B2");
+    EXPECT_THAT(logLines(), testing::Contains(HasSubstr("event Progress {Location=Scene_B2}")).Times(1));
     EXPECT_NEAR(cash(iceCream), 1e21 - 6.9e20, 1e12);
     EXPECT_DOUBLE_EQ(cash(chocolate), 1e30);
     EXPECT_EQ(ledger().getAllProductionScenesForContinent().back().sceneName, "Scene_B2");

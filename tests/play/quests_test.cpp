@@ -16,6 +16,7 @@
 #include "quests/story/quest_tutorial.hpp"
 #include "quests/story/story_tasks.hpp"
 #include "quests/story/story_texts.hpp"
+#include "shop_online/statistics/player_data_controller.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -275,6 +276,7 @@ TEST_F(DailyPlay, ThreeQuestsEarnTheFirstChestOnce) {
     EXPECT_FALSE(canTap("CommonChestReward"));
     tapInList(inBox(2, "CompleteButton"));
     wait(.5);
+    EXPECT_EQ(PlayerDataController::records().total.totalSpecialQuestsCompletedForChocContinent, 3);
     EXPECT_EQ(bar("TopBar"), "3/10");
     EXPECT_EQ(bar("BottomBar"), "3/70");
     EXPECT_FALSE(canTap("RareChestReward"));

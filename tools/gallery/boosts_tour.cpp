@@ -36,6 +36,8 @@ const GalleryTour boosts("boosts", [](Gallery& game) {
     startAt(game, Progress::MidGame, "Icecream_City");
     game.tap("BoostButton/Button");
     game.picture("boost_city");
+    game.tap("PlayButton");
+    game.picture("rewarded_video", 2);
 });
 
 } // namespace

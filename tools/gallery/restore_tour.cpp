@@ -1,3 +1,5 @@
+#include "core/scripts.hpp"
+#include "core/switching/scene_change_manager.hpp"
 #include "gallery.hpp"
 #include "support/loopback_server.hpp"
 #include "support/saves/progress.hpp"
@@ -17,6 +19,7 @@ const GalleryTour restore("restore", [](Gallery& game) {
     game.waitForScene("FoundOldUserScene");
     game.picture("restore_notice");
     game.tap("RestoreButton");
+    game.picture("restore_find");
     game.tap("FindButton");
     game.picture("restore_found");
     game.tap("RestoreButton");
@@ -29,6 +32,19 @@ const GalleryTour restore("restore", [](Gallery& game) {
     game.wait(.1);
     game.tap("UserIdLabel");
     game.picture("player_number", .2);
+
+    server.on("check_platform_saved", {});
+    server.on("add_user_platform_game_id", {.body = R"({"status":"added"})"});
+    for (const bool isSignedIn : {true, false}) {
+        if (!isSignedIn) game.options.settings.erase("playerId");
+        startAt(game, Progress::TutorialDone);
+        scripts<SceneChangeManager>()->LoadSceneAdditive("RestoreScoreScene");
+        game.waitForScene("RestoreScoreScene");
+        if (isSignedIn) game.tap("FindButton");
+        game.picture(isSignedIn ? "restore_not_found" : "restore_sign_in");
+    }
+    game.tap("ActivateInSetupPanel/Panel/SettingsButton");
+    game.waitForScene("SettingsScene");
     // A restore announces itself at the error level.
     game.takeErrors();
 });

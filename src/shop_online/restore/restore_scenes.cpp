@@ -60,7 +60,7 @@ Layout requestPanel() {
                   {paragraph("Warning", Text{"RestoreWarning"}),
                    field("icons/account", caption("UserIdLabel", "RestoreThisAccount"), value("UserId")),
                    field("icons/world", caption("SocialIdLabel", "RestoreSignedInAs"), value("SocialId")), found,
-                   wide(secondaryButton("FindButton", Text{"RestoreFind"}, "icons/observatory"))
+                   wide(secondaryButton("FindButton", Text{"RestoreFind"}, "icons/search"))
                        .onClick(&Controller::OnFindOldUserButtonClicked),
                    wide(primaryButton("RestoreButton", Text{"RestoreAction"}, "icons/cloud"))
                        .hidden()
@@ -76,23 +76,26 @@ Layout requestPanel() {
 Layout foundOldUserScene() {
     const Layout restore = wide(primaryButton("RestoreButton", Text{"RestoreAction"}, "icons/cloud"))
                                .onClick(&FoundOldScorePanelController::onRestoreButtonClicked);
-    const Layout panel = dialog("Background", Text{"FoundOldGameTitle"},
-                                {vignette("Picture", "cloudSave"), paragraph("InfoText", Text{"FoundOldGameText"}), restore},
-                                {.exitButton = "Exit", .gap = 30});
+    const Layout panel =
+        dialog("Background", Text{"FoundOldGameTitle"},
+               {vignette("Picture", "cloudSave"), paragraph("InfoText", Text{"FoundOldGameText"}), restore},
+               {.exitButton = "Exit", .gap = 30});
     return group({panel}).with<FoundOldScorePanelController>();
 }
 
 Layout restoreScoreScene() {
     const Layout signIn =
-        step("ActivateInSetupPanel", {paragraph("InfoText", Text{"RestoreSignInFirst"}), label("Platform", "", theme::heading),
-                                      wide(secondaryButton("SettingsButton", Text{"RestoreOpenSettings"}, "icons/settings"))
-                                          .onClick(&Controller::OnCallSettingsButtonClicked)});
+        step("ActivateInSetupPanel",
+             {paragraph("InfoText", Text{"RestoreSignInFirst"}), label("Platform", "", theme::heading),
+              wide(secondaryButton("SettingsButton", Text{"RestoreOpenSettings"}, "icons/settings"))
+                  .onClick(&Controller::OnCallSettingsButtonClicked)});
     const Layout loading = step("LoadingPanel", {paragraph("InfoText", Text{"RestoreDownloading"}),
                                                  image("icons/spinner").size(130).moving(motion::spin(1.2f)),
                                                  label("TimePassed", "", theme::note.sized(40)).size(400, 56)});
-    const Layout notFound = step(
-        "UserNotFoundPanel", {paragraph("InfoText", Text{"No_previous_user_found_who_registered_with_same_Id"}),
-                              secondaryButton("CancelButton", Text{"Close"}).onClick(&Controller::OnCancelButtonClicked)});
+    const Layout notFound =
+        step("UserNotFoundPanel",
+             {paragraph("InfoText", Text{"No_previous_user_found_who_registered_with_same_Id"}),
+              secondaryButton("CancelButton", Text{"Close"}).onClick(&Controller::OnCancelButtonClicked)});
     const Layout finished =
         step("RestoreFinishedPanel",
              {paragraph("FinishedText", ""),
