@@ -15,7 +15,7 @@ TEST_F(ZezoRules, ADrawFallsStrictlyBetweenBorders) {
         EXPECT_EQ(ranking.itemForDraw(draw), item) << draw;
     for (const int border : {0, 222, 1000}) {
         EXPECT_EQ(ranking.itemForDraw(border), 0);
-        expectError("Didn't found any key for random number = " + std::to_string(border));
+        EXPECT_THAT(logLines().back(), HasSubstr("Didn't found any key for random number = " + std::to_string(border)));
     }
 }
 

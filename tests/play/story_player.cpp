@@ -1,0 +1,457 @@
+#include "play/story_player.hpp"
+
+#include "city/buildings/buildings.hpp"
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/state/game_scene_manager.hpp"
+#include "production/barriers/barrier_terms.hpp"
+#include "production/floors/floor_idle.hpp"
+#include "production/harbour/ship_idle.hpp"
+#include "production/hub/idle_manager.hpp"
+#include "production/train/car_idle.hpp"
+#include "production_management/camera/switch_camera.hpp"
+#include "production_management/ledger/production_continent_manager.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
+#include "progression/maps/continents.hpp"
+#include "quests/story/quest_manager.hpp"
+#include "quests/tasks/quest.hpp"
+
+#include <fmt/core.h>
+
+namespace quorrin {
+namespace {
+
+using enum TaskType;
+using Prompt = QuestManager::Prompt;
+
+constexpr double cashAllowance = 1e130, superCandyAllowance = 1e12;
+constexpr double week = 7 * 86'400;
+constexpr double buildSeconds = 2;
+constexpr int floorCount = 30;
+/// Enough for a new floor or a new scene.
+constexpr int placesForBuilding = 9;
+/// A floor has all its workers by this level.
+constexpr int fullyStaffedLevel = 400;
+constexpr int stepsPerTask = 3000;
+
+QuestManager& story() {
+    return *scripts<QuestManager>();
+}
+
+IdleManager& hub() {
+    return *scripts<IdleManager>();
+}
+
+ProductionContinentManager& ledger() {
+    return *scripts<ProductionContinentManager>();
+}
+
+std::string here() {
+    return GameManager::getActiveSceneId();
+}
+
+const Continent& continent() {
+    return continentAt(GameManager::getCurrentLocation());
+}
+
+bool isUnlocked(const std::string& sceneId) {
+    return scripts<GameManager>()->getSceneInfo(sceneId, false) != nullptr;
+}
+
+bool lacksRoom(int places) {
+    return ledger().getAmountOfFreeResidentPlaces() < places;
+}
+
+int floorsBuilt() {
+    return hub().calcNumUnlockerdFloors();
+}
+
+int nextBarrier() {
+    return scripts<GameSceneManager>()->getBlockadeNr();
+}
+
+Object& plot(BuildingTypes kind, int index) {
+    constexpr std::array groups{"Houses", "Entertainments", "FoodStations", "SpecialBuildings"};
+    return *find(groups[static_cast<int>(kind)])->childAt(index);
+}
+
+/// 0 while it has not been built.
+int levelOf(BuildingTypes kind, int index) {
+    const Object& building = plot(kind, index);
+    if (const auto house = building.get<House>()) return house->isUnlocked ? house->level : 0;
+    if (const auto supply = building.get<SupplyBuilding>()) return supply->isUnlocked ? supply->level : 0;
+    return building.get<SpecialBuilding>()->isUnlocked;
+}
+
+} // namespace
+
+// The story line.
+
+void StoryPlayer::playTo(int counter) {
+    while (true) {
+        const int current = QuestManager::getStoryQuestCounter();
+        try {
+            takeAllowance();
+            answerInterruptions();
+            if (QuestManager::checkIfStageIsInFinishingState()) chooseCandy();
+            if (current >= counter) return;
+            meet(QuestTask(story().getActiveQuestForContinent()->questTask));
+            collect();
+        } catch (const PlayError& error) {
+            throw PlayError(fmt::format("task {}, in {}: {}", current, here(), error.what()));
+        }
+    }
+}
+
+void StoryPlayer::takeAllowance() {
+    patience = stepsPerTask;
+    scripts<GameManager>()->setCashMoney(continent().location, cashAllowance);
+    scripts<GameManager>()->setSuperCandies(continent().location, superCandyAllowance);
+}
+
+void StoryPlayer::meet(const QuestTask& task) {
+    if (task.scene != QuestTask::allScenes && task.scene != here()) {
+        if (task.scene == continent().cityName || isUnlocked(task.scene))
+            goThere();
+        else
+            travelTo(task.scene);
+        arrive();
+    }
+    if (story().questFinishedFlag()) return;
+
+    const int target = static_cast<int>(std::min<double>(task.amountNeeded, 1e6));
+    const int which = task.specialIndicator;
+    switch (task.taskType) {
+    case UNLOCK_PRODUCTION_FACILITY: goThere(); return buildFloors(target);
+    case LEVEL_TRAIN: goThere(); return raise(train, target);
+    case LEVEL_SHIP: goThere(); return raise(harbour, target);
+    case LEVEL_PRODUCTION:
+        goThere();
+        buildFloors(which + 1);
+        return raise([which] { return floor(which); }, target);
+    case REMOVE_BLOCKADE:
+        buildFloors((which - 1) * floorsPerBarrier);
+        goThere();
+        return removeBarrier();
+    case EARN_CASH: return earn(task);
+    case GET_RODIVE: return recruit(target);
+    case UPGRADE_LOCATION: return prestige();
+    case SPECIAL_OPEN_CHESTS: return openChest();
+    case SPECIAL_CRAFT_OUTFIT: return craftOutfit();
+    case UNLOCK_CITY_HOUSE: return build(BuildingTypes::House, which);
+    case UNLOCK_FOOD_SUPPLY: return build(BuildingTypes::FoodStation, which);
+    case UNLOCK_ENTERTAINMENT_SUPPLY: return build(BuildingTypes::Entertainment, which);
+    case UNLOCK_SPECIAL_BUILDING: return build(BuildingTypes::Special, which);
+    case UPGRADE_HOUSE: return upgrade(BuildingTypes::House, which, target);
+    case UPGRADE_FOOD_SUPPLY: return upgrade(BuildingTypes::FoodStation, which, target);
+    case UPGRADE_ENTERTAINMENT_SUPPLY: return upgrade(BuildingTypes::Entertainment, which, target);
+    case UPGRADE_SCM: return upgradeMachine(which, target);
+    default: throw PlayError("no idea how to meet " + task.description);
+    }
+}
+
+void StoryPlayer::collect() {
+    const int counter = QuestManager::getStoryQuestCounter();
+    answerInterruptions();
+    game.waitUntil([] { return story().prompt() == Prompt::Collect; }, 2, "the reward");
+    tap("CollectPanel/CollectButton");
+    tap("InfoPanel/CollectButton");
+    if (QuestManager::getStoryQuestCounter() != counter + 1) throw PlayError("the story has not moved on by one task");
+}
+
+void StoryPlayer::chooseCandy() {
+    travelTo(story().sceneIdForNewCandy());
+    tap("FinishButton");
+    expectPanel("CustomizeCandy");
+    for (const char* choice : {"BaseLayer2", "BaseLayer3", "Topping1", "ContentBox05"})
+        tapIfOffered(std::string(choice) + "/SelectButton");
+    tap("SaveButton");
+    game.waitUntil([] { return !Scenes::isLoaded("CustomizeCandy"); }, 10, "the new candy");
+    arrive();
+    ++candies;
+}
+
+/// The task's go-to button: it travels to the task's scene, and there scrolls to the spot or opens the panel.
+void StoryPlayer::goThere() {
+    tap("QuickInfoPanel");
+    tap("Go2Button");
+    const Handle<SwitchCamera> camera = scripts<SwitchCamera>();
+    game.waitUntil([&] { return !camera || !camera->isGliding(); }, 10, "the camera");
+}
+
+void StoryPlayer::travelTo(const std::string& place) {
+    if (place == here()) return;
+    const Continent& goal = continentAt(locationOf(place));
+    const bool isCity = place == goal.cityName;
+    const bool isAbroad = &goal != &continent();
+    if (isAbroad) takeAllowance();
+    if (!isCity && !isUnlocked(place)) makeRoom(placesForBuilding);
+
+    if (isCity && !isAbroad) {
+        tap("CityButton");
+    } else {
+        tap("MapButton");
+        game.waitForScene("MapScene");
+        if (isAbroad) {
+            tap("WorldMapButton");
+            tap(goal.location == Location::Location2 ? "IcecreamIsland" : "ChocolateIsland");
+        }
+        if (Scenes::isLoaded("WorldMap")) {
+            tap("UnlockButton");
+            arrive();
+            return travelTo(place);
+        }
+        const bool isForSale = !isCity && !isUnlocked(place);
+        scrollAndTap("Map/" + (isCity ? "CityButton" : place));
+        if (isForSale) tap("UnlockButton");
+    }
+    game.waitUntil([&] { return here() == place; }, 10, place);
+    arrive();
+}
+
+// Production.
+
+StoryPlayer::Element StoryPlayer::floor(int index) {
+    const std::string name = fmt::format("Floor{}", index);
+    return {*hub().getFloorIdle(index), name + "/LevelButton", name + "/FloorManager"};
+}
+
+StoryPlayer::Element StoryPlayer::train() {
+    return {*hub().getTrainIdle(), "CarToHarbourStation", "CarManager"};
+}
+
+StoryPlayer::Element StoryPlayer::harbour() {
+    return {*hub().getShipIdle(), "ShipObjects/Harbour", "ShipManager"};
+}
+
+void StoryPlayer::buildFloors(int count) {
+    while (floorsBuilt() < count) {
+        makeRoom(placesForBuilding);
+        if (floorsBuilt() == nextBarrier() * floorsPerBarrier) removeBarrier();
+        scrollAndTap(fmt::format("Floor{}/FloorLockedSymbol/UnlockWithCashButton", floorsBuilt()));
+        game.wait(buildSeconds);
+        answerInterruptions();
+    }
+}
+
+void StoryPlayer::removeBarrier() {
+    const int barrier = nextBarrier();
+    scrollAndTap(fmt::format("Blockade{}", barrier));
+    tap("UnblockButton");
+    game.back();
+    takeABreak(barrierWaitSeconds(barrier, 1) + 1);
+    if (nextBarrier() != barrier + 1) throw PlayError("the barrier outlasts its wait");
+}
+
+/// The element is looked up anew each time, since making room leaves the scene.
+void StoryPlayer::raise(const std::function<Element()>& element, int level) {
+    const auto isBelow = [&] { return element().state.getIdleLevel() + 1 < level; };
+    const auto newcomers = [&] {
+        const IdleBase& state = element().state;
+        return state.GetAmountOfNewWorkerForLevel(state.getNextBoostLevel(state.getIdleLevel()) - state.getIdleLevel());
+    };
+    while (isBelow()) {
+        makeRoom(newcomers());
+        scrollAndTap(element().building);
+        expectPanel("LevelScene");
+        tap("FactorMax");
+        while (isBelow() && !lacksRoom(newcomers()))
+            tapAgain("BuyLevelButton");
+        game.back();
+        answerInterruptions();
+    }
+}
+
+void StoryPlayer::earn(const QuestTask& task) {
+    buildFloors(1);
+    while (!story().questFinishedFlag()) {
+        spendPatience();
+        if (hub().CalculateIdleCash() * week < task.amountNeeded)
+            strengthenWeakestLink();
+        else
+            takeABreak(week);
+    }
+}
+
+void StoryPlayer::strengthenWeakestLink() {
+    const std::function<Element()> links[] = {[] { return floor(floorsBuilt() - 1); }, train, harbour};
+    const double rates[] = {hub().CalculateFloorIdleCash(false), hub().CalculateTrainIdleCash(false),
+                            hub().CalculateBaseIdleCash(false)};
+    const auto& weakest = links[std::ranges::min_element(rates) - rates];
+    const IdleBase& state = weakest().state;
+    if (!state.getIdleManagerIdle().hasManager()) {
+        scrollAndTap(weakest().seat);
+        expectPanel("RecruitManagerScene");
+        tapIfOffered("GotItButton");
+        tap("HireButton");
+        game.back();
+    } else if (state.getIdleLevel() < state.GetMaxLevel()) {
+        raise(weakest, state.getIdleLevel() + 2);
+    } else if (floorsBuilt() < floorCount) {
+        buildFloors(floorsBuilt() + 1);
+    } else {
+        throw PlayError("production at its best earns too little");
+    }
+}
+
+void StoryPlayer::prestige() {
+    goThere();
+    expectPanel("PrestigeScene");
+    tap("PrestigeOverviewPanel/PrestigeButton");
+    game.waitUntil([] { return !Scenes::isLoaded("PrestigeScene"); }, 10, "the prestige");
+    arrive();
+}
+
+/// Staffs the floors there are, scene by scene, and builds more only when that is not enough. Then comes back.
+void StoryPlayer::recruit(int workers) {
+    const std::string start = here();
+    const auto isShort = [&] { return ledger().getTotalWorkersInContinent() < workers; };
+    for (int leastFloors = 0; isShort(); leastFloors += floorsPerBarrier) {
+        if (leastFloors > floorCount) throw PlayError(fmt::format("there is no work for {} Rodive", workers));
+        for (const MapPlace& place : continent().places) {
+            if (!isShort() || !isUnlocked(place.sceneId)) break;
+            travelTo(place.sceneId);
+            buildFloors(leastFloors);
+            for (int index = 0; index < floorsBuilt() && isShort(); ++index)
+                raise([index] { return floor(index); }, fullyStaffedLevel);
+        }
+    }
+    travelTo(start);
+}
+
+// Chests and outfits.
+
+void StoryPlayer::openChest() {
+    goThere();
+    expectPanel("ChestInventoryScene");
+    tap("CommonButton");
+    tap("OpenChestButton");
+    game.waitUntil([&] { return game.isShown("SkipButton"); }, 5, "the first card");
+    while (game.isShown("SkipButton"))
+        tapAgain("SkipButton");
+    tap("ExitButton");
+    game.back();
+}
+
+void StoryPlayer::craftOutfit() {
+    goThere();
+    expectPanel("TailoringScene");
+    tapIfOffered("ExplainTailoring/Button");
+    tap("Outfit0");
+    tapIfOffered("ExplainTailoring/Button");
+    tap("CraftButton");
+    game.back();
+    game.back();
+}
+
+// The city.
+
+/// If the houses lack so many places, builds or enlarges some in the city and comes back.
+void StoryPlayer::makeRoom(int places) {
+    if (!lacksRoom(places)) return;
+    const std::string start = here();
+    travelTo(continent().cityName);
+    while (lacksRoom(places)) {
+        int smallest = 0;
+        for (int index = 1; index < std::ssize(houseTerms); ++index)
+            if (levelOf(BuildingTypes::House, index) < levelOf(BuildingTypes::House, smallest)) smallest = index;
+        upgrade(BuildingTypes::House, smallest, levelOf(BuildingTypes::House, smallest) + 1);
+    }
+    travelTo(start);
+}
+
+void StoryPlayer::build(BuildingTypes kind, int index) {
+    if (levelOf(kind, index) > 0) return;
+    if (index > 0) build(kind, index - 1);
+    recruit(termsOf(kind)[index].workerGate);
+    if (levelOf(kind, index) > 0) return; // The newcomers' houses may have called for it already.
+    scrollAndTap(plot(kind, index).path() + "/LockedPanel/UnlockWithCashButton");
+    game.wait(buildSeconds);
+    answerInterruptions();
+    if (levelOf(kind, index) == 0) throw PlayError(plot(kind, index).name() + " has not been built");
+}
+
+void StoryPlayer::upgrade(BuildingTypes kind, int index, int level) {
+    build(kind, index);
+    if (level > 1) build(BuildingTypes::Special, level - 2);
+    if (levelOf(kind, index) >= level) return;
+    scrollAndTap("Townhall");
+    expectPanel("TownhallScene");
+    constexpr std::array tabs{"NavBar/HouseButton", "NavBar/EntertainmentButton", "NavBar/FoodButton"};
+    tap(tabs[static_cast<int>(kind)]);
+    while (levelOf(kind, index) < level)
+        scrollAndTap(fmt::format("Row{}/PanelBody/UpgradeState/UpgradeButton", index));
+    game.back();
+}
+
+void StoryPlayer::upgradeMachine(int element, int level) {
+    goThere();
+    expectPanel("SCMScene");
+    const SCMElement& part = scripts<SCMElementManager>()->getSCMElementAtIndex(element);
+    tap(part.getElementName() + "Tab");
+    game.wait(.5); // The page slides in.
+    tapIfOffered("UnlockButton");
+    while (part.levelElement < level)
+        tapAgain("UpgradeButton");
+    game.back();
+    game.back(); // The quest's panel has stayed open underneath.
+}
+
+// Fingers.
+
+void StoryPlayer::spendPatience() {
+    if (--patience < 0) throw PlayError("getting nowhere in " + game.scenes().back());
+}
+
+void StoryPlayer::tap(const std::string& path) {
+    spendPatience();
+    game.tap(path);
+}
+
+/// For buttons that are meant to be hammered.
+void StoryPlayer::tapAgain(const std::string& path) {
+    spendPatience();
+    game.tapNow(path);
+}
+
+bool StoryPlayer::tapIfOffered(const std::string& path) {
+    if (!game.canTap(path)) return false;
+    tap(path);
+    return true;
+}
+
+void StoryPlayer::scrollAndTap(const std::string& path) {
+    game.reveal(path);
+    tap(path);
+}
+
+void StoryPlayer::expectPanel(const std::string& name) {
+    game.waitUntil([&] { return game.scenes().back() == name; }, 2, name);
+    game.wait(.3); // It pops up.
+}
+
+void StoryPlayer::arrive() {
+    game.waitUntil([] { return !Scenes::isChangingBaseScene() && !Scenes::isLoaded("QuestInfoScene"); }, 10,
+                   "the next scene");
+    game.wait(1);
+    answerInterruptions();
+}
+
+void StoryPlayer::takeABreak(double seconds) {
+    newPlayer.takeABreak(seconds);
+    answerInterruptions();
+}
+
+/// Deals with what comes unasked. Any other panel means that something has gone wrong.
+void StoryPlayer::answerInterruptions() {
+    while (Scenes::count() > 1 || newPlayer.listenToGuide()) {
+        spendPatience();
+        if (Scenes::count() == 1) continue;
+        const std::string panel = game.scenes().back();
+        if (panel != "WelcomeBackScene" && panel != "UpdateScene" && panel != "RateGame")
+            throw PlayError(panel + " is in the way");
+        newPlayer.answerPanel();
+    }
+}
+
+} // namespace quorrin
