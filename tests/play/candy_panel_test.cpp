@@ -2,7 +2,10 @@
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "customisation/candy/candy_boosts.hpp"
+#include "customisation/candy/candy_heap.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/widgets/image.hpp"
+#include "production/hub/idle_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -21,6 +24,13 @@ protected:
     void choose(const std::string& element) { tap(element + "/SelectButton"); }
     std::string boostOf(const std::string& part) { return text("QuickInformationPanel/" + part + "/NumberText"); }
     static const CandyVariation::Toppings& toppings() { return scripts<GameSceneManager>()->getToppings(); }
+    /// Of a candy of the first floor.
+    std::vector<std::string> layersOf(const std::string& candy) const {
+        std::vector<std::string> sprites;
+        for (const auto& layer : object("Floor0").child(candy)->getAllInChildren<Image>())
+            if (!layer->sprite().empty()) sprites.push_back(layer->sprite());
+        return sprites;
+    }
     /// Of the houses, the train and the harbour.
     static std::vector<double> factors() {
         return {CandyBoosts::getTotalBoostForIdlyType(IdleType::Floor),
@@ -57,8 +67,38 @@ TEST_F(CandyPanel, AStyledCandyBoostsProductionAfterARestart) {
     wait(1);
     EXPECT_THAT(factors(), ElementsAre(DoubleEq(1.6), DoubleEq(1.6), DoubleEq(2.3)));
     EXPECT_GT(scripts<GameSceneManager>()->getIdleCash(), 1.5 * plainIncome);
+    const auto styled =
+        ElementsAre("candies/d1/baseLayer2", "candies/d1/Glaze2", "candies/d1/SugarPearls", "candies/d1/Cornflakes");
+    EXPECT_THAT(layersOf("single_a"), styled);
+    object("Floor0").child<CandyHeap>("Bucket")->setFillStage(CandyHeap::fullStage);
+    frame();
+    EXPECT_THAT(layersOf("Bucket/Candy10"), styled);
     tap("CandyShopButton");
     EXPECT_TRUE(canTap("SelectTopping2Panel/SelectButton2"));
+}
+
+TEST_F(CandyPanel, AToppingIsBoughtOnceWithItsContinentsCash) {
+    open({*this, Progress::LateGame, "D2"});
+    scripts<GameManager>()->setCashMoney(Location::Location2, 7.5e88);
+    tap("LockedSecondTopping04Button");
+    EXPECT_LT(scripts<GameManager>()->getCashMoney(), 1e80);
+    EXPECT_TRUE(scripts<GameSceneManager>()->fourthCandyVariationUnlocked);
+    EXPECT_FALSE(isShown("LockedSecondTopping04Button") || isShown("LockedSecondTopping04"));
+    back();
+    tap("CandyShopButton");
+    EXPECT_TRUE(canTap("SelectTopping2Panel/SelectButton4"));
+    EXPECT_TRUE(isShown("LockedSecondTopping02"));
+    EXPECT_FALSE(isShown("LockedSecondTopping02Button"));
+}
+
+TEST_F(CandyPanel, SprinklesWaitForTheLevelOfTheirFloor) {
+    startAt(*this, Progress::LateGame, "F1");
+    for (const int level : {399, 400}) {
+        scripts<IdleManager>()->productionIdlesProps[28].idleLevel = level;
+        tap("CandyShopButton");
+        EXPECT_EQ(isShown("LockedFirstTopping04"), level == 399);
+        back();
+    }
 }
 
 TEST_F(CandyPanel, LeavingKeepsOnlyTheToppingsAndCancellingNothing) {
@@ -108,6 +148,8 @@ TEST_F(CandyPanel, ASlushTakesAsManyDifferentFlavoursAsItsCupHolds) {
     choose("BaseLayer1");
     choose("ContentBox07");
     EXPECT_THAT(toppings(), ElementsAre(GummyBears, NothingSelected, NothingSelected));
+    tap("SaveButton");
+    EXPECT_THAT(layersOf("Packages03/Candy1"), ElementsAre("candies/b2/baseLayer1", "candies/b2/Flavour1-1"));
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 #include "customisation/outfits/outfit_manager.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "management_test.hpp"
+#include "platform/services/random.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production/elements/idle_base.hpp"
 #include "production/floors/vovuv_controller.hpp"
+#include "production/harbour/transport_worker.hpp"
 #include "production/hub/idle_manager.hpp"
+#include "production/train/conductor_controller.hpp"
 
 namespace quorrin {
 namespace {
@@ -41,6 +44,13 @@ protected:
         tap(side + "ColorScrollView/Color" + std::to_string(slot) + "/Button");
     }
 
+    std::string cellOf(const std::string& cardName) const {
+        for (int index = 0;; ++index)
+            if (const std::string cell = "Material" + std::to_string(index);
+                text(cell + "/ContentBox/ContentTitle") == cardName)
+                return cell;
+    }
+
     double floorValue(IdleTypeIds stat) const {
         IdleBase& floor = *object("Floor0").getInChildren<IdleBase>();
         return floor.getIdleValue(stat, floor.getIdleLevel());
@@ -51,6 +61,77 @@ protected:
     static int held(Material material) { return RessourceManager::getInstance().amountOf(material); }
     static int stage() { return OutfitTutorialState::getOutfitTutStage(); }
 };
+
+TEST_F(Tailoring, ChestsAndTheForgeYieldADyedOutfitThatOutlastsARestart) {
+    SavedGame save = camp(2, false);
+    save.game.chestInfo.RareChests = 40;
+    save.preferences.set("ForgeTutorial", 1);
+    start(save);
+    const double output = floorValue(IdleTypeIds::EARN_TIME);
+    tap("ChestButton");
+    tap("MultipleRareButton");
+    tap("OpenChestButton");
+    waitUntil([&] { return isShown("SkipButton"); });
+    while (isShown("SkipButton"))
+        tapNow("SkipButton");
+    tap("NewOutfitCraftable/TailoringButton");
+    tap("ExplainTailoring/Button");
+    ASSERT_GE(held(Material::Hemp), 10);
+    // Leaves the builder one coal short of its first upgrade, and so of its first colour.
+    ASSERT_TRUE(RessourceManager::getInstance().spend({Material::Coal}, held(Material::Coal) - 3));
+
+    tap("Outfit2");
+    tap("CraftButton");
+    EXPECT_NEAR(floorValue(IdleTypeIds::EARN_TIME) / output, 1.5, 1e-6);
+    EXPECT_EQ(text("SecondaryColorObjects/AmountNeededText"), "3x");
+    EXPECT_FALSE(canTap("CraftButton"));
+    back();
+
+    tap("OpenForgeButton");
+    const int hemp = held(Material::Hemp);
+    open(cellOf("Hemp"));
+    tap("ForgeButton");
+    EXPECT_EQ(held(Material::Hemp), hemp - 10);
+    constexpr int drawOfCoal = 9;
+    Random::script({drawOfCoal});
+    options.clock = addSeconds(options.clock, 3601);
+    wait(1);
+    EXPECT_EQ(text("ItemCrafted/Name"), "Coal");
+    tap("Stage3/CollectButton");
+    tap("CloseForgeButton");
+    EXPECT_TRUE(isShown("Outfit2/Glow"));
+
+    tap("Outfit2");
+    tap("CraftButton");
+    pick("Primary", 0);
+    tap("SelectColorButton");
+
+    restart(*this);
+    scripts<HappinessController>()->setHappiness(80);
+    EXPECT_EQ(held(Material::Coal), 0);
+    EXPECT_NEAR(floorValue(IdleTypeIds::EARN_TIME) / output, 2.2, 1e-6);
+    EXPECT_EQ(scripts<OutfitManager>()->getBoostedIdleTypeIdsForIdleType(IdleType::Floor).at(IdleTypeIds::MOVE_TIME),
+              1.2);
+    EXPECT_THAT(floorWorker().child<Image>("front_body")->sprite(), HasSubstr("Builder"));
+    EXPECT_NEAR(floorWorker().getInChildren<WorkerSpriteResolvers>()->material().primaryColor.b, (1 + .5412) / 2, 1e-4);
+}
+
+TEST_F(Tailoring, TheConductorAndTheSailorsChangeAtOnce) {
+    own(2);
+    start(camp(2, false));
+    tap("TailoringButton");
+    for (const char* tab : {"Card06", "Card07"}) {
+        tap(tab);
+        tap("Outfit4");
+        tap("CraftButton");
+        back();
+    }
+    const IdleManager& production = *scripts<IdleManager>();
+    EXPECT_THAT(production.getConductor()->child<Image>("front_body")->sprite(), HasSubstr("CaptainPegLeg"));
+    EXPECT_THAT(production.getAllTransportWorkers().front()->child<Image>("front_extras")->sprite(),
+                HasSubstr("CaptainGlassEye"));
+    EXPECT_THAT(floorWorker().child<Image>("front_body")->sprite(), HasSubstr("Default"));
+}
 
 TEST_F(Tailoring, CardsBecomeADyedOutfitThatChangesAFloorAcrossARestart) {
     own(1 + 5 + 8 + 20);
@@ -192,9 +273,20 @@ TEST_F(Tailoring, TheTutorialLeadsToTheFirstOutfitAndStartsOverIfLeft) {
     tap("Outfit0");
     tap("ExplainTailoring/Button");
     EXPECT_TRUE(isShown("TutorialGameObjects/Tut01"));
+    back();
+    EXPECT_TRUE(isShown("TutorialGameObjectsTailoring/Tut01"));
+    tap("Outfit0");
     tap("CraftButton");
     EXPECT_FALSE(isShown("Tut01"));
     EXPECT_EQ(OutfitAndRessourceSaveData::load()->outfitTutorialCounter, 4);
+
+    // Once the floors are dressed it no longer starts over.
+    back();
+    back();
+    OutfitTutorialState::setOutfitTutorialStage(OutfitTutorialState::explainChangingRoom);
+    tap("TailoringButton");
+    EXPECT_EQ(stage(), 2);
+    EXPECT_FALSE(isShown("Tut01") || isShown("ExplainTailoring"));
 }
 
 TEST_F(Tailoring, TheForgeIsPointedOutAndTakesCardsFromTheShelf) {

@@ -48,6 +48,10 @@ int baseLayerCount(std::string_view sceneId) {
     return sceneId == CandyVariation::fruitScene ? 6 : 3;
 }
 
+std::string baseLayerName(int index) {
+    return "BaseLayer" + std::to_string(index + 1);
+}
+
 bool hasGlaze(std::string_view sceneId) {
     return sceneId != CandyVariation::fruitScene && sceneId != CandyVariation::slushScene;
 }

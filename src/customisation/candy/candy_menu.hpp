@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customisation/candy/candy_unlocks.hpp"
+#include "customisation/candy/candy_variation.hpp"
 
 #include <span>
 #include <string>
@@ -29,6 +30,8 @@ struct Row {
 /// The first and second topping, the two rows of flavours, or none for the bare fruits.
 std::span<const Row> rowsOf(std::string_view sceneId);
 int baseLayerCount(std::string_view sceneId);
+/// "BaseLayer1" for 0.
+std::string baseLayerName(int index);
 bool hasGlaze(std::string_view sceneId);
 
 /// The four parts of the quick information panel.

@@ -1,16 +1,7 @@
 #include "customisation/candy/candy_unlocks.hpp"
 
-#include "core/scripts.hpp"
-#include "core/state/game_manager.hpp"
-#include "core/state/game_scene_manager.hpp"
-#include "core/switching/scene_change_manager.hpp"
-#include "production/hub/idle_manager.hpp"
-#include "quests/story/quest_manager.hpp"
-
 namespace quorrin::CandyUnlocks {
 namespace {
-
-using Topping = CandyVariation::Topping;
 
 struct Family {
     char letter;
@@ -35,22 +26,6 @@ Family familyOf(std::string_view sceneId) {
     return {};
 }
 
-bool* purchaseFlag(Topping topping) {
-    GameSceneManager& scene = *scripts<GameSceneManager>();
-    switch (topping) {
-    case Topping::Cornflakes: return &scene.secondCandyVariationUnlocked;
-    case Topping::ChocolateDrops: return &scene.thirdCandyVariationUnlocked;
-    case Topping::Fruits: return &scene.fourthCandyVariationUnlocked;
-    default: return nullptr;
-    }
-}
-
-bool hasReachedFloorMark(const std::vector<FloorIdleProps>& floors, const ProductionMarks& marks) {
-    if (marks.floor > std::ssize(floors)) return false;
-    const FloorIdleProps& floor = floors[marks.floor - 1];
-    return marks.floorLevel == 0 ? floor.unlocked : floor.idleLevel >= marks.floorLevel;
-}
-
 } // namespace
 
 int unlockStage(std::string_view sceneId, Choice choice) {
@@ -61,51 +36,20 @@ bool isOpenAtStage(std::string_view sceneId, Choice choice, int stageIndex) {
     return stageIndex + 1 >= unlockStage(sceneId, choice);
 }
 
-bool isOpen(std::string_view sceneId, Choice choice) {
-    const bool isIce = locationOf(sceneId) == Location::Location2;
-    return isOpenAtStage(sceneId, choice, isIce ? QuestManager::currentStageIce() : QuestManager::currentStageChocolate());
-}
-
 ProductionMarks productionMarks(std::string_view sceneId) {
     return familyOf(sceneId).marks;
 }
 
-bool hasReachedMarkOf(Topping topping) {
-    const IdleManager& production = *scripts<IdleManager>();
-    const ProductionMarks marks = productionMarks(GameManager::getActiveSceneId());
-    switch (topping) {
-    case Topping::ChocolateFlakes: return production.harbourIdleProps.idleLevel >= marks.harbourLevel;
-    case Topping::Nuts: return production.carIdleProps.idleLevel >= marks.trainLevel;
-    case Topping::Sprinkles: return hasReachedFloorMark(production.productionIdlesProps, marks);
-    default: return true;
-    }
+IdleNumber getUnlockCostFor2ndVariation(std::string_view sceneId) {
+    return familyOf(sceneId).cornflakes;
 }
 
-IdleNumber getUnlockCost(std::string_view sceneId, Topping topping) {
-    switch (topping) {
-    case Topping::Cornflakes: return familyOf(sceneId).cornflakes;
-    case Topping::ChocolateDrops: return familyOf(sceneId).chocolateDrops;
-    case Topping::Fruits: return familyOf(sceneId).fruits;
-    default: return 0.0;
-    }
+IdleNumber getUnlockCostForThirdVariation(std::string_view sceneId) {
+    return familyOf(sceneId).chocolateDrops;
 }
 
-bool isBought(Topping topping) {
-    const bool* flag = purchaseFlag(topping);
-    return !flag || *flag;
-}
-
-bool unlockVariation(Topping topping) {
-    if (isBought(topping)) return true;
-    GameManager& game = *scripts<GameManager>();
-    const IdleNumber price = getUnlockCost(GameManager::getActiveSceneId(), topping);
-    if (!game.hasEnoughCashMoneyToRemove(price)) {
-        scripts<SceneChangeManager>()->LoadSceneAdditive("NotEnoughCash");
-        return false;
-    }
-    game.removeCashMoney(price);
-    *purchaseFlag(topping) = true;
-    return true;
+IdleNumber getUnlockCostFor4thVariation(std::string_view sceneId) {
+    return familyOf(sceneId).fruits;
 }
 
 } // namespace quorrin::CandyUnlocks

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/amounts/idle_number.hpp"
-#include "customisation/candy/candy_variation.hpp"
+
+#include <string_view>
 
 /// What stands between the player and each choice of candy: quest stages, marks of production, and prices.
 /// Both scenes of a letter share their terms.
@@ -14,8 +15,6 @@ enum class Choice { BaseLayer2, Glaze, FirstTopping, BaseLayer3, SecondTopping, 
 int unlockStage(std::string_view sceneId, Choice choice);
 /// `stageIndex` counts from 0.
 bool isOpenAtStage(std::string_view sceneId, Choice choice, int stageIndex);
-/// At the stage that the story of the scene's continent has reached.
-bool isOpen(std::string_view sceneId, Choice choice);
 
 /// What opens the first toppings other than sugar pearls. Levels are the stored ones, from 0.
 struct ProductionMarks {
@@ -28,14 +27,10 @@ struct ProductionMarks {
     int floorLevel = 0;
 };
 ProductionMarks productionMarks(std::string_view sceneId);
-/// Whether the open scene's production has reached the topping's mark; true for a topping with none.
-bool hasReachedMarkOf(CandyVariation::Topping topping);
 
-/// The price of cornflakes, chocolate drops or fruits; 0 for anything else.
-IdleNumber getUnlockCost(std::string_view sceneId, CandyVariation::Topping topping);
-/// In the open scene; true for a topping with no price.
-bool isBought(CandyVariation::Topping topping);
-/// Pays for the topping, or opens "NotEnoughCash". Says whether it is now owned. Nothing is saved.
-bool unlockVariation(CandyVariation::Topping topping);
+// The prices of cornflakes, chocolate drops and fruits.
+IdleNumber getUnlockCostFor2ndVariation(std::string_view sceneId);
+IdleNumber getUnlockCostForThirdVariation(std::string_view sceneId);
+IdleNumber getUnlockCostFor4thVariation(std::string_view sceneId);
 
 } // namespace quorrin::CandyUnlocks

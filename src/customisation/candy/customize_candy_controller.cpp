@@ -6,7 +6,6 @@
 #include "core/state/game_scene_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
-#include "customisation/candy/candy_boosts.hpp"
 #include "customisation/candy/candy_sprite_resolver.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/services/random.hpp"
@@ -36,7 +35,9 @@ void CustomizeCandyController::onStart() {
     baseLayer = cloneBaseLayer = gameSceneManager->getBaseLayer();
     toppings = cloneToppings = gameSceneManager->getToppings();
     applyChange();
-    showBuyButtons();
+    setTextForLockedItem();
+    setUnlockTextForToppings();
+    setUnlockButtonsAndTextsForVariations();
 }
 
 void CustomizeCandyController::onDestroy() {
@@ -102,19 +103,15 @@ void CustomizeCandyController::removeTopping(int position) {
     applyChange();
 }
 
-void CustomizeCandyController::unlockVariation(const CandyMenu::Item& item) {
-    if (!CandyUnlocks::unlockVariation(item.topping)) return;
-    child(std::string(item.lock) + "Button")->hide();
-    showLocks();
-}
-
 void CustomizeCandyController::applyChange() {
     gameSceneManager->saveCandyVariation(toppings, gameSceneManager->getBaseLayer());
-    CandyBoosts::setCandyBoost(sceneId, baseLayer, toppings);
-    showCandy();
+    setCandyBoost(sceneId, baseLayer, toppings);
+    showPreview();
     showSummaryLine();
-    showChoices();
-    showLocks();
+    setActivatedBaseLayer();
+    setActivatedToppingImage();
+    if (isSlush()) deactivateSlushFlavours();
+    deactivateButtonsAndImages();
     setCandyBoostPanel();
 }
 
@@ -149,8 +146,7 @@ void CustomizeCandyController::discardAndClose() {
 }
 
 void CustomizeCandyController::rebuildStoredBoost() const {
-    if (gameSceneManager)
-        CandyBoosts::setCandyBoost(sceneId, gameSceneManager->getBaseLayer(), gameSceneManager->getToppings());
+    if (gameSceneManager) setCandyBoost(sceneId, gameSceneManager->getBaseLayer(), gameSceneManager->getToppings());
 }
 
 void CustomizeCandyController::openInformationPanel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/panels/panel_controller_base.hpp"
+#include "customisation/candy/candy_boosts.hpp"
 #include "customisation/candy/candy_menu.hpp"
 
 namespace quorrin {
@@ -9,9 +10,8 @@ class GameSceneManager;
 
 /// The panel in which the player styles the open scene's candy. Toppings reach the scene's variation as they are
 /// chosen; the base layer only by saving.
-class CustomizeCandyController : public PanelControllerBase {
+class CustomizeCandyController : public PanelControllerBase, public CandyBoosts {
 public:
-    using BaseLayer = CandyVariation::BaseLayer;
     using Topping = CandyVariation::Topping;
 
     void onBaseLayerButtonClicked(BaseLayer chosen);
@@ -19,8 +19,12 @@ public:
     void onToppingButtonClicked(Topping thisTopping, int toppingNr);
     void onSlushButtonClicked(Topping thisTopping);
     void removeTopping(int position);
-    void unlockVariation(const CandyMenu::Item& item);
     void setZezoAndBubbleText();
+
+    // These buy cornflakes, chocolate drops and fruits for this scene. The next save keeps the purchase.
+    void unlock2ndVariation() { unlockVariation(Topping::Cornflakes); }
+    void unlock3rdVariation() { unlockVariation(Topping::ChocolateDrops); }
+    void unlock4thVariation() { unlockVariation(Topping::Fruits); }
 
     void saveCandyVariation();
     /// Gives the scene back the variation that the panel began with.
@@ -49,13 +53,20 @@ private:
     void reloadScene();
 
     // The display.
-    void showCandy();
+    void showPreview();
     void showSummaryLine();
-    void showChoices();
+    void setActivatedBaseLayer();
+    void setActivatedToppingImage();
     void setCandyBoostPanel();
-    void showLocks();
-    void showRowLocks(const CandyMenu::Row& row);
-    void showBuyButtons();
+
+    // The locks. Everything is laid out open, and these close what the player has not reached.
+    void deactivateSlushFlavours();
+    void deactivateButtonsAndImages();
+    void setTextForLockedItem();
+    void setUnlockTextForToppings();
+    void setUnlockButtonsAndTextsForVariations();
+    void setItemLocked(const CandyMenu::Row& row, const CandyMenu::Item& item, bool isLocked);
+    void unlockVariation(Topping topping);
 
     Handle<GameSceneManager> gameSceneManager;
     std::string sceneId;

@@ -15,8 +15,7 @@ using CandyMenu::Topping;
 
 constexpr float tileHeight = 204, tileGap = 12;
 constexpr BoxStyle chosenFrame{transparent, transparent, 36, 10, theme::blue.bottom};
-constexpr BoxStyle tileVeil = theme::flat(theme::ink.withAlpha(.86f), 36);
-constexpr BoxStyle rowCover{rgb(0x8a5a3a), rgb(0x6b371c), 36, 5, theme::ink};
+constexpr BoxStyle lockCover{rgb(0x8a5a3a), rgb(0x6b371c), 36, 5, theme::ink};
 constexpr TextStyle lockText = theme::light.sized(30).wrapped();
 /// By column.
 constexpr const char* flavourBoostKeys[] = {"FlavourBoostsShip", "FlavourBoostsTrain", "FlavourBoostsHouses"};
@@ -53,12 +52,11 @@ Layout toppingTile(std::string name, Topping topping) {
                 {label("Name", nameText(topping), theme::body.sized(30).wrapped()).fillWidth().height(70)});
 }
 
-Layout tileLock(std::string name, const Layout& terms) {
-    return covering(box(std::move(name), tileVeil, {image("icons/lock").size(56), terms}).asColumn(2).padding(8, 10));
-}
-
-Layout tileLock(std::string name) {
-    return tileLock(std::move(name), label("LockedText", "", lockText).fillWidth().height(118));
+/// Shows in small what is to come, over what it takes.
+Layout tileLock(std::string name, const std::string& sprite) {
+    const Layout teaser = row({image(sprite).size(64), image("icons/lock").size(48)}).gap(6);
+    const Layout terms = label("LockedText", "", lockText).fillWidth().height(116);
+    return covering(box(std::move(name), lockCover, {teaser, terms}).asColumn(0).padding(8, 10));
 }
 
 /// Hides a whole row, buy buttons and all, and shows in small what is to come.
@@ -68,17 +66,17 @@ Layout rowLock(const CandyMenu::Row& menuRow) {
         teasers.push_back(image(iconOf(item.topping)).size(96).alpha(.55f));
     const Layout terms = row({image("icons/lock").size(60), label("LockedText", "", theme::light.sized(38))});
     return covering(
-        box(menuRow.lock, rowCover, {row("", teasers).gap(40), terms}).asColumn(6).padding(24, 8).blocksInput());
+        box(menuRow.lock, lockCover, {row("", teasers).gap(40), terms}).asColumn(6).padding(24, 8).blocksInput());
 }
 
 Layout baseLayerTile(const std::string& sceneId, int index) {
     const auto baseLayer = static_cast<CandyVariation::BaseLayer>(index);
-    const Layout select = tile("SelectButton", CandyPicture::baseLayerSprite(sceneId, baseLayer))
-                              .onClick<Panel>([baseLayer](Panel& panel) {
-                                  panel.onBaseLayerButtonClicked(baseLayer);
-                                  panel.setZezoAndBubbleText();
-                              });
-    return group("BaseLayer" + std::to_string(index + 1), {select, tileLock("Locked")}).fill();
+    const std::string sprite = CandyPicture::baseLayerSprite(sceneId, baseLayer);
+    const Layout select = tile("SelectButton", sprite).onClick<Panel>([baseLayer](Panel& panel) {
+        panel.onBaseLayerButtonClicked(baseLayer);
+        panel.setZezoAndBubbleText();
+    });
+    return group(CandyMenu::baseLayerName(index), {select, tileLock("Locked", sprite)}).fill();
 }
 
 Layout baseLayerRow(const std::string& sceneId, int first) {
@@ -89,7 +87,7 @@ Layout glazeTile() {
     const Layout select = toppingTile("SelectButton", Topping::Glaze).onClick<Panel>([](Panel& panel) {
         panel.onToppingButtonClicked(Topping::Glaze, 0);
     });
-    return group("Topping1", {select, tileLock("Locked")}).fill();
+    return group("Topping1", {select, tileLock("Locked", iconOf(Topping::Glaze))}).fill();
 }
 
 Layout noGlazeNote(const std::string& key) {
@@ -108,10 +106,10 @@ Layouts priceLock(const CandyMenu::Item& item, const std::string& coin) {
     };
     const Layout overlay = group(item.lock, {image("icons/lock").size(52).anchor(Anchor::TopRight, -8, 10),
                                              plate(box("", theme::grey), "CostText")});
-    const Layout buy =
-        plate(box(std::string(item.lock) + "Button", theme::green), "PriceText").onClick<Panel>([item](Panel& panel) {
-            panel.unlockVariation(item);
-        });
+    const auto unlock = item.topping == Topping::Cornflakes       ? &Panel::unlock2ndVariation
+                        : item.topping == Topping::ChocolateDrops ? &Panel::unlock3rdVariation
+                                                                  : &Panel::unlock4thVariation;
+    const Layout buy = plate(box(std::string(item.lock) + "Button", theme::green), "PriceText").onClick(unlock);
     return {overlay.hidden(), buy.hidden()};
 }
 
@@ -124,7 +122,9 @@ Layout toppingRow(const std::string& sceneId, int slot) {
             panel.onToppingButtonClicked(item.topping, slot);
             panel.setZezoAndBubbleText();
         })});
-        if (item.lock) element = element.holding(slot == 1 ? Layouts{tileLock(item.lock)} : priceLock(item, coin));
+        if (item.lock)
+            element =
+                element.holding(slot == 1 ? Layouts{tileLock(item.lock, iconOf(item.topping))} : priceLock(item, coin));
         tiles.push_back(element.fill());
     }
     return tileRow(menuRow.panel, tiles).holding({rowLock(menuRow)});
@@ -243,8 +243,8 @@ std::vector<ExplanationPoint> explanation(const std::string& sceneId) {
                 unlocking};
     return {{shape(1), Text{"CandyHelpShape"}},
             {iconOf(Topping::Glaze), Text{"CandyHelpGlaze"}},
-            {iconOf(Topping::Nuts), Text{"CandyHelpFirst"}},
-            {iconOf(Topping::Fruits), Text{"CandyHelpSecond"}},
+            {iconOf(Topping::SugarPearls), Text{"CandyHelpFirst"}},
+            {iconOf(Topping::Marshmallows), Text{"CandyHelpSecond"}},
             unlocking};
 }
 

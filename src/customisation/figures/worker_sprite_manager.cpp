@@ -10,9 +10,9 @@ constexpr std::string_view outfitsWithAccessoire[] = {"CaveExplorer", "TrainDriv
 
 } // namespace
 
-void WorkerSpriteManager::addSpriteResolverToList(IdleType idleType, Handle<WorkerSpriteResolvers> rig) {
+void WorkerSpriteManager::enrol(IdleType idleType, const Rig& rig) {
     std::erase_if(rigs[idleType], [](const auto& enrolled) { return !enrolled; });
-    rigs[idleType].push_back(std::move(rig));
+    rigs[idleType].push_back(rig);
 }
 
 VovuvOutfit WorkerSpriteManager::GetVovuvOutfitForIdleTypeAndName(IdleType idleType, std::string_view outfitName) {

@@ -13,9 +13,12 @@ class WorkerSpriteResolvers;
 /// Knows what each outfit looks like, and which rigs of the scene belong to the floors, the train and the harbour.
 class WorkerSpriteManager : public Component {
 public:
-    using Rigs = std::vector<Handle<WorkerSpriteResolvers>>;
+    using Rig = Handle<WorkerSpriteResolvers>;
+    using Rigs = std::vector<Rig>;
 
-    void addSpriteResolverToList(IdleType idleType, Handle<WorkerSpriteResolvers> rig);
+    void addProductionWorkerSpriteResolverToList(const Rig& rig) { enrol(IdleType::Floor, rig); }
+    void addConductorSpriteResolverToList(const Rig& rig) { enrol(IdleType::Car, rig); }
+    void addSailorSpriteResolverToList(const Rig& rig) { enrol(IdleType::Base, rig); }
     const Rigs& rigsOf(IdleType idleType) { return rigs[idleType]; }
 
     /// The look of this type that stands in the same row of the wardrobe as the name.
@@ -25,6 +28,8 @@ public:
     static VovuvAccessoire getAccessoireForOutfitByName(std::string_view outfitName);
 
 private:
+    void enrol(IdleType idleType, const Rig& rig);
+
     std::map<IdleType, Rigs> rigs;
 };
 

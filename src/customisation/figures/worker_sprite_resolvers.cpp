@@ -32,8 +32,8 @@ constexpr std::string_view frontExtra = "front_extras", backExtra = "back_extras
 
 bool colorsAreChosen(const Outfit& outfit) {
     const std::string& secondary = outfit.secondaryActiveColorPaletteName;
-    return outfit.primaryActiveColorPaletteName != Outfit::noColor && !secondary.empty() && secondary != Outfit::noColor &&
-           !outfit.primaryDefaultColorActive && !outfit.secondaryDefaultColorActive;
+    return outfit.primaryActiveColorPaletteName != Outfit::noColor && !secondary.empty() &&
+           secondary != Outfit::noColor && !outfit.primaryDefaultColorActive && !outfit.secondaryDefaultColorActive;
 }
 
 float primaryGlossOf(const Outfit& outfit) {
@@ -76,7 +76,13 @@ void showAccessoire(Object& rig, const std::string& outfitName) {
 
 void WorkerSpriteResolvers::getAllSpriteResolversForVovuv(IdleType belongsToIdleType, bool dontAddIdleTypeToList) {
     takesColors = true;
-    if (!dontAddIdleTypeToList) scripts<WorkerSpriteManager>()->addSpriteResolverToList(belongsToIdleType, this);
+    if (dontAddIdleTypeToList) return;
+    WorkerSpriteManager& manager = *scripts<WorkerSpriteManager>();
+    switch (belongsToIdleType) {
+    case IdleType::Floor: return manager.addProductionWorkerSpriteResolverToList(this);
+    case IdleType::Car: return manager.addConductorSpriteResolverToList(this);
+    case IdleType::Base: return manager.addSailorSpriteResolverToList(this);
+    }
 }
 
 void WorkerSpriteResolvers::dressVovuvWithOutfit(IdleType idleType, const Outfit& outfit) {
@@ -84,7 +90,8 @@ void WorkerSpriteResolvers::dressVovuvWithOutfit(IdleType idleType, const Outfit
     for (const BodyPart& part : bodyParts)
         child<Image>(part.name)->setSprite(look.*part.sprite);
     showAccessoire(object(), outfit.outfitName);
-    dye = {colorsAreChosen(outfit) ? 0.0f : 1.0f, outfit.primaryColor, outfit.secondaryColor, primaryGlossOf(outfit), secondaryGlossOf(outfit)};
+    dye = {colorsAreChosen(outfit) ? 0.0f : 1.0f, outfit.primaryColor, outfit.secondaryColor, primaryGlossOf(outfit),
+           secondaryGlossOf(outfit)};
     applyMaterial();
 }
 

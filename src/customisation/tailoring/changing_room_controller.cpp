@@ -37,16 +37,28 @@ std::vector<Ressource::Material> recipeOf(const Outfit& outfit) {
     return OutfitManager::getRessourcesNeededForOutfitName(outfit.outfitName, wearers());
 }
 
+/// Of each of the four materials; 0 where there is no next step.
 int cardsForNextStep(const Outfit& outfit) {
+    if (OutfitManager::isAtTopLevel(outfit)) return 0;
     return OutfitManager::getNeededRessources4RarityAndLevel(outfit.rarityType, outfit.isUnlocked ? outfit.level : 0);
 }
 
+double getBoostFactorInPercent(RarityType rarity, int level) {
+    const double factor = OutfitManager::getFactor4RarityAndLevel(rarity, level);
+    return roundHalfToEven(factor * 100 - 100);
+}
+
 std::string bonusText(const Outfit& outfit, int level) {
-    const double factor = OutfitManager::getFactor4RarityAndLevel(outfit.rarityType, level);
     const char* key = outfit.oufitForType == IdleType::Base  ? "HarborFactorText"
                       : outfit.oufitForType == IdleType::Car ? "TrainFactorText"
                                                              : "FloorFactorText";
-    return fmt::format("+{}% {}", roundHalfToEven(factor * 100 - 100), ScriptTexts::Localize(key));
+    return fmt::format("+{}% {}", getBoostFactorInPercent(outfit.rarityType, level), ScriptTexts::Localize(key));
+}
+
+/// False, with nothing taken, if the outfit has no next step or the cards fall short.
+bool removeNeededRessourcesFromInventory(const Outfit& outfit) {
+    return OutfitManager::canAffordNextStep(outfit) &&
+           RessourceManager::getInstance().spend(recipeOf(outfit), cardsForNextStep(outfit));
 }
 
 BoxStyle ringOf(Ressource::RarityType rarity) {
@@ -88,16 +100,20 @@ Handle<Button> ChangingRoomController::getExitButton() {
     return child<Button>("TitlePanel/ExitButton");
 }
 
-void ChangingRoomController::startDialog(std::shared_ptr<Outfit> outfit) {
-    chosenOutfit = std::move(outfit);
+void ChangingRoomController::initChangingRoomPanel(std::shared_ptr<Outfit> thisOutfit) {
+    chosenOutfit = std::move(thisOutfit);
     tailoring = find<TailoringPanelController>("TailoringPanel");
     coloring = child<ColoringPanel>("ColorContent");
+    initOutfitPanel();
+    coloring->initColoringPanel(chosenOutfit, model);
+}
+
+void ChangingRoomController::initOutfitPanel() {
     model = child<WorkerSpriteResolvers>("FloorWorker/Rori");
     model->getAllSpriteResolversForVovuv(wearers(), true);
     child<Image>("CashImage01")
         ->setSprite(GameManager::getCurrentLocation() == Location::Location1 ? "icons/coin" : "icons/coinIce");
     displayOutfitInOutfitPanel();
-    coloring->initColoringPanel(chosenOutfit, model);
 }
 
 void ChangingRoomController::displayOutfitInOutfitPanel() {
@@ -111,9 +127,14 @@ void ChangingRoomController::displayOutfitInOutfitPanel() {
     child("NextFactorGO")->setActive(outfit.isUnlocked && !isAtTop);
     if (!isAtTop) child<Label>("NextFactorText")->setText(getNextFactorStringByOutfit(outfit));
     child<Label>("CraftButton/Text")->setKey(isAtTop ? "Max" : outfit.isUnlocked ? "Upgrade" : "Craft");
-    child<Button>("CraftButton")->setInteractable(OutfitManager::canAffordNextStep(outfit));
     showEquipped();
-    showMaterials();
+    setActivationStatusForCraftButtonWithOutfit();
+    setRessourceImagesAndAmountsNeeded();
+    setTransparencyForNeededRessourceImage();
+}
+
+void ChangingRoomController::setActivationStatusForCraftButtonWithOutfit() {
+    child<Button>("CraftButton")->setInteractable(OutfitManager::canAffordNextStep(*chosenOutfit));
 }
 
 void ChangingRoomController::showEquipped() {
@@ -123,27 +144,31 @@ void ChangingRoomController::showEquipped() {
     child("OutfitActive")->setActive(isWorn);
 }
 
-void ChangingRoomController::showMaterials() {
-    const bool isAtTop = OutfitManager::isAtTopLevel(*chosenOutfit);
-    const int needed = isAtTop ? 0 : cardsForNextStep(*chosenOutfit);
+void ChangingRoomController::setRessourceImagesAndAmountsNeeded() {
+    const int needed = cardsForNextStep(*chosenOutfit);
     const auto recipe = recipeOf(*chosenOutfit);
     for (std::size_t i = 0; i < recipe.size(); ++i) {
         const Object& slot = *child(materialSlots[i].name);
-        const int held = RessourceManager::getInstance().amountOf(recipe[i]);
-        Image& picture = *slot.child<Image>(materialSlots[i].picture);
-        picture.setSprite(OutfitManager::getRessourceSpriteByMaterial(recipe[i]));
-        picture.setColor(theme::white.withAlpha(held < needed ? .5f : 1));
+        slot.child<Image>(materialSlots[i].picture)->setSprite(OutfitManager::getRessourceSpriteByMaterial(recipe[i]));
         slot.child<Image>("MaterialCircle")->setBox(ringOf(Ressource::of(recipe[i]).rarity));
-        Label& amount = *slot.child<Label>("AmountNeededText");
-        amount.setText(isAtTop ? "-" : fmt::format("{}x", needed));
-        amount.setColor(held < needed ? theme::loss : theme::ink);
+        slot.child<Label>("AmountNeededText")->setText(needed == 0 ? "-" : fmt::format("{}x", needed));
+    }
+}
+
+void ChangingRoomController::setTransparencyForNeededRessourceImage() {
+    const auto recipe = recipeOf(*chosenOutfit);
+    for (std::size_t i = 0; i < recipe.size(); ++i) {
+        const Object& slot = *child(materialSlots[i].name);
+        const bool isShort = RessourceManager::getInstance().amountOf(recipe[i]) < cardsForNextStep(*chosenOutfit);
+        slot.child<Image>(materialSlots[i].picture)->setColor(theme::white.withAlpha(isShort ? .5f : 1));
+        slot.child<Label>("AmountNeededText")->setColor(isShort ? theme::loss : theme::ink);
     }
 }
 
 void ChangingRoomController::OnCraftButtonClicked() {
     if (DoubleClickSuppressor::suppress()) return;
     Outfit& outfit = *chosenOutfit;
-    if (!RessourceManager::getInstance().spend(recipeOf(outfit), cardsForNextStep(outfit))) return;
+    if (!removeNeededRessourcesFromInventory(outfit)) return;
     finishTutorial();
     if (outfit.isUnlocked) {
         ++outfit.level;

@@ -26,10 +26,12 @@ public:
                                                      {"PrimaryColorObjects", "PrimaryColorImage"},
                                                      {"SecondaryColorObjects", "SecondaryColorImage"}};
 
-    void startDialog(std::shared_ptr<Outfit> outfit) override;
+    void startDialog(std::shared_ptr<Outfit> outfit) override { initChangingRoomPanel(std::move(outfit)); }
 
     void OnCraftButtonClicked();
-    /// Equips the outfit in the colours being tried on. Both the equip button and the colours' own button do this.
+    /// Equipping takes the colours being tried on along, and so counts as colouring.
+    void OnActivateButtonClicked() { OnSelectColorButtonClicked(); }
+    /// Equips the outfit in the colours being tried on.
     void OnSelectColorButtonClicked();
 
     /// "+10% house output".
@@ -40,8 +42,12 @@ protected:
     Handle<Button> getExitButton() override;
 
 private:
+    void initChangingRoomPanel(std::shared_ptr<Outfit> thisOutfit);
+    void initOutfitPanel();
     void displayOutfitInOutfitPanel();
-    void showMaterials();
+    void setActivationStatusForCraftButtonWithOutfit();
+    void setRessourceImagesAndAmountsNeeded();
+    void setTransparencyForNeededRessourceImage();
     void showEquipped();
     void finishTutorial();
     void activateOutfit();

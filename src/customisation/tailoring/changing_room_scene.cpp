@@ -68,7 +68,7 @@ Layout materialSlot(int index) {
 
 Layout outfitContent() {
     const Layout actions = row({
-        secondaryButton("SelectButton", Text{"Select"}).size(440, 128).onClick(&Room::OnSelectColorButtonClicked),
+        secondaryButton("SelectButton", Text{"Select"}).size(440, 128).onClick(&Room::OnActivateButtonClicked),
         primaryButton("CraftButton", Text{"Craft"}, "icons/tailor").size(440, 128).onClick(&Room::OnCraftButtonClicked),
     });
     const Layout panel =

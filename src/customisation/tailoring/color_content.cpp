@@ -45,7 +45,8 @@ Layout swatchButton(const DyeSide& side) {
                 box("ColorGold", {lightGold, darkGold, 20}).size(84, 78).offset(0, -5),
                 glint("ColorGlow").offset(22, -24)})
         .size(108)
-        .onClick<ColoringPanel>([&side](ColoringPanel& panel) { panel.openPalette(side); });
+        .onClick(side.isSecondary ? &ColoringPanel::OnChooseSecondaryColorButtonClicked
+                                  : &ColoringPanel::OnChoosePrimaryColorButtonClicked);
 }
 
 Layout dyeRow(const DyeSide& side) {
@@ -63,6 +64,8 @@ Layout paletteEntry(const DyeSide& side, int slot) {
                          paint("GradientSecond", 18).size(124, 50).offset(0, 26),
                          paint("Color", 0).size(124, 38).offset(0, -5)};
     const Layouts gold{box("Color", {lightGold, darkGold, 18}).size(124, 112).offset(0, -5), glint("").offset(30, -30)};
+    const auto pick =
+        side.isSecondary ? &ColoringPanel::OnSecondaryColorButtonClicked : &ColoringPanel::OnPrimaryColorButtonClicked;
     // A locked colour stays in view, as something to look forward to.
     const Layout swatch =
         box("Button", theme::card.rounded(28), slot == ColoringPanel::goldenSlot ? gold : shades)
@@ -74,7 +77,7 @@ Layout paletteEntry(const DyeSide& side, int slot) {
                           .offset(0, 34),
                       image("ActiveImage", "icons/check").size(64).anchor(Anchor::TopRight, 14, -16)})
             .size(148)
-            .onClick<ColoringPanel>([&side, slot](ColoringPanel& panel) { panel.pickColor(side, slot); })
+            .onClick<ColoringPanel>([pick, slot](ColoringPanel& panel) { (panel.*pick)(slot); })
             .wire<Button>([](Button& button) { button.colors.disabled = {rgb(0xdddddd)}; });
     return column("Color" + std::to_string(slot),
                   {swatch, image(side.boostIcon(slot)).size(64),
@@ -88,7 +91,8 @@ Layout palette(const DyeSide& side) {
     const Layout close = closeButton("ClosePaletteButton")
                              .size(100)
                              .anchor(Anchor::TopRight, 20, -30)
-                             .onClick<ColoringPanel>([&side](ColoringPanel& panel) { panel.closePalette(side); });
+                             .onClick(side.isSecondary ? &ColoringPanel::closeSecondaryColorPanel
+                                                       : &ColoringPanel::closePrimaryColorPanel);
     const Text purpose{side.isSecondary ? "ColoringSecondaryBoosts" : "ColoringPrimaryBoosts"};
     return box(side.named("Panel"), theme::bubble,
                {label("", purpose, theme::body.sized(34)).size(720, 56), entries.gap(12), close})

@@ -78,25 +78,32 @@ void ColoringPanel::initColoringPanel(std::shared_ptr<Outfit> outfit, Handle<Wor
     chosenOutfit = std::move(outfit);
     outfitCopy = *chosenOutfit;
     model = figure;
-    for (const DyeSide* side : sides) {
-        Slider& slider = *child<Slider>(side->named("Slider"));
-        slider.setValue(outfitCopy.*side->sliderValue);
-        slider.onValueChanged.add(this, [this, side](float) { applyShade(*side); });
-        applyShade(*side);
-        showSide(*side);
-    }
+    for (const DyeSide* side : sides)
+        initColorType(*side);
+    child<Slider>("PrimaryColorSlider")->onValueChanged.add(this, [this](float) { OnPrimarySliderValueChanged(); });
+    child<Slider>("SecondaryColorSlider")->onValueChanged.add(this, [this](float) { OnSecondarySliderValueChanged(); });
     setChanged(false);
     initBothPalettePanels();
 }
 
-void ColoringPanel::initBothPalettePanels() {
-    for (const DyeSide* side : sides) {
-        fillPalette(*side);
-        showBonus(*side, slotOf(*side, *chosenOutfit));
-    }
+void ColoringPanel::initColorType(const DyeSide& side) {
+    child<Slider>(side.named("Slider"))->setValue(outfitCopy.*side.sliderValue);
+    applyShade(side);
+    showSide(side);
 }
 
-void ColoringPanel::fillPalette(const DyeSide& side) {
+void ColoringPanel::initBothPalettePanels() {
+    for (const DyeSide* side : sides)
+        initColorPalettePanelButtons(*side);
+    initOutfitColorBoosts();
+}
+
+void ColoringPanel::initOutfitColorBoosts() {
+    for (const DyeSide* side : sides)
+        setOutfitColorBoostTexts(*side, slotOf(*side, *chosenOutfit));
+}
+
+void ColoringPanel::initColorPalettePanelButtons(const DyeSide& side) {
     const Object& entries = *child(side.named("ScrollView"));
     for (int slot = 0; slot < entries.childCount(); ++slot) {
         const Object& entry = *entries.childAt(slot);
@@ -114,7 +121,7 @@ void ColoringPanel::fillPalette(const DyeSide& side) {
     }
 }
 
-void ColoringPanel::showBonus(const DyeSide& side, int slot) {
+void ColoringPanel::setOutfitColorBoostTexts(const DyeSide& side, int slot) {
     Image& icon = *child<Image>(side.named("BoostIcon"));
     icon.object().setActive(slot >= 0);
     if (slot >= 0) icon.setSprite(side.boostIcon(slot));
@@ -123,18 +130,25 @@ void ColoringPanel::showBonus(const DyeSide& side, int slot) {
     text.object().setActive(slot >= 0);
 }
 
-void ColoringPanel::showSide(const DyeSide& side) {
-    const int slot = slotOf(side, outfitCopy);
-    const bool isGolden = slot == goldenSlot;
-    Object& slider = *child(side.named("Slider"));
+/// Gold glitters on its slider and its swatch, in place of the plain shades.
+void ColoringPanel::handleSliderAndButtonGameObjects(const DyeSide& side) {
+    const bool isGolden = slotOf(side, outfitCopy) == goldenSlot;
+    const Object& slider = *child(side.named("Slider"));
     const Object& swatch = *child(side.named("Button"));
-    slider.setActive(slot >= 0);
-    child(side.named("Hint"))->setActive(slot < 0);
     for (const auto& part : {slider.child("BackgroundLightGold"), slider.child("BackgroundGlow"),
                              swatch.child("ColorGold"), swatch.child("ColorGlow")})
         part->setActive(isGolden);
     for (const auto& part : {slider.child("BackgroundLight"), slider.child("BackgroundDark"), swatch.child("Color")})
         part->setActive(!isGolden);
+}
+
+void ColoringPanel::showSide(const DyeSide& side) {
+    const int slot = slotOf(side, outfitCopy);
+    Object& slider = *child(side.named("Slider"));
+    const Object& swatch = *child(side.named("Button"));
+    slider.setActive(slot >= 0);
+    child(side.named("Hint"))->setActive(slot < 0);
+    handleSliderAndButtonGameObjects(side);
     child("DefaultOutfitButton/Check")->setActive(outfitCopy.primaryDefaultColorActive);
     if (slot < 0) return swatch.child<Image>("Color")->setColor(theme::white.withAlpha(0));
 
@@ -146,7 +160,7 @@ void ColoringPanel::showSide(const DyeSide& side) {
 
 void ColoringPanel::openPalette(const DyeSide& side) {
     closePalette(side.other());
-    fillPalette(side);
+    initColorPalettePanelButtons(side);
     child(side.named("Panel"))->show();
 }
 
@@ -156,20 +170,20 @@ void ColoringPanel::closePalette(const DyeSide& side) {
 
 void ColoringPanel::pickColor(const DyeSide& side, int slot) {
     model->deactivateDefaultColorForOutfit();
-    takeColor(side, slot);
+    setActiveColorsForOutfitCopy(side, slot);
     // An outfit is dyed whole or not at all.
-    if (outfitCopy.*side.other().isDefault) takeColor(side.other(), slot);
+    if (outfitCopy.*side.other().isDefault) setActiveColorsForOutfitCopy(side.other(), slot);
     (*model.*side.polish)(outfitCopy);
     closePalette(side);
 }
 
-void ColoringPanel::takeColor(const DyeSide& side, int slot) {
+void ColoringPanel::setActiveColorsForOutfitCopy(const DyeSide& side, int slot) {
     outfitCopy.*side.colorName = paletteOf(side)[slot].name;
     outfitCopy.*side.isDefault = false;
     child<Slider>(side.named("Slider"))->setValue(middleShade);
     applyShade(side);
     showSide(side);
-    showBonus(side, slot);
+    setOutfitColorBoostTexts(side, slot);
 }
 
 void ColoringPanel::applyShade(const DyeSide& side) {
@@ -187,8 +201,8 @@ void ColoringPanel::OnDefaultButtonClicked() {
     model->activateDefaultColorForOutfit();
     for (const DyeSide* side : sides) {
         showSide(*side);
-        showBonus(*side, -1);
-        fillPalette(*side);
+        setOutfitColorBoostTexts(*side, -1);
+        initColorPalettePanelButtons(*side);
     }
     setChanged(true);
 }

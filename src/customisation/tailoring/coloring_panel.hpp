@@ -39,9 +39,14 @@ public:
     /// Shows what the outfit's level has unlocked, and the bonuses of its confirmed colours.
     void initBothPalettePanels();
 
-    void openPalette(const DyeSide& side);
-    void closePalette(const DyeSide& side);
-    void pickColor(const DyeSide& side, int slot);
+    void OnChoosePrimaryColorButtonClicked() { openPalette(DyeSide::primary); }
+    void OnChooseSecondaryColorButtonClicked() { openPalette(DyeSide::secondary); }
+    void closePrimaryColorPanel() { closePalette(DyeSide::primary); }
+    void closeSecondaryColorPanel() { closePalette(DyeSide::secondary); }
+    void OnPrimaryColorButtonClicked(int slot) { pickColor(DyeSide::primary, slot); }
+    void OnSecondaryColorButtonClicked(int slot) { pickColor(DyeSide::secondary, slot); }
+    void OnPrimarySliderValueChanged() { applyShade(DyeSide::primary); }
+    void OnSecondarySliderValueChanged() { applyShade(DyeSide::secondary); }
     void OnDefaultButtonClicked();
     void confirm();
 
@@ -51,11 +56,17 @@ private:
     int slotOf(const DyeSide& side, const Outfit& outfit) const;
     std::string bonusText(const DyeSide& side, int slot) const;
 
-    void takeColor(const DyeSide& side, int slot);
+    void initColorType(const DyeSide& side);
+    void initOutfitColorBoosts();
+    void openPalette(const DyeSide& side);
+    void closePalette(const DyeSide& side);
+    void pickColor(const DyeSide& side, int slot);
+    void setActiveColorsForOutfitCopy(const DyeSide& side, int slot);
     void applyShade(const DyeSide& side);
     void showSide(const DyeSide& side);
-    void showBonus(const DyeSide& side, int slot);
-    void fillPalette(const DyeSide& side);
+    void handleSliderAndButtonGameObjects(const DyeSide& side);
+    void setOutfitColorBoostTexts(const DyeSide& side, int slot);
+    void initColorPalettePanelButtons(const DyeSide& side);
     void setChanged(bool isChanged);
 
     std::shared_ptr<Outfit> chosenOutfit;

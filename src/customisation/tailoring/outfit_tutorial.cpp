@@ -1,6 +1,8 @@
 #include "customisation/tailoring/outfit_tutorial.hpp"
 
 #include "customisation/outfits/outfit_manager.hpp"
+#include "customisation/tailoring/tailoring_panel_controller.hpp"
+#include "platform/scene/scenes.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -8,8 +10,10 @@ namespace {
 
 using State = OutfitTutorialState;
 
-/// From the middle of what it points at to the middle of the hand.
-constexpr Vec2 handOffset{110, 100};
+/// Where the middle of the hand goes: to the lower right, which leaves the target's words in view.
+Vec2 handPlaceAt(const Object& target) {
+    return target.worldPosition() + Vec2{.38f * target.screenRect().size.x, 100};
+}
 
 } // namespace
 
@@ -21,13 +25,28 @@ void OutfitTutorialLesson::OnNextButtonClicked() {
 void OutfitTutorialLesson::showStage() {
     const int stage = State::getOutfitTutStage();
     child("ExplainTailoring")->setActive(stage == explainingStage);
-    Object& hand = *child("Tut01");
-    hand.setActive(stage == pointingStage);
-    if (hand.isActive()) hand.setWorldPosition(find(target)->worldPosition() + handOffset);
+    if (stage != pointingStage) return deactivateTutArrows();
+    child("Tut01")->show();
+    onFrame();
 }
 
-TailoringTutorial::TailoringTutorial()
-    : OutfitTutorialLesson(State::explainTailoring, State::pointAtOutfit, "OutfitPanelGrid/Outfit0") {}
+void OutfitTutorialLesson::deactivateTutArrows() {
+    child("Tut01")->hide();
+}
+
+void OutfitTutorialLesson::onFrame() {
+    Object& hand = *child("Tut01");
+    if (hand.isActive()) hand.setWorldPosition(handPlaceAt(*nextTap()));
+}
+
+TailoringTutorial::TailoringTutorial() : OutfitTutorialLesson(State::explainTailoring, State::pointAtOutfit) {}
+
+/// A player who has wandered off to the forge or to another tab is first led back.
+Handle<Object> TailoringTutorial::nextTap() const {
+    if (!find("TailoringPanel/OutfitContent")->isActive()) return find("CloseForgeButton");
+    const bool showsFloors = TailoringPanelController::currentlyChosenIdleType() == IdleType::Floor;
+    return find(showsFloors ? "OutfitPanelGrid/Outfit0" : "Card05");
+}
 
 void TailoringTutorial::onStart() {
     const int stage = State::getOutfitTutStage();
@@ -38,10 +57,18 @@ void TailoringTutorial::onStart() {
 }
 
 ChangingRoomTutorial::ChangingRoomTutorial()
-    : OutfitTutorialLesson(State::explainChangingRoom, State::pointAtCraftButton, "CraftButton") {}
+    : OutfitTutorialLesson(State::explainChangingRoom, State::pointAtCraftButton) {}
 
 void OutfitTutorial::onFrame() {
-    if (getOutfitTutStage() == explainChangingRoom) get<TailoringTutorial>()->setTailoringTutorialObjects();
+    if (getOutfitTutStage() != explainChangingRoom) return;
+    setActiveSceneForOutfitTut();
+    if (tailoringOpen && !changingRoomOpen) get<TailoringTutorial>()->setTailoringTutorialObjects();
+}
+
+void OutfitTutorial::setActiveSceneForOutfitTut() {
+    const std::string& topmost = Scenes::topmost()->name();
+    tailoringOpen = topmost == "TailoringScene";
+    changingRoomOpen = topmost == "ChangingRoomScene" || Scenes::isLoading("ChangingRoomScene");
 }
 
 Layout outfitTutorialObjects(std::string name, Caption title, const std::vector<ExplanationPoint>& points) {

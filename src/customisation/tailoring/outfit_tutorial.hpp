@@ -10,15 +10,18 @@ namespace quorrin {
 class OutfitTutorialLesson : public Component {
 public:
     void OnNextButtonClicked();
+    void deactivateTutArrows();
 
 protected:
-    OutfitTutorialLesson(int explainingStage, int pointingStage, const char* target)
-        : explainingStage(explainingStage), pointingStage(pointingStage), target(target) {}
+    OutfitTutorialLesson(int explainingStage, int pointingStage)
+        : explainingStage(explainingStage), pointingStage(pointingStage) {}
+    void onFrame() override;
     void showStage();
+    /// What the hand points at.
+    virtual Handle<Object> nextTap() const = 0;
 
 private:
     int explainingStage, pointingStage;
-    const char* target;
 };
 
 /// Explains the wardrobe and points at the first outfit.
@@ -29,6 +32,7 @@ public:
 
 protected:
     void onStart() override;
+    Handle<Object> nextTap() const override;
 };
 
 /// Explains the changing room and points at its craft button.
@@ -39,12 +43,21 @@ public:
 
 protected:
     void onStart() override { showStage(); }
+    Handle<Object> nextTap() const override { return find("CraftButton"); }
 };
 
-/// Takes the wardrobe's hand away once the player has followed it. It sits beside the TailoringTutorial.
+/// Takes the wardrobe's hand away when the player backs out of the changing room's explanation. It sits beside the
+/// TailoringTutorial.
 class OutfitTutorial : public Component, public OutfitTutorialState {
 protected:
     void onFrame() override;
+
+private:
+    void setActiveSceneForOutfitTut();
+
+    // Which of the two is on top.
+    bool tailoringOpen = false;
+    bool changingRoomOpen = false;
 };
 
 /// The hidden sheet "ExplainTailoring" and the hidden hand "Tut01", for an OutfitTutorialLesson to sit on.

@@ -70,22 +70,22 @@ void TailoringPanelController::OnRessourceCardButtonClicked(MaterialType materia
         if (type == materialType) showChosenTab(*child(tab));
     currentlyChosenMaterialType = materialType;
     child("MaterialPanel/PanelGrid")->setPosition({});
-    showCards();
+    activateAllNeededRessourcePanels();
 }
 
 void TailoringPanelController::OnOutfitCardButtonClicked(IdleType idleType) {
     for (const auto& [tab, type] : outfitTabs)
         if (type == idleType) showChosenTab(*child(tab));
     currentlyChosenIdleType() = idleType;
-    showOutfits();
+    displayThisOutfitList();
 }
 
 void TailoringPanelController::displayRessourcesAfterCrafting() {
-    showCards();
-    showOutfits();
+    activateAllNeededRessourcePanels();
+    displayThisOutfitList();
 }
 
-void TailoringPanelController::showCards() {
+void TailoringPanelController::activateAllNeededRessourcePanels() {
     const Object& cells = *child("MaterialPanel/PanelGrid");
     for (Object* cell : cells.children())
         cell->hide();
@@ -106,7 +106,7 @@ void TailoringPanelController::showCards() {
     child("NoCardsHint")->setActive(shown == 0);
 }
 
-void TailoringPanelController::showOutfits() {
+void TailoringPanelController::displayThisOutfitList() {
     const Object& cells = *child("OutfitPanelGrid");
     int shown = 0;
     for (const auto& outfit : scripts<OutfitManager>()->getAllOutfits())
@@ -141,6 +141,14 @@ void TailoringPanelController::openForgePanel() {
     forge->object().show();
     child("ForgeTutArrow")->hide();
     child("OutfitContent")->hide();
+}
+
+void TailoringPanelController::closeScene() {
+    sceneChangeManager->UnloadScene();
+}
+
+void TailoringPanelController::unloadSceneAndOpenCongratsPanel() {
+    sceneChangeManager->UnloadSceneAndReplaceAdditive("TailoringScene", "Congratulations");
 }
 
 } // namespace quorrin

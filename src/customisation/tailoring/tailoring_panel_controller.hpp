@@ -22,17 +22,19 @@ public:
     void OnOutfitButtonClicked(const std::shared_ptr<Outfit>& outfit);
     void onMaterialCardClicked(Ressource::Material material, int amount, Ressource::RarityType rarityType);
     void openForgePanel();
+    void closeScene();
+    void unloadSceneAndOpenCongratsPanel();
 
     void displayRessourcesAfterCrafting();
-    void onSelectButtonClicked() { showOutfits(); }
+    void onSelectButtonClicked() { displayThisOutfitList(); }
 
 protected:
     void onStart() override;
     Handle<Button> getExitButton() override;
 
 private:
-    void showCards();
-    void showOutfits();
+    void activateAllNeededRessourcePanels();
+    void displayThisOutfitList();
     void showOutfit(Object& cell, const std::shared_ptr<Outfit>& outfit);
 
     Ressource::MaterialType currentlyChosenMaterialType = Ressource::MaterialType::RawMaterial;

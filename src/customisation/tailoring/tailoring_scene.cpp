@@ -1,4 +1,3 @@
-#include "customisation/cards/material_card.hpp"
 #include "customisation/forge/forge_content.hpp"
 #include "customisation/tailoring/outfit_card.hpp"
 #include "customisation/tailoring/outfit_tutorial.hpp"
@@ -17,9 +16,14 @@ Layout cardCell(int index) {
                               .padding(16, 0)
                               .height(50)
                               .anchor(Anchor::TopRight, 4, -8);
-    const Layout card = materialCard("ContentBox", 196, "ContentImage").holding({amount}).whenBuilt([](Object& frame) {
-        frame.child("Name")->setName("ContentTitle");
-    });
+    // At this size the frame's own plate is too small for a name of two words.
+    const Layout plate = box("", theme::bubble.rounded(20),
+                             {label("ContentTitle", "", theme::body.sized(30).wrapped()).fill().margin(8, 4)})
+                             .size(196, 84)
+                             .anchor(Anchor::Bottom, 0, 4);
+    const Layout card = image("ContentBox", "")
+                            .size(196, 272)
+                            .holding({image("ContentImage", "").size(142).at(98, 107), plate, amount});
     return group("Material" + std::to_string(index), {card}).size(196, 290).with<Button>().hidden();
 }
 
