@@ -33,7 +33,9 @@ TEST_F(MachinePanel, UnlocksAndLevelsTheFactoryWhichThenPaysAndIsKept) {
 }
 
 TEST_F(MachinePanel, PagesWrapAndMilestonesChangeTheIceCreamMachine) {
-    startAt(*this, Progress::LateGame, "Icecream_City");
+    SavedGame save(*this, Progress::LateGame, "Icecream_City");
+    save.machines = {};
+    save.start();
     open("SuperCandyMachine");
     EXPECT_EQ(text("UnlockCosts"), "284.3K");
     tap("SwipeArrowLeft");

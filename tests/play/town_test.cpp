@@ -2,6 +2,7 @@
 #include "city/decoration/animation_changer.hpp"
 #include "city/decoration/walkers.hpp"
 #include "city/happiness/happiness_controller.hpp"
+#include "city/state/city_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "platform/animation/animator.hpp"
@@ -120,7 +121,10 @@ TEST_F(Town, EachLevelInTheTownHallWaitsForASpecialBuilding) {
     back();
     back();
 
+    EXPECT_FALSE(isShown("Walkways"));
     visit("Park/LockedPanel/UnlockWithCashButton");
+    wait(2);
+    EXPECT_TRUE(isShown("Walkways/Park_shadow"));
     visit("Townhall");
     tap("Row0/PanelBody/UpgradeState/UpgradeButton");
     EXPECT_EQ(superCandies(), 10e6 - 1e6 - 1.66e6);
@@ -141,6 +145,7 @@ TEST_F(Town, EachLevelInTheTownHallWaitsForASpecialBuilding) {
 TEST_F(Town, TheIceCreamCityHasItsOwnPricesAndNoTutorial) {
     SavedGame save(*this, Progress::MidGame, "Icecream_City");
     save.game.cityTutorialStage = 5;
+    save.machines = {};
     save.city(Location::Location2)._SpecialBuildingDatas[1].isUnlocked = true;
     save.start();
     EXPECT_FALSE(tryObject("ZezoTutorialPanel"));
@@ -158,6 +163,24 @@ TEST_F(Town, TheIceCreamCityHasItsOwnPricesAndNoTutorial) {
     EXPECT_EQ(text("Row0/PanelBody/UpgradeState/Description"), "Top level reached!");
     EXPECT_FALSE(isShown("Row0/PanelBody/UpgradeState/UpgradeButton"));
     EXPECT_EQ(scripts<GameManager>()->getSuperCandy(Location::Location1), 1e10);
+}
+
+TEST_F(Town, EachNewRideOfTheThemeParkOpensWithAVisitor) {
+    SavedGame save(*this, Progress::LateGame, "Choclate_City");
+    SaveEntertainmentData& park = save.city(Location::Location1)._entertainmentsData[2];
+    park.isUnlocked = false;
+    park.level = 1;
+    save.start();
+    visit("Theme Park/LockedPanel/UnlockWithCashButton");
+    wait(2);
+    EXPECT_TRUE(isShown("Sprites/SpritesLevel01/VovuvAnimations"));
+
+    visit("Townhall");
+    tap("EntertainmentButton");
+    tap("Row2/PanelBody/UpgradeState/UpgradeButton");
+    EXPECT_FALSE(isShown("Sprites/SpritesLevel01"));
+    EXPECT_TRUE(isShown("Sprites/SpritesLevel02/VovuvAnimations"));
+    EXPECT_EQ(find<CityController>("CityCanvas")->maxEntertainedRodive, 900 + 1100 + 850);
 }
 
 TEST_F(Town, WalkersKeepToTheStreetsWhileTheViewMovesAndLeaveAtTheirGoal) {

@@ -16,7 +16,7 @@ void visit(Gallery& game, const std::string& path) {
 void pictureTown(Gallery& game, const std::string& name) {
     ScrollView& view = *find<ScrollView>("CityView");
     view.setOffset({});
-    game.picture(name + "_north", 6);
+    game.picture(name + "_north", 40);
     view.setOffset(view.maxOffset());
     game.picture(name + "_south");
 }
@@ -27,8 +27,12 @@ void tourCity(Gallery& game, const std::string& city, const std::string& name) {
     fresh.buildCity(location, 1, 0, 1);
     fresh.start();
     game.picture(name + "_new", 5);
+    visit(game, "Townhall");
+    game.tap("FoodButton");
+    game.picture(name + "_town_hall_empty");
 
     startAt(game, Progress::MidGame, city);
+    game.picture(name + "_growing", 20);
     game.tap("BottomLeft/Food");
     game.picture(name + "_food_info");
     game.tap("GoThereButton");
@@ -44,6 +48,7 @@ void tourCity(Gallery& game, const std::string& city, const std::string& name) {
     SavedGame built(game, Progress::LateGame, city);
     built.city(location).happiness = 10;
     built.start();
+    visit(game, "Observatory/LockedPanel/UnlockWithCashButton");
     visit(game, std::string("Entertainments/") + entertainmentTerms[2].nameIn(location));
     game.tap("FillButton");
     game.back();
@@ -51,6 +56,9 @@ void tourCity(Gallery& game, const std::string& city, const std::string& name) {
     visit(game, "Townhall");
     game.tap("EntertainmentButton");
     game.picture(name + "_town_hall_top_level");
+    game.back();
+    game.tap("BottomLeft/Entertainment");
+    game.picture(name + "_entertainment_info");
 }
 
 const GalleryTour cities("city", [](Gallery& game) {

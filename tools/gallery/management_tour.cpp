@@ -63,12 +63,6 @@ const GalleryTour machine("machine", [](Gallery& game) {
     for (const std::string city : {"Choclate_City", "Icecream_City"}) {
         startAt(game, Progress::MidGame, city);
         open(game, "SuperCandyMachine");
-        for (int element = 0; element < 3; ++element) {
-            if (element > 0) game.tap("SwipeArrowRight");
-            game.tap("UnlockButton");
-            for (int level = 1; level < 30; ++level)
-                game.tapNow("UpgradeButton");
-        }
         game.picture("machine_" + city);
     }
 });

@@ -92,6 +92,10 @@ std::string buildingSprite(Location location, BuildingTypes kind, int index, int
                                             std::clamp(level, 1, maxBuildingLevel)));
 }
 
+std::string levelChildName(int level) {
+    return fmt::format("SpritesLevel{:02}", level);
+}
+
 std::string buildingNameKey(const std::string& objectName) {
     const auto isNamed = [&](const BuildingTerms& terms) {
         return objectName == terms.chocolateName || objectName == terms.icecreamName;

@@ -48,6 +48,8 @@ std::string superCandyIcon(Location location);
 std::string citySprite(Location location, const std::string& id);
 /// The picture of building `index` of its kind at that level.
 std::string buildingSprite(Location location, BuildingTypes kind, int index, int level);
+/// The child that shows a theme park or a ski park at that level.
+std::string levelChildName(int level);
 /// The text key for a building's object name; empty for a name that no building has.
 std::string buildingNameKey(const std::string& objectName);
 

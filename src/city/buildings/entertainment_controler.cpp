@@ -15,4 +15,8 @@ void EntertainmentControler::reportFill(int served) {
     _cityController->setActualEntertainmentSupply();
 }
 
+void EntertainmentControler::reportCapacity() {
+    _cityController->setTotalEntertainmentCapacity();
+}
+
 } // namespace quorrin

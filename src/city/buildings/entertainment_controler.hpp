@@ -17,6 +17,7 @@ public:
 protected:
     int suppliedInCity() const override;
     void reportFill(int served) override;
+    void reportCapacity() override;
 };
 
 } // namespace quorrin

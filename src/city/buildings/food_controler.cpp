@@ -15,4 +15,8 @@ void FoodControler::reportFill(int served) {
     _cityController->setActualFoodSupply();
 }
 
+void FoodControler::reportCapacity() {
+    _cityController->setTotalFoodStationsCapacity();
+}
+
 } // namespace quorrin

@@ -34,10 +34,13 @@ bool HouseController::levelHouse(House& house) {
 }
 
 void HouseController::setMaxCapacityAndUpgradeCost(House& house) {
-    const BuildingTerms& terms = termsFor(house.object());
-    house.maxCapacity = terms.capacityAt(house.level);
-    house.upgradeCost = terms.levelUpCostAt(house.level, location());
+    house.maxCapacity = getCapacityForLevel(house.level);
+    house.upgradeCost = getLevelUpCosts(house);
     _cityController->setTotalHouseCapacity();
+}
+
+IdleNumber HouseController::getLevelUpCosts(const House& house) const {
+    return termsFor(house.object()).levelUpCostAt(house.level, location());
 }
 
 } // namespace quorrin

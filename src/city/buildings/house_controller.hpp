@@ -26,6 +26,7 @@ protected:
 
 private:
     void setMaxCapacityAndUpgradeCost(House& house);
+    IdleNumber getLevelUpCosts(const House& house) const;
 };
 
 } // namespace quorrin

@@ -14,7 +14,12 @@ void SpecialBuildingController::UnlockSupply(Object& building) {
 
 void SpecialBuildingController::showBuilt(Object& building) {
     SupplyController::showBuilt(building);
+    activateAnimationsAndShadows(building);
+}
+
+void SpecialBuildingController::activateAnimationsAndShadows(Object& building) {
     building.child("VovuvAnimations")->show();
+    if (const auto walkways = building.tryChild("Walkways")) walkways->show();
 }
 
 double SpecialBuildingController::getCostToUnlockSupply() const {

@@ -17,6 +17,9 @@ protected:
     void showBuilt(Object& building) override;
     double getCostToUnlockSupply() const override;
     bool offersAtStart() const override;
+
+private:
+    static void activateAnimationsAndShadows(Object& building);
 };
 
 } // namespace quorrin

@@ -15,7 +15,7 @@ namespace {
 /// The theme park and the ski park have a child for each level, with its own figures, in place of one picture.
 void showLevelChild(Object& building, int level) {
     for (int stage = 1; stage <= maxBuildingLevel; ++stage)
-        if (const auto look = building.tryChild("SpritesLevel0" + std::to_string(stage)))
+        if (const auto look = building.tryChild(levelChildName(stage)))
             look->setActive(stage == level || (stage < level && building.name() == "SkiPark"));
 }
 
@@ -28,7 +28,7 @@ bool SupplyBuildingController::isUnlocked(const Object& building) const {
 void SupplyBuildingController::UnlockSupply(Object& building) {
     SupplyBuilding& supply = *building.get<SupplyBuilding>();
     supply.isUnlocked = true;
-    setLevelUpCosts(supply);
+    setMaxCapacityAndUpgradeCost(supply);
 }
 
 // Whatever the tutorial asked for has been done.
@@ -47,6 +47,17 @@ void SupplyBuildingController::showBuilt(Object& building) {
     building.get<Button>()->setInteractable(true);
 }
 
+// The theme park has a visitor as soon as a new ride opens. Everywhere else they wait for the happiness to rise.
+void SupplyBuildingController::onBuildEnded(Object& building) {
+    if (building.name() != "Theme Park") return;
+    building.child(levelChildName(building.get<SupplyBuilding>()->level))->child("VovuvAnimations")->show();
+}
+
+void SupplyBuildingController::setMaxCapacityAndUpgradeCost(SupplyBuilding& building) {
+    setLevelUpCosts(building);
+    reportCapacity();
+}
+
 void SupplyBuildingController::setLevelUpCosts(SupplyBuilding& building) {
     const BuildingTerms& terms = termsFor(building.object());
     building.maxSupplyCapacity = terms.capacityAt(building.level);
@@ -56,8 +67,9 @@ void SupplyBuildingController::setLevelUpCosts(SupplyBuilding& building) {
 bool SupplyBuildingController::levelUp(SupplyBuilding& building) {
     if (!payForLevel(building.level, building.upgradeCost)) return false;
     ++building.level;
-    setLevelUpCosts(building);
+    setMaxCapacityAndUpgradeCost(building);
     showBuilt(building.object());
+    onBuildEnded(building.object());
     return true;
 }
 

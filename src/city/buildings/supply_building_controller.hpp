@@ -13,8 +13,6 @@ public:
 
     /// Opens the building's dialog.
     void openDialog(Object& building);
-    /// Buys the next level and shows it; false if that was refused.
-    bool levelUp(SupplyBuilding& building);
     int getCapacityOnLevel(const SupplyBuilding& building, int level) const;
     std::string getSpriteForBuilding(const SupplyBuilding& building) const;
 
@@ -31,15 +29,21 @@ public:
 protected:
     using SupplyController::SupplyController;
 
+    /// Buys the next level and shows it; false if that was refused.
+    bool levelUp(SupplyBuilding& building);
+
     bool isUnlocked(const Object& building) const override;
     void UnlockSupply(Object& building) override;
     void onBuildStarted() override;
     void showBuilt(Object& building) override;
+    void onBuildEnded(Object& building) override;
 
     virtual int suppliedInCity() const = 0;
     virtual void reportFill(int served) = 0;
+    virtual void reportCapacity() = 0;
 
 private:
+    void setMaxCapacityAndUpgradeCost(SupplyBuilding& building);
     void setLevelUpCosts(SupplyBuilding& building);
 
     Handle<SupplyBuilding> opened;

@@ -39,6 +39,10 @@ void openPanel(const std::string& name) {
 
 void SupplyController::onStart() {
     _cityController = object().getInParent<CityController>();
+    initializeSupplies();
+}
+
+void SupplyController::initializeSupplies() {
     for (Object* building : object().children()) {
         if (isUnlocked(*building)) {
             UnlockSupply(*building);
@@ -92,11 +96,19 @@ void SupplyController::showLevel(Object& building, int level) {
 
 // The offer.
 
-void SupplyController::SetUnlockPanelStatus() {
+Handle<Object> SupplyController::FirstLockedTransform() const {
     const int next = unlockedCount();
-    _supplyToUnlockTransform = next < object().childCount() ? object().childAt(next) : nullptr;
+    return next < object().childCount() ? object().childAt(next) : nullptr;
+}
+
+void SupplyController::SetUnlockPanelStatus() {
+    _supplyToUnlockTransform = FirstLockedTransform();
     if (!_supplyToUnlockTransform) return;
     _supplyToUnlockTransform->show();
+    setUnlockCostsTextForSupplies();
+}
+
+void SupplyController::setUnlockCostsTextForSupplies() {
     const Handle<Object> panel = _supplyToUnlockTransform->child("LockedPanel");
     panel->child<Label>("UnlockWithCashButton")->setText(IdleNumber(superCandyPrice()).ToString());
     panel->child<Label>("UnlockWithSuperCashButton")->setText(IdleNumber(calcUnlockSuperCash()).ToString());
@@ -148,7 +160,7 @@ void SupplyController::OnDiamondsButtonClicked() {
 }
 
 bool SupplyController::passesWorkerGate() const {
-    const int needed = termsFor(*_supplyToUnlockTransform).workerGate;
+    const int needed = getRequiredResidentplaces(*_supplyToUnlockTransform);
     if (scripts<ProductionContinentManager>()->getTotalWorkersInContinent() >= needed) return true;
     Preferences::setInt("RodiveNeeded", needed);
     openPanel("NotEnoughRodive");
@@ -171,6 +183,7 @@ Routine SupplyController::raise(Handle<Object> building) {
     co_await seconds(buildSeconds);
     building->child("AnimationPanel")->hide();
     showBuilt(*building);
+    onBuildEnded(*building);
     building->child("Picture")->play(motion::bounce());
 }
 

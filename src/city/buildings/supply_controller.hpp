@@ -29,6 +29,7 @@ protected:
     /// Marks the building as unlocked and lets it count for the city.
     virtual void UnlockSupply(Object& building) = 0;
     virtual void onBuildStarted() {}
+    virtual void onBuildEnded(Object&) {}
     virtual void showBuilt(Object& building);
     /// The price of the building on offer, before the location's factor.
     virtual double getCostToUnlockSupply() const;
@@ -48,7 +49,13 @@ protected:
     Handle<Object> _supplyToUnlockTransform;
 
 private:
+    void initializeSupplies();
     void LockSupply(Object& building);
+    /// Empty when the group is complete.
+    Handle<Object> FirstLockedTransform() const;
+    void setUnlockCostsTextForSupplies();
+    /// The workers that the continent must have before this building can be bought.
+    int getRequiredResidentplaces(const Object& building) const { return termsFor(building).workerGate; }
     double superCandyPrice() const;
     bool passesWorkerGate() const;
     void build();

@@ -26,9 +26,10 @@ constexpr int skySortingOrder = 90'000;
 constexpr float streetYs[] = {960, 1460, 1940, 2350, 2740};
 constexpr float westEnd = 80, westLane = 465, mainLane = 1080, eastLane = 1695, eastEnd = 2080;
 constexpr Vec2 townSquare{mainLane, 1460};
-constexpr Vec2 spawnPoints[] = {{westEnd, 960},  {820, 960},   {1830, 960},     {westEnd, 1460}, {830, 1460},
-                                {eastEnd, 1460}, {300, 1940},  {1340, 1940},    {eastEnd, 1940}, {260, 2350},
-                                {1080, 2350},    {1900, 2350}, {westEnd, 2740}, {1490, 2740}};
+/// Far from the main lane, which every longer walk takes anyway.
+constexpr Vec2 spawnPoints[] = {{westEnd, 960},  {1830, 960},     {westEnd, 1460}, {eastEnd, 1460},
+                                {westEnd, 1940}, {eastEnd, 1940}, {260, 2350},     {1080, 2350},
+                                {1900, 2350},    {westEnd, 2740}, {1490, 2740}};
 
 PathGraph streets() {
     PathGraph graph;
@@ -42,8 +43,23 @@ PathGraph streets() {
 
 // Walkers.
 
-/// Gives a walker a hat, a size, a pace and a side of the street of its own, and the city's mood.
+/// Gives a walker a hat, a pace and a side of the street of its own, and the city's mood.
 class Townsperson : public Component {
+public:
+    /// Dawdles while somebody is just ahead on the same way, so that no queues form.
+    void keepDistance(const std::vector<Handle<PathAgent>>& crowd) {
+        constexpr float elbowRoom = 260, dawdling = .45f;
+        PathAgent& agent = *get<PathAgent>();
+        const auto isAlong = [way = agent.heading()](Vec2 other) { return way.x * other.x + way.y * other.y > 0; };
+        const bool isHeldUp = std::ranges::any_of(crowd, [&](const Handle<PathAgent>& other) {
+            const Vec2 gap = other->place() - agent.place();
+            return gap.squaredLength() < elbowRoom * elbowRoom && isAlong(gap) && isAlong(other->heading());
+        });
+        const float stride = isHeldUp ? dawdling : pace;
+        agent.speed = strollingSpeed * stride;
+        child<Animator>("Rori")->setFloat("speed_multiplier", stride);
+    }
+
 protected:
     void onStart() override {
         const Outfits& outfits = scripts<OutfitManager>()->getAllOutfits();
@@ -53,28 +69,41 @@ protected:
         child<Image>("back_hats")->setSprite(look.backHat);
         child<WorkerSpriteResolvers>("Rori")->setVovuvMood();
 
-        const float pace = Random::range(.8f, 1.25f);
-        get<PathAgent>()->speed *= pace;
-        child<Animator>("Rori")->setFloat("speed_multiplier", pace);
+        pace = Random::range(.8f, 1.25f);
         child("Rori")->setPosition({Random::range(-26.f, 26.f), Random::range(4.f, 36.f)});
     }
-};
-
-/// Keeps the streets busy.
-class StreetTraffic : public Component {
-protected:
-    void onStart() override { startRoutine(sendWalkers()); }
 
 private:
-    Routine sendWalkers() {
-        constexpr double secondsBetweenWalkers = 2.2;
+    float pace = 1;
+};
+
+/// Keeps a few walkers on the streets, well apart.
+class StreetTraffic : public Component {
+protected:
+    void onStart() override { startRoutine(directTraffic()); }
+
+private:
+    Routine directTraffic() {
+        constexpr std::size_t fewestWalkers = 10;
         co_await nextFrame();
         get<RoriSpawn>()->SpawnAll();
-        const auto points = object().getAllInChildren<RoriSpawn>();
-        for (std::size_t turn = 0;; ++turn) {
-            co_await seconds(secondsBetweenWalkers);
-            points[turn % points.size()]->SpawnRori();
+        for (;;) {
+            co_await seconds(.5);
+            const auto crowd = object().getAllInChildren<PathAgent>();
+            for (const auto& walker : crowd)
+                walker->get<Townsperson>()->keepDistance(crowd);
+            if (crowd.size() < fewestWalkers) loneliestPoint(crowd)->SpawnRori();
         }
+    }
+
+    Handle<RoriSpawn> loneliestPoint(const std::vector<Handle<PathAgent>>& crowd) const {
+        return std::ranges::max(object().getAllInChildren<RoriSpawn>(), {}, [&](const Handle<RoriSpawn>& point) {
+            float nearest = INFINITY;
+            for (const auto& walker : crowd)
+                nearest =
+                    std::min(nearest, (walker->place() - walker->area().placeOf(point->object())).squaredLength());
+            return nearest;
+        });
     }
 };
 

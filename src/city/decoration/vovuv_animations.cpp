@@ -1,5 +1,6 @@
 #include "city/decoration/vovuv_animations.hpp"
 
+#include "city/buildings/building_tables.hpp"
 #include "city/state/city_controller.hpp"
 #include "city/state/city_manager.hpp"
 #include "core/scripts.hpp"
@@ -25,7 +26,7 @@ void VovuvAnimations::activateVovuvAnmiations() {
         if (station->isUnlocked) bringOut(station->object(), "Food");
     for (const auto& building : city.getEntertainments()) {
         if (!building->isUnlocked || building->name() == "SkiPark") continue;
-        const auto levelLook = building->object().tryChild("SpritesLevel0" + std::to_string(building->level));
+        const auto levelLook = building->object().tryChild(levelChildName(building->level));
         bringOut(levelLook ? *levelLook : building->object(), "Entertainment");
     }
     for (const auto& building : city.GetSpecialBuildings())

@@ -133,7 +133,7 @@ void CityBuildingSceneController::OnSwitchTimeButtonClicked(Object& button) {
         showChoice(isFood && choice->hours == 1 ? 1 : previewAlpha);
     }
     updateFillCost();
-    showValues(controller->upgradeButtonState);
+    activateValues(controller->upgradeButtonState);
 
     if (button.name() == "4Hours" && stage() == choosingStage()) {
         child("TutorialPanels/Click4Hours")->hide();
@@ -149,7 +149,7 @@ void CityBuildingSceneController::showChoice(float barAlpha) {
     progressBarNextFillImage->setColor(theme::white.withAlpha(previewAlpha));
 }
 
-void CityBuildingSceneController::showValues(bool isAffordable) {
+void CityBuildingSceneController::activateValues(bool isAffordable) {
     child("FillText")->setActive(isAffordable);
     fillButtonValue->object().setActive(isAffordable);
     child("NotEnoughSuperCandyText")->setActive(!isAffordable);

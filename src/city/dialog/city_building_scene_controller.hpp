@@ -34,7 +34,7 @@ private:
     void updateFillCost();
     void showCapacity();
     void showChoice(float barAlpha);
-    void showValues(bool isAffordable);
+    void activateValues(bool isAffordable);
     /// The tutorial's stage that asks for a fill time for this kind of building. The next one asks for the fill.
     int choosingStage() const;
 

@@ -19,12 +19,12 @@ constexpr FactorStep factorSteps[] = {{100, 1.25}, {80, 1.0}, {70, 0.9},  {60, 0
 /// The points lost in an hour in which everybody lacks one need.
 constexpr double hourlyLoss = 5.0 / 3;
 
-int fullHours(double seconds) {
+int getFullHoursPassedForSeconds(double seconds) {
     return std::max(truncateToInt(seconds / secondsPerHour), 0);
 }
 
 /// The latest moment that lies a whole number of hours after `start` plus `delay` seconds.
-Ticks lastHourMark(Ticks start, double delay, Ticks now) {
+Ticks getTicksSinceLastHourPassed(Ticks start, double delay, Ticks now) {
     return addSeconds(now, -std::fmod(secondsBetween(start, now) - delay, secondsPerHour));
 }
 
@@ -34,9 +34,9 @@ Ticks reviewSupplies(const NeedWhenLeft& need, Ticks now, Absence::Need& outcome
     for (const Supply* supply : need.supplies) {
         const double overdue = secondsBetween(supply->startTimeTicks, now) - supply->supplyTime;
         if (!supply->isFilled() || overdue <= 0) continue;
-        mark = lastHourMark(supply->startTimeTicks, std::trunc(supply->supplyTime), now);
+        mark = getTicksSinceLastHourPassed(supply->startTimeTicks, std::trunc(supply->supplyTime), now);
         if (overdue < secondsPerHour) continue;
-        shortages.push_back({supply->actualSupply, fullHours(overdue)});
+        shortages.push_back({supply->actualSupply, getFullHoursPassedForSeconds(overdue)});
         outcome.ranOut = true;
     }
     return mark;
@@ -72,13 +72,14 @@ Absence reviewAbsence(const NeedWhenLeft& entertainment, const NeedWhenLeft& foo
     absence.entertainment.unsuppliedAtStart = std::max(workers - entertainment.supplied, 0);
     absence.food.unsuppliedAtStart = std::max(workers - food.supplied, 0);
     for (const int unsupplied : {absence.entertainment.unsuppliedAtStart, absence.food.unsuppliedAtStart})
-        if (unsupplied > 0) absence.shortages.push_back({unsupplied, fullHours(secondsBetween(decreaseMark, now))});
+        if (unsupplied > 0)
+            absence.shortages.push_back({unsupplied, getFullHoursPassedForSeconds(secondsBetween(decreaseMark, now))});
     const bool shortAtStart = !absence.shortages.empty();
 
     const Ticks boredMark = reviewSupplies(entertainment, now, absence.entertainment, absence.shortages);
     const Ticks hungryMark = reviewSupplies(food, now, absence.food, absence.shortages);
     if (shortAtStart)
-        absence.decreaseMark = lastHourMark(decreaseMark, 0, now);
+        absence.decreaseMark = getTicksSinceLastHourPassed(decreaseMark, 0, now);
     else if (boredMark > 0 && hungryMark > 0)
         absence.decreaseMark = std::min(boredMark, hungryMark);
     else if (boredMark > 0 || hungryMark > 0)

@@ -39,6 +39,18 @@ void OnMapButtonClicked() {
     scenes().UnloadAllAditiveScenesAndLoadNewAdditive("MapScene");
 }
 
+void OnShopButtonClicked() {
+    scenes().LoadSceneAdditive("ShopScene");
+}
+
+void OnSettingsButtonClicked() {
+    scenes().LoadSceneAdditive("SettingsScene");
+}
+
+void OnSuperCandyButtonClicked() {
+    scenes().openShopWithPanel("SuperCandy");
+}
+
 void OnCashButtonClicked() {
     Preferences::setInt("Cash", 1);
     scenes().openShopWithPanel("InstantCash");
@@ -77,10 +89,10 @@ void CityHud::bindButtons() {
     bind("BottomRight/BoostButton/Button", [this] { OnBoostButtonClicked(); });
     bind("BottomRight/BoostButton/ButtonWithoutAnimation", [this] { OnBoostButtonClicked(); });
     bind("BottomRight/MapButton", OnMapButtonClicked);
-    bind("BottomRight/ShopButton", [] { scenes().LoadSceneAdditive("ShopScene"); });
-    bind("TopRight/SettingsButton", [] { scenes().LoadSceneAdditive("SettingsScene"); });
+    bind("BottomRight/ShopButton", OnShopButtonClicked);
+    bind("TopRight/SettingsButton", OnSettingsButtonClicked);
     bind("TopLeft/BankTextField", OnCashButtonClicked);
-    bind("TopLeft/SuperCandyTextField", [] { scenes().openShopWithPanel("SuperCandy"); });
+    bind("TopLeft/SuperCandyTextField", OnSuperCandyButtonClicked);
     bind("TopLeft/DiamondText", OnDiamondsButtonClicked);
 }
 

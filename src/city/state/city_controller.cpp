@@ -25,6 +25,14 @@ int workers() {
 }
 
 template <class Building>
+double capacityOf(const std::vector<Handle<Building>>& buildings) {
+    double capacity = 0;
+    for (const auto& building : buildings)
+        if (building->isUnlocked) capacity += building->getMaxCapacity().getValue();
+    return capacity;
+}
+
+template <class Building>
 Handle<Object> lastEmptyOf(const std::vector<Handle<Building>>& buildings) {
     Handle<Object> empty;
     for (const auto& building : buildings)
@@ -39,31 +47,43 @@ void CityController::onStart() {
     GameManager::setActiveSceneId(Scenes::baseName());
     scripts<GameManager>()->setCashText();
 
+    setTotalEntertainmentCapacity();
     setTotalHouseCapacity();
     setActualEntertainmentSupply();
+    setTotalFoodStationsCapacity();
     setActualFoodSupply();
-    refundSurplus();
-}
 
-// A prestige sends away workers whose supplies were already paid for.
-void CityController::refundSurplus() {
     float prestigeSuperCandy = 0;
-    if (const int surplus = actualEntertainedRodive - workers(); surplus > 0) {
-        prestigeSuperCandy += trimSurplus(city().entertainmentSupplies(), surplus);
-        setActualEntertainmentSupply();
-    }
-    if (const int surplus = actualFedRodive - workers(); surplus > 0) {
-        prestigeSuperCandy += trimSurplus(city().foodSupplies(), surplus);
-        setActualFoodSupply();
-    }
+    if (const int over = actualEntertainedRodive - workers(); over > 0)
+        prestigeSuperCandy += calculateEntertainedRodiveAfterPrestige(over);
+    if (const int over = actualFedRodive - workers(); over > 0)
+        prestigeSuperCandy += calculateFedRodiveAfterPrestige(over);
     scripts<GameManager>()->addSuperCandies(prestigeSuperCandy);
 }
 
+float CityController::calculateEntertainedRodiveAfterPrestige(int over) {
+    const float refund = trimSurplus(city().entertainmentSupplies(), over);
+    setActualEntertainmentSupply();
+    return refund;
+}
+
+float CityController::calculateFedRodiveAfterPrestige(int over) {
+    const float refund = trimSurplus(city().foodSupplies(), over);
+    setActualFoodSupply();
+    return refund;
+}
+
+void CityController::setTotalFoodStationsCapacity() {
+    maxFedRodive = capacityOf(getFoodStations());
+}
+
+void CityController::setTotalEntertainmentCapacity() {
+    maxEntertainedRodive = capacityOf(getEntertainments());
+}
+
 void CityController::setTotalHouseCapacity() {
-    int capacity = 0;
-    for (const auto& house : city().getHouses())
-        if (house->isUnlocked) capacity += house->maxCapacity;
-    scripts<ProductionContinentManager>()->setTotalCapacityForContinent(capacity);
+    const auto maxCapacityInhabitants = static_cast<int>(capacityOf(city().getHouses()));
+    scripts<ProductionContinentManager>()->setTotalCapacityForContinent(maxCapacityInhabitants);
 }
 
 void CityController::setActualFoodSupply() {

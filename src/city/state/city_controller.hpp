@@ -13,8 +13,14 @@ class CityController : public Component {
 public:
     CityController() { stepOrder = StepOrder::cityController; }
 
+    double maxFedRodive = 0;
+    double maxEntertainedRodive = 0;
+
     /// Hands the room in the unlocked houses to the continent as its worker cap.
     void setTotalHouseCapacity();
+    /// These sum up the seats of the unlocked buildings, filled or not.
+    void setTotalFoodStationsCapacity();
+    void setTotalEntertainmentCapacity();
     /// These recount the supplied workers and tell the city manager how many go without.
     void setActualFoodSupply();
     void setActualEntertainmentSupply();
@@ -46,7 +52,9 @@ protected:
     void onGui() override;
 
 private:
-    void refundSurplus();
+    // A prestige sends away workers whose supplies were already paid for. These take them out and give the refund.
+    float calculateEntertainedRodiveAfterPrestige(int over);
+    float calculateFedRodiveAfterPrestige(int over);
     void complainEvery(float period, float& timer, Emotions emotion);
     void showEmotion(Emotions emotion);
 

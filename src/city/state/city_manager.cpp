@@ -154,8 +154,8 @@ void CityManager::loadEverything() {
 
     const City& city = getCurrentlyUsedCity();
     scripts<HappinessController>()->setHappiness(city.happiness);
-    decreaseMark = city.timeWhenLastHappinessDecreaseStarted;
-    food.isShort = entertainment.isShort = decreaseMark != 0;
+    ticksSinceHappinessDecreaseStartsAgain = city.timeWhenLastHappinessDecreaseStarted;
+    food.isShort = entertainment.isShort = ticksSinceHappinessDecreaseStartsAgain != 0;
 }
 
 void CityManager::loadBuildings() {
@@ -193,7 +193,7 @@ void CityManager::copyBuildingsIntoRecord() {
     City& city = getCurrentlyUsedCity();
     city.name = currentlyActiveSceneName;
     city.happiness = HappinessController::getHappiness();
-    city.timeWhenLastHappinessDecreaseStarted = decreaseMark;
+    city.timeWhenLastHappinessDecreaseStarted = ticksSinceHappinessDecreaseStartsAgain;
     city._housesData = recordsOf(houses, &House::saveHouseDataToJSON);
     city._entertainmentsData = recordsOf(EntertainmentList, &Entertainment::SaveEntertainmentDataToJSON);
     city._foodStationsData = recordsOf(FoodStationList, &Food::SaveFoodDataToJSON);
@@ -267,7 +267,7 @@ void CityManager::endSupplies(Need& need, const std::vector<Supply*>& supplies, 
         need.isShort = true;
         supply->end();
         (*cityController.*recount)();
-        if (decreaseMark == 0) decreaseMark = Time::clock();
+        if (ticksSinceHappinessDecreaseStartsAgain == 0) ticksSinceHappinessDecreaseStartsAgain = Time::clock();
     }
     if (guests == 0 && continentHasWorkers()) need.isShort = true;
 }
@@ -284,9 +284,10 @@ void CityManager::endEntertainmentRecords() {
 
 void CityManager::decreaseHappinessHourly() {
     const Ticks now = Time::clock();
-    if (now / ticksPerSecond - decreaseMark / ticksPerSecond < secondsPerHour || isCarefree()) return;
+    if (now / ticksPerSecond - ticksSinceHappinessDecreaseStartsAgain / ticksPerSecond < secondsPerHour || isCarefree())
+        return;
     scripts<HappinessController>()->setHappinessWhenPlaying(entertainment.unsupplied, food.unsupplied);
-    decreaseMark = now;
+    ticksSinceHappinessDecreaseStartsAgain = now;
 }
 
 void CityManager::setUnsupplied(Need& need, int workers) {

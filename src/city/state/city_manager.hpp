@@ -45,8 +45,8 @@ public:
     void setNotEntertainedRodiveAtStart(int workers) { entertainment.unsupplied = workers; }
     void setRodiveAreNotFed() { food.isShort = true; }
     void setRodiveAreNotEntertained() { entertainment.isShort = true; }
-    Ticks getTicksWhenHappinessDeacreseStartsAgain() const { return decreaseMark; }
-    void setTicksWhenHappinessDeacreseStartsAgain(Ticks ticks) { decreaseMark = ticks; }
+    Ticks getTicksWhenHappinessDeacreseStartsAgain() const { return ticksSinceHappinessDecreaseStartsAgain; }
+    void setTicksWhenHappinessDeacreseStartsAgain(Ticks ticks) { ticksSinceHappinessDecreaseStartsAgain = ticks; }
 
     /// The buildings in a city, the saved records in a production scene. Not to be kept.
     std::vector<Supply*> foodSupplies() const;
@@ -109,7 +109,8 @@ private:
     bool hasRecords = false;
     bool boostWasActive = false;
     Need food, entertainment;
-    Ticks decreaseMark = 0;
+    /// The next hourly loss of happiness falls an hour after this; 0 until there has been a shortage.
+    Ticks ticksSinceHappinessDecreaseStartsAgain = 0;
 
     Handle<CityController> cityController;
     std::vector<Handle<House>> houses;

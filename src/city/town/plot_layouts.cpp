@@ -17,7 +17,10 @@ namespace {
 /// The city's sprites leave this much room under their ground line.
 constexpr float groundInset = 16;
 /// Unlock buttons stand in the street, so that the building on offer can be seen.
-constexpr float buttonDrop = 84;
+constexpr float buttonDrop = 104;
+/// Large enough to read and to tap in the opening view, which shows the town at about two thirds of its size.
+constexpr float signTextSize = 47;
+constexpr Vec2 unlockButtonSize{256, 148};
 /// Over every building and figure of the town.
 constexpr int offerSortingOrder = 100'000;
 
@@ -32,11 +35,11 @@ Vec2 houseFoot(int index) {
 
 Layout offer(const std::string& nameKey, Location location) {
     const Layout candies = unlockButton("UnlockWithCashButton", superCandyIcon(location))
-                               .anchor(Anchor::Bottom, -128, buttonDrop)
+                               .anchor(Anchor::Bottom, -132, buttonDrop)
                                .onClick(&SupplyController::OnSuperCandyButtonClicked);
     const Layout diamonds = unlockButton("UnlockWithSuperCashButton", "icons/diamond")
                                 .wire<Image>([](Image& face) { face.setBox(theme::blue); })
-                                .anchor(Anchor::Bottom, 128, buttonDrop)
+                                .anchor(Anchor::Bottom, 132, buttonDrop)
                                 .onClick(&SupplyController::OnDiamondsButtonClicked);
     return lockedPanel(nameKey, {candies, diamonds});
 }
@@ -68,10 +71,18 @@ Layout house(int index, Location location) {
     return standing(building.with<House>(index == 0), houseFoot(index));
 }
 
+void openFoodStation(Object& building) {
+    building.getInParent<FoodControler>()->OnFoodStationButtonClicked(building);
+}
+
+void openEntertainment(Object& building) {
+    building.getInParent<EntertainmentControler>()->OnSupplyButtonClicked(building);
+}
+
 Layout supplyBuilding(BuildingTypes kind, int index, Location location, Layouts looks) {
     looks.push_back(namePlate(buildingNameKey(termsOf(kind)[index].nameIn(location))).hidden());
     return plot(kind, index, location, supplySize, looks)
-        .onClicked([](Object& building) { building.getInParent<SupplyBuildingController>()->openDialog(building); })
+        .onClicked(kind == BuildingTypes::FoodStation ? openFoodStation : openEntertainment)
         .wire<Button>([](Button& button) {
             // While it is locked only its picture is grey.
             button.colors.disabled = button.colors.normal;
@@ -93,7 +104,7 @@ Layout foodStation(int index, Location location) {
 Layout entertainmentBuilding(int index, Location location) {
     constexpr auto kind = BuildingTypes::Entertainment;
     const auto levelLook = [&](int stage) {
-        return image("SpritesLevel0" + std::to_string(stage + 1), buildingSprite(location, kind, index, stage + 1))
+        return image(levelChildName(stage + 1), buildingSprite(location, kind, index, stage + 1))
             .holding({figurePlace("Entertainment", -170)})
             .hidden(stage > 0);
     };
@@ -105,10 +116,19 @@ Layout entertainmentBuilding(int index, Location location) {
     return standing(supplyBuilding(kind, index, location, looks).with<Entertainment>(name), entertainmentFeet[index]);
 }
 
+/// In layers, because its walkways are laid only when it opens.
+Layout park(Location location) {
+    const Layout walkways = image("Walkways", citySprite(location, "parkWalkways"))
+                                .holding({image("Park_shadow", citySprite(location, "parkShadows"))});
+    return image("Picture", citySprite(location, "parkLawn"))
+        .holding({walkways.hidden(), image("Park2ndGrafic", citySprite(location, "parkFurniture"))});
+}
+
 Layout specialBuilding(int index, Location location) {
     const BuildingTerms& terms = specialBuildingTerms[index];
     const std::string name = terms.nameIn(location);
-    const Layouts looks{image("Picture", buildingSprite(location, BuildingTypes::Special, index, 1)),
+    const Layouts looks{name == "Park" ? park(location)
+                                       : image("Picture", buildingSprite(location, BuildingTypes::Special, index, 1)),
                         figurePlace("Special", 180), namePlate(buildingNameKey(name)).hidden()};
     const Layout building = plot(BuildingTypes::Special, index, location, specialSize, looks);
     return standing(building.with<SpecialBuilding>(name, terms.unlockPrice), specialFeet[index]);
@@ -145,27 +165,34 @@ Layout buildingGroup(BuildingTypes kind, Location location) {
 }
 
 Layout namePlate(const std::string& textKey) {
-    return label("NameText", Text{textKey}, theme::outlined.sized(40))
-        .size(420, 60)
-        .anchor(Anchor::Bottom, 0, 40)
+    const Layout sign = box("", theme::bubble, {label("Caption", Text{textKey}, theme::body.sized(signTextSize))})
+                            .asRow(0)
+                            .padding({22, 0, 22, 0})
+                            .height(72)
+                            .anchor(Anchor::Centre);
+    return group("NameText", {sign})
+        .size(550, 72)
+        .ignoresInput()
+        .anchor(Anchor::Bottom, 0, 56)
         .sortingOrder(offerSortingOrder - 1);
 }
 
 Layout lockedPanel(const std::string& nameKey, const Layouts& buttons) {
     const Layout lock = image("Lock", "icons/lock")
                             .size(116)
-                            .anchor(Anchor::Bottom, 0, -110)
+                            .anchor(Anchor::Bottom, 0, -126)
                             .holding({label("LevelText", "", theme::outlined),
-                                      namePlate(nameKey).named("OfferText").anchor(Anchor::Bottom, 0, 64)});
+                                      namePlate(nameKey).named("OfferText").anchor(Anchor::Bottom, 0, 76)});
     return group("LockedPanel", {lock}).holding(buttons).sortingOrder(offerSortingOrder);
 }
 
 Layout unlockButton(std::string name, std::string currencyIcon) {
     return button(std::move(name), theme::green,
-                  {image("Icon", std::move(currencyIcon)).size(60), label("AmountText", "", theme::outlined.sized(42))})
+                  {image("Icon", std::move(currencyIcon)).size(60),
+                   label("AmountText", "", theme::outlined.sized(signTextSize))})
         .gap(4)
         .padding({14, 6, 14, 20})
-        .size(248, 124)
+        .size(unlockButtonSize.x, unlockButtonSize.y)
         .anchor(Anchor::Bottom, 0, buttonDrop);
 }
 

@@ -14,7 +14,7 @@ Layout sortedByDepth(const Layout& thing);
 /// Each building has "Picture", "LockedPanel" and "AnimationPanel", and all but houses a hidden "VovuvAnimations".
 Layout buildingGroup(BuildingTypes kind, Location location);
 
-/// A name written on the street in front of its parent.
+/// "NameText": a sign in front of its parent.
 Layout namePlate(const std::string& textKey);
 
 /// "LockedPanel": a padlock, "Lock", with its parent's name, over the buttons that buy it.

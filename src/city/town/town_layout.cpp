@@ -19,9 +19,10 @@ namespace quorrin {
 namespace {
 
 constexpr Vec2 townSize{2160, 2880};
-constexpr float restingZoom = .8f;
-/// The view opens on the town hall and the first building of each kind.
-constexpr Vec2 openingCorner{40, 540};
+constexpr float restingZoom = .65f;
+/// The view opens with only sky behind the story goal, and with the machine, the town hall and the first building of
+/// each kind in full.
+constexpr Vec2 openingCorner{30, 0};
 
 /// The town hall grows with every special building, as its powers do.
 class TownHallLook : public Component {
@@ -58,7 +59,7 @@ Layout sky(Location location) {
 Layout observatory(Location location) {
     const Layout unlock =
         unlockButton("UnlockWithCashButton", location == Location::Location2 ? "icons/coinIce" : "icons/coin")
-            .width(290)
+            .width(310)
             .onClick(&Observatory::OnUnlockObservatoryButtonClicked);
     return group("Observatory", {image("ObservatoryBuilding", citySprite(location, "observatory")).grey(),
                                  namePlate("Observatory").hidden(),
@@ -98,7 +99,7 @@ Layout content(Location location) {
         .with<UIZoomImage>()
         .wire<UIZoomImage>([](UIZoomImage& zoom) {
             // Any smaller, and the town would not fill the view.
-            zoom.minZoom = .7f;
+            zoom.minZoom = .6f;
             zoom.maxZoom = 2;
             zoom.zoomSpeed = .15f;
         });

@@ -18,13 +18,17 @@ namespace {
 struct Standing {
     int level;
     int capacity;
+    int nextCapacity;
     IdleNumber upgradeCost;
 };
 
 Standing standingOf(const Object& building) {
-    if (const auto house = building.get<House>()) return {house->level, house->maxCapacity, house->upgradeCost};
+    if (const auto house = building.get<House>())
+        return {house->level, house->maxCapacity, HouseController::getCapacityForLevel(house->level + 1),
+                house->upgradeCost};
     const SupplyBuilding& supply = *building.get<SupplyBuilding>();
-    return {supply.level, supply.maxSupplyCapacity, supply.upgradeCost};
+    const int next = building.getInParent<SupplyBuildingController>()->getCapacityOnLevel(supply, supply.level + 1);
+    return {supply.level, supply.maxSupplyCapacity, next, supply.upgradeCost};
 }
 
 bool levelUp(Object& building) {
@@ -33,7 +37,9 @@ bool levelUp(Object& building) {
         building.getInParent<AnimationChanger>()->upgradeHouseAnimation(building.name());
         return true;
     }
-    return building.getInParent<SupplyBuildingController>()->levelUp(*building.get<SupplyBuilding>());
+    if (const auto station = building.get<Food>())
+        return building.getInParent<FoodControler>()->levelFoodStation(*station);
+    return building.getInParent<EntertainmentControler>()->levelEntertainment(*building.get<Entertainment>());
 }
 
 std::string captioned(std::string_view key, const std::string& value) {
@@ -106,7 +112,7 @@ void TownHallController::showState(Object& state, int index, int level, int capa
 }
 
 void TownHallController::fillRow(int index) {
-    const auto [level, capacity, upgradeCost] = standingOf(buildingAt(index));
+    const auto [level, capacity, nextCapacity, upgradeCost] = standingOf(buildingAt(index));
     const Object& row = *content->childAt(index);
     showState(*row.child("PanelBody/ActualState"), index, level, capacity);
 
@@ -124,7 +130,7 @@ void TownHallController::fillRow(int index) {
     }
 
     if (canGrow) {
-        showState(next, index, level + 1, termsOf(activeSupplyType)[index].capacityAt(level + 1));
+        showState(next, index, level + 1, nextCapacity);
         next.child<Label>("UnlockCosts")->setText(captioned("Cost", upgradeCost.ToString()));
         next.child<Label>("RequirementsText")->setKey("Requirements");
     } else {
@@ -134,11 +140,15 @@ void TownHallController::fillRow(int index) {
     }
 }
 
+// Each special building opens one more level.
+bool TownHallController::checkIfRequirementsFulfilled(int level) const {
+    return level < maxBuildingLevel && specialBuildings() >= level;
+}
+
 void TownHallController::OnUpgradeButtonCLicked(int index) {
     Object& building = buildingAt(index);
     const int level = standingOf(building).level;
-    // Each special building opens one more level.
-    if (level >= maxBuildingLevel || specialBuildings() < level) {
+    if (!checkIfRequirementsFulfilled(level)) {
         Preferences::setString("RequirementMissing", level == 1 ? "Park" : level == 2 ? "School" : "");
         sceneChangeManager->LoadSceneAdditive("MissingRequirement");
     } else if (levelUp(building)) {

@@ -20,6 +20,7 @@ private:
     Object& buildingAt(int index) const;
     int unlockedBuildings() const;
     int specialBuildings() const;
+    bool checkIfRequirementsFulfilled(int level) const;
     void fillRow(int index);
     void showState(Object& state, int index, int level, int capacity) const;
 

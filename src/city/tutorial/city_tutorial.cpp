@@ -129,6 +129,7 @@ void CityTutorial::onCreate() {
     guide = find<GuidePanel>("ZezoTutorialPanel");
     view = find<ScrollView>("CityView");
     find<Button>("BottomRight/MapButton")->onClick.add(this, &CityTutorial::completeNextStep);
+    find<Button>("Observatory/UnlockWithCashButton")->onClick.add(this, &CityTutorial::observatoryUnlocked);
 }
 
 void CityTutorial::onStart() {
@@ -136,7 +137,7 @@ void CityTutorial::onStart() {
     if (Preferences::hasKey("ObservatoryUnlocked") || stage < OpenTownHall) return;
     if (stage == OpenTownHall && isReadyForTownHall()) return;
     if (!game().hasEnoughCashMoneyToRemove(2 * SkillTreeManager::getUnlockCosts())) return;
-    scrollTo("Observatory");
+    scrollToObservatory();
     activateZezoTutorial(ObservatoryHint);
 }
 
@@ -165,26 +166,26 @@ bool CityTutorial::checkIfPlayerFulfilledTutorialStep(int stage) {
 // The view.
 
 void CityTutorial::checkIfNewCameraPositionIsNeededAndStartLerping(int stage) {
-    if (stage == BuildHouse) return scrollTo("Houses/House (1)");
-    if (stage == OpenMachine || stage == StartMachine) return scrollTo(stageObjects[Machine]);
-    if (stage >= ExplainFood && stage <= ChooseFood) return scrollTo(stageObjects[Bakery]);
-    if (stage == ExplainEntertainment || stage == BuildCinema) return scrollTo(stageObjects[Cinema]);
-    if (stage == OpenTownHall) return scrollTo(stageObjects[TownHall]);
+    if (stage == BuildHouse) return scrollToSecondHouse();
+    if (stage == OpenMachine || stage == StartMachine) return scrollToSCM();
+    if (stage >= ExplainFood && stage <= ChooseFood) return scrollToBakery();
+    if (stage == ExplainEntertainment || stage == BuildCinema) return scrollToCinema();
+    if (stage == OpenTownHall) return scrollToTownhall();
     newTutorialStepInitialized = true;
 }
 
-void CityTutorial::scrollTo(std::string_view building) {
+void CityTutorial::scrollTo(std::string_view building, float lift) {
     cameraMove.stop();
-    cameraMove = startRoutine(lerpTo(find(building)));
+    cameraMove = startRoutine(lerpTo(find(building), {0, lift}));
 }
 
 // Each frame covers a growing share of the way that is left, so the view eases in and closes fast.
-Routine CityTutorial::lerpTo(Handle<Object> target) {
+Routine CityTutorial::lerpTo(Handle<Object> target, Vec2 lift) {
     constexpr float duration = 10, closeEnoughSquared = .25f;
-    // Above the middle, where Zezo's speech does not cover it.
-    constexpr Vec2 lift{0, 100};
+    constexpr float closeUp = .8f;
     for (float time = 0;;) {
         time += Time::delta() / duration;
+        view->setContentScale(std::lerp(view->content->scale().x, closeUp, std::min(time, 1.f)));
         const Vec2 middle = target->position() + (Anchor::Centre - target->placement().pivot) * target->size();
         const Vec2 goal = view->clamped(middle * view->content->scale() - view->object().size() / 2 + lift);
         view->stopMovement();

@@ -25,14 +25,25 @@ public:
     void observatoryUnlocked();
     void activateNewCityStage(int stage);
 
+    // The view glides to a building. The current stage goes on once it is there.
+    void scrollToFirstHouse() { scrollTo("Houses/House"); }
+    void scrollToSecondHouse() { scrollTo("Houses/House (1)"); }
+    void scrollToSCM() { scrollTo("SuperCandyMachine"); }
+    void scrollToBakery() { scrollTo("FoodStations/Bakery"); }
+    void scrollToCinema() { scrollTo("Entertainments/Cinema"); }
+    /// Low enough to keep the park, which comes next, clear of the story goal.
+    void scrollToTownhall() { scrollTo("Townhall", -150); }
+    void scrollToObservatory() { scrollTo("Observatory"); }
+
 protected:
     void onCreate() override;
     void onStart() override;
 
 private:
     void checkIfNewCameraPositionIsNeededAndStartLerping(int stage);
-    void scrollTo(std::string_view building);
-    Routine lerpTo(Handle<Object> target);
+    /// Brings it `lift` above the middle of the view, where Zezo's speech does not cover it.
+    void scrollTo(std::string_view building, float lift = 100);
+    Routine lerpTo(Handle<Object> target, Vec2 lift);
 
     bool checkIfTutorialIsInExplanationMode(int stage);
     void activateZezoTutorial(int stage);

@@ -46,14 +46,14 @@ bool observatoryIsAffordable(Object&) {
 
 /// A hand under its parent, `aside` from the middle, and a bubble below that. `bubbleShift` keeps the bubble in view.
 Layout townHint(const std::string& textKey, float aside, float drop, float bubbleShift, Hint::Test applies = nullptr) {
-    return group({hintBubble("Bubble", textKey).scaled(1.15f).anchor(Anchor::Bottom, bubbleShift, drop + 210),
-                  pointer("Hand", Pointing::Up).scaled(1.15f).anchor(Anchor::Bottom, aside, drop)})
+    return group({hintBubble("Bubble", textKey).scaled(1.3f).anchor(Anchor::Bottom, bubbleShift, drop + 220),
+                  pointer("Hand", Pointing::Up).scaled(1.3f).anchor(Anchor::Bottom, aside, drop)})
         .sortingOrder(hintSortingOrder)
         .with<Hint>(applies);
 }
 
 Layout offerHint(const std::string& textKey, float bubbleShift, Hint::Test applies = nullptr) {
-    return townHint(textKey, -110, 200, bubbleShift, applies);
+    return townHint(textKey, -110, 225, bubbleShift, applies);
 }
 
 Layout buildingHint(const std::string& textKey, float bubbleShift, Hint::Test applies = nullptr) {
@@ -103,16 +103,16 @@ void hangHints(Object& layer) {
         {"BottomRight/BoostButton", barHint(Pointing::Down)},
         {"SuperCandyTextField", barHint(Pointing::Up)},
         {"BottomLeft/Food", barHint(Pointing::Down)},
-        {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", 190)},
-        {"Bakery", buildingHint("CityHintOpenBakery", 190, standsEmpty)},
+        {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", 240)},
+        {"Bakery", buildingHint("CityHintOpenBakery", 240, standsEmpty)},
         {"BottomLeft/Entertainment", barHint(Pointing::Down)},
-        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", 160)},
-        {"Cinema", buildingHint("CityHintOpenCinema", 160, standsEmpty)},
+        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", 210)},
+        {"Cinema", buildingHint("CityHintOpenCinema", 210, standsEmpty)},
         {"BottomRight/MapButton", mapHint()},
         {"Townhall", buildingHint("CityHintTownhall", 0)},
         {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", 0)},
         {"Townhall", buildingHint("CityHintHouseLevel", 0)},
-        {"Observatory/LockedPanel", townHint("CityHintObservatory", 0, 200, 160, observatoryIsAffordable)},
+        {"Observatory/LockedPanel", townHint("CityHintObservatory", 0, 225, 210, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));

@@ -94,6 +94,7 @@ SavedGame::SavedGame(Harness& harness, Progress progress, const std::string& sce
         setStoryStage(*this, 8);
         for (const Location location : {chocolate, iceCream})
             buildCity(location, 6, 2, 2);
+        buildMachines(60);
         for (const char* id : {"A1", "B1", "A2"})
             buildScene(id, 8, 119, true);
         break;
@@ -102,6 +103,7 @@ SavedGame::SavedGame(Harness& harness, Progress progress, const std::string& sce
         setStoryStage(*this, 23);
         for (const Location location : {chocolate, iceCream})
             buildCity(location, 10, 3, maxBuildingLevel);
+        buildMachines(200);
         for (const char* id : {"A1", "B1", "D1", "E1", "F1", "A2", "B2", "D2", "E2", "F2"})
             buildScene(id, floorCount, 449, true);
         break;
@@ -181,6 +183,16 @@ void SavedGame::buildCity(Location location, int houses, int supplyBuildingCount
     (location == chocolate ? cities.savedDateTimeTicks : cities.savedIcecityDateTimeTicks) = harness.options.clock;
 }
 
+void SavedGame::buildMachines(int level) {
+    machines = {};
+    for (SCMElement& element : machines.chocolate) {
+        element.unlock();
+        while (element.levelElement < level)
+            element.upgradeLevel();
+    }
+    machines.icecream = machines.chocolate;
+}
+
 void SavedGame::write() {
     harness.boot();
     const auto save = [](FileType type, const auto& record) {
@@ -189,6 +201,7 @@ void SavedGame::write() {
     save(FileType::Game, game);
     if (!scenes.empty()) {
         save(FileType::City, cities);
+        save(FileType::SuperCandyMachine, machines);
         save(FileType::QuestCounter, quests);
     }
     for (const auto& [id, scene] : scenes)

@@ -6,6 +6,7 @@
 #include "core/state/location.hpp"
 #include "platform/storage/json.hpp"
 #include "production_management/ledger/production_continent_data.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
 #include "quests/save/quest_counters_save.hpp"
 #include "support/harness.hpp"
 
@@ -16,9 +17,11 @@ enum class Progress {
     NewGame,
     /// All tutorials over. A1 has three floors at level 10 and no manager, the city three houses; 1M cash.
     TutorialDone,
-    /// A1, B1 and A2 have eight managed floors at level 120; both cities are half built; 1e30 cash.
+    /// A1, B1 and A2 have eight managed floors at level 120; both cities and their machines are half built;
+    /// 1e30 cash.
     MidGame,
-    /// All ten scenes have 30 managed floors at level 450; both cities are fully built; 1e150 cash.
+    /// All ten scenes have 30 managed floors at level 450; both cities and their machines are fully built;
+    /// 1e150 cash.
     LateGame,
 };
 
@@ -30,6 +33,8 @@ struct SavedGame {
     /// Gives a production scene so many floors, its train and harbour the same level, and the ledger their workers.
     void buildScene(const std::string& sceneId, int floors, int level, bool managed);
     void buildCity(Location location, int houses, int supplyBuildings, int level);
+    /// Brings every element of both super candy machines to this level. `machines = {}` takes them down again.
+    void buildMachines(int level);
     SceneInfo& sceneInfo(const std::string& sceneId);
     City& city(Location location);
 
@@ -42,6 +47,7 @@ struct SavedGame {
     std::map<std::string, SaveData> scenes;
     CityData cities = CityData::forNewGame();
     std::map<Location, ProductionContinentData> ledgers;
+    SCMElementManager::SCMData machines;
     QuestCountersSave quests;
     Json preferences = Json::object();
 
