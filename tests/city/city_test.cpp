@@ -7,7 +7,6 @@
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
-#include "platform/scene/layout.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production_management/ledger/production_continent_data.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
@@ -151,7 +150,6 @@ TEST_F(CityTest, TheIcecreamCityHasItsOwnPricesAndRecord) {
 
 TEST_F(CityTest, AParkNeedsWorkersAndCanBePaidInDiamonds) {
     player = {.workers = 189, .diamonds = 10'005};
-    Scenes::catalogue().try_emplace("NotEnoughRodive", [] { return group("Notice"); });
     enter("Choclate_City");
     unlock("Park", true);
     EXPECT_EQ(Preferences::getInt("RodiveNeeded"), 190);
@@ -260,13 +258,13 @@ TEST_F(CityTest, TheBoostTriplesTheMachineUntilItEnds) {
 
 TEST_F(CityTest, OfflineCandiesAddUpUnderTheDialogAndSurviveAQuit) {
     player.superCandies = 0;
+    player.diamonds = 60;
     enter("Choclate_City");
     const double rate = startMachine();
     comeBackAfter(119, "Choclate_City");
     wait(.2);
     EXPECT_THAT(scenes(), ElementsAre("Choclate_City"));
 
-    Scenes::catalogue().try_emplace("WelcomeBackScene", [] { return group("Offer"); });
     double before = superCandies();
     away(hour);
     wait(.3);
@@ -274,10 +272,11 @@ TEST_F(CityTest, OfflineCandiesAddUpUnderTheDialogAndSurviveAQuit) {
     wait(.3);
     EXPECT_THAT(scenes(), ElementsAre("Choclate_City", "WelcomeBackScene"));
     EXPECT_EQ(Preferences::getString("WelcomeBack:OfflineTime"), "02h 00m 00s ");
-    Preferences::setString("FactorAnswerFromWelcomeBack", "DO_NOT_TRANSLATE_WelcomeBackAnswer:Factor2");
-    Scenes::unload("WelcomeBackScene");
+    tap("ButtonX5");
     wait(.3);
-    EXPECT_NEAR(superCandies() - before, 3 * rate * 2 * hour / 5, 1e-6);
+    EXPECT_EQ(GameManager::getDiamonds(), 10);
+    const double oneLoad = 4 * rate;
+    EXPECT_NEAR(superCandies() - before, 5 * rate * 2 * hour / 5, oneLoad + 1);
 
     before = superCandies();
     away(hour);

@@ -5,6 +5,8 @@
 #include "city/state/city_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "customisation/figures/worker_sprite_manager.hpp"
+#include "customisation/outfits/outfit_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/image.hpp"
@@ -163,6 +165,23 @@ TEST_F(Town, TheIceCreamCityHasItsOwnPricesAndNoTutorial) {
     EXPECT_EQ(text("Row0/PanelBody/UpgradeState/Description"), "Top level reached!");
     EXPECT_FALSE(isShown("Row0/PanelBody/UpgradeState/UpgradeButton"));
     EXPECT_EQ(scripts<GameManager>()->getSuperCandy(Location::Location1), 1e10);
+}
+
+TEST_F(Town, ARiseInHappinessBringsOutFiguresInTheCraftedOutfit) {
+    SavedGame save(*this, Progress::TutorialDone, "Choclate_City");
+    save.city(Location::Location1).happiness = 10;
+    save.start();
+    const auto& outfits = scripts<OutfitManager>()->getAllOutfits();
+    for (const auto& outfit : outfits)
+        outfit->isUnlocked = outfit == outfits.back();
+    const auto look =
+        WorkerSpriteManager::GetVovuvOutfitForIdleTypeAndName(outfits.back()->oufitForType, outfits.back()->outfitName);
+    restart(*this);
+
+    EXPECT_FALSE(isShown("Bakery/VovuvAnimations"));
+    fill("Bakery", "1Hour");
+    EXPECT_TRUE(isShown("Bakery/VovuvAnimations"));
+    EXPECT_EQ(find<Image>("Bakery/VovuvAnimations/front_hats")->sprite(), look.frontHat);
 }
 
 TEST_F(Town, EachNewRideOfTheThemeParkOpensWithAVisitor) {
