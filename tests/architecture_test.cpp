@@ -1,0 +1,60 @@
+#include "platform/storage/assets.hpp"
+#include "platform/storage/files.hpp"
+#include "platform/text/strings.hpp"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace quorrin {
+namespace {
+
+namespace fs = std::filesystem;
+using Includes = std::map<std::string, std::vector<std::string>>;
+
+/// What each file below src/ includes, with its quote or bracket: "core/scripts.hpp or <SDL.h.
+Includes readIncludes() {
+    const fs::path sources = fs::canonical(Assets::root()).parent_path() / "src";
+    Includes includes;
+    for (const auto& entry : fs::recursive_directory_iterator(sources))
+        for (const std::string& line : split(readWholeFile(entry.path()).value_or(""), '\n'))
+            if (line.starts_with("#include "))
+                includes[entry.path().lexically_relative(sources)].push_back(
+                    line.substr(9, line.find_last_of("\">") - 9));
+    return includes;
+}
+
+int layerOf(std::string_view path) {
+    constexpr std::pair<std::string_view, int> layers[] = {
+        {"app/", 5}, {"scenes/", 4}, {"ui/", 2}, {"platform/desktop/", 1}, {"platform/", 0}};
+    for (const auto& [folder, layer] : layers)
+        if (path.starts_with(folder)) return layer;
+    return 3;
+}
+
+bool reaches(const Includes& includes, const std::string& from, const std::string& goal, std::set<std::string>& seen) {
+    if (!seen.insert(from).second || !includes.contains(from)) return false;
+    return std::ranges::any_of(includes.at(from), [&](const std::string& next) {
+        return next.substr(1) == goal || reaches(includes, next.substr(1), goal, seen);
+    });
+}
+
+TEST(Architecture, IncludesPointDownAndOnlyTheDesktopSeesTheDevice) {
+    const Includes includes = readIncludes();
+    ASSERT_TRUE(includes.contains("app/main.cpp"));
+    for (const auto& [file, headers] : includes) {
+        for (const std::string& header : headers) {
+            if (header.starts_with('"')) {
+                EXPECT_LE(layerOf(header.substr(1)), layerOf(file)) << file << " includes " << header;
+            }
+            const bool mayKnowTheDesktop = file.starts_with("platform/desktop/") || file.starts_with("app/");
+            for (const char* device :
+                 {"<SDL", "<curl", "<pango", "<librsvg", "<cairo", "<pixman", "\"platform/desktop"})
+                EXPECT_TRUE(mayKnowTheDesktop || !header.starts_with(device)) << file << " includes " << header;
+        }
+        std::set<std::string> seen;
+        EXPECT_FALSE(reaches(includes, file, file, seen)) << file << " includes itself in a circle";
+    }
+}
+
+} // namespace
+} // namespace quorrin
