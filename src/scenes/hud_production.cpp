@@ -12,6 +12,7 @@
 #include "progression/zezo/zezo_offer_button.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/hud_pieces.hpp"
+#include "ui/guide_panel.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -157,10 +158,12 @@ Layout productionHud(Location location) {
     const Layout ground = image(spriteFor(location, "hud/bottomBar")).anchor(Anchor::Bottom).blocksInput();
     const Layout bottomBar = group("BottomNavBar", repeat(std::size(tiles), realTile)).with<BottomNavBarHandler>();
     const Layout panel =
-        group("GUI_Panel", {ground, fakeBar(), bottomBar, overviewButton("IdleOverviewButton").holding({alertBadge("ImbalanceMark").size(54).hidden()}),
-                            iconButton("CityButton", "icons/city").at(fromRight(2), shortcutsY), boostButton(),
-                            zezoOfferButton().at(120, 750), topBar(location), settingsButton(),
-                            pointer("InhabitantsTutArrow", Pointing::Up).at(900, goalY + 70).hidden()})
+        group("GUI_Panel",
+              {ground, fakeBar(), bottomBar,
+               overviewButton("IdleOverviewButton").holding({alertBadge("ImbalanceMark").size(54).hidden()}),
+               iconButton("CityButton", "icons/city").at(fromRight(2), shortcutsY), boostButton(),
+               zezoOfferButton().at(120, 750), topBar(location), settingsButton(),
+               glowingHand("InhabitantsTutArrow", Pointing::Down).at(840, goalY - 130).hidden()})
             .with<MapButtonController>()
             .with<EarnedButtons>();
     return canvas({panel});

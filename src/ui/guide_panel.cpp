@@ -44,24 +44,26 @@ Layout speech() {
 
 } // namespace
 
-void GuidePanel::explain(const std::string& text, Emotion emotion, const std::string& picture) {
-    pages = split(text, ';');
-    nextPage = 0;
+void GuidePanel::explain(const std::string& text, Emotion emotion, const std::string& picture, Place place) {
+    allZezoTexts = split(text, ';');
+    textCounter = 0;
     child<Image>("GUIImage")->setSprite(picture);
     child("GUIImage")->setActive(!picture.empty());
+    child("RoomAbove")->setActive(place == Place::Low);
+    child("RoomBelow")->setActive(place == Place::High);
     object().show();
     child<Animator>("Panel/Rora")->setInteger("Emotion", static_cast<int>(emotion));
-    showNextPage();
+    OnNextTextToDisplayButtonClicked();
 }
 
-void GuidePanel::showNextPage() {
-    if (nextPage < pages.size()) child<Label>("ExplanationText")->setText(trim(pages[nextPage++]));
-    child("NextTextButton")->setActive(nextPage < pages.size());
-    child("NextStepButton")->setActive(nextPage >= pages.size());
+void GuidePanel::OnNextTextToDisplayButtonClicked() {
+    if (textCounter < allZezoTexts.size()) child<Label>("ExplanationText")->setText(trim(allZezoTexts[textCounter++]));
+    child("NextTextButton")->setActive(textCounter < allZezoTexts.size());
+    child("NextStepButton")->setActive(textCounter >= allZezoTexts.size());
     child("ExplanationText")->play(motion::fadeIn(.2f));
 }
 
-void GuidePanel::dismiss() {
+void GuidePanel::OnNextStepButtonClicked() {
     object().hide();
 }
 
@@ -74,15 +76,30 @@ Layout guidePanel(float bottomRoom) {
     const auto onTheEdge = [](const Layout& button) { return button.anchor(Anchor::BottomRight, -50, 52); };
     const Layout stage = column(
         {group("Panel", {zezo}).size(1000, 470).moving(motion::slideIn({-500, 0}, .35f)), speech(),
-         onTheEdge(secondaryButton("NextTextButton", Text{"GuideNext"}).onClick(&GuidePanel::showNextPage)).hidden(),
-         onTheEdge(primaryButton("NextStepButton", Text{"GuideGotIt"}).onClick(&GuidePanel::dismiss))});
+         onTheEdge(secondaryButton("NextTextButton", Text{"GuideNext"})
+                       .onClick(&GuidePanel::OnNextTextToDisplayButtonClicked))
+             .hidden(),
+         onTheEdge(primaryButton("NextStepButton", Text{"GuideGotIt"}).onClick(&GuidePanel::OnNextStepButtonClicked))});
     // Lighter than a dialog's backdrop: the player should see what Zezo is talking about.
     const Layout veil = box("", theme::flat(theme::shade.withAlpha(.3f), 0)).fill().blocksInput();
     return group("ZezoTutorialPanel",
                  {veil.moving(motion::fadeIn(.2f)),
-                  stage.gap(0).anchor(Anchor::Bottom, 0, -84 - bottomRoom).moving(motion::fadeIn(.2f))})
+                  column({group("RoomAbove", {}).fillHeight(), stage.gap(0).moving(motion::fadeIn(.2f)),
+                          group("RoomBelow", {}).fillHeight()})
+                      .gap(0)
+                      .padding({0, 110, 0, 84 + bottomRoom})
+                      .fill()})
         .with<GuidePanel>()
         .hidden();
+}
+
+Layout glowingHand(std::string name, Pointing direction) {
+    constexpr float side = 156;
+    constexpr BoxStyle glow{theme::gold.top.withAlpha(.8f), theme::gold.bottom.withAlpha(.8f), side / 2, 6,
+                            theme::white};
+    return group(std::move(name), {box("", glow).size(side).moving(motion::pulse(.08f, .8f)), pointer("", direction)})
+        .size(side)
+        .ignoresInput();
 }
 
 Layout hintBubble(std::string name, const std::string& textKey) {

@@ -1,4 +1,3 @@
-#include "core/bars/daily_quest_bottom_bar_handler.hpp"
 #include "core/bars/fake_navbar_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -82,23 +81,18 @@ TEST_F(Hud, TheQuestButtonOpensTheQuestsOnlyOnce) {
     }
 }
 
-TEST_F(Hud, APanelsCurrencyBarFollowsTheBalances) {
-    startAt(*this, Progress::NewGame);
-    const auto amount = [](const char* name) { return label(name, "", {}); };
-    object("Canvas_GUI")
-        .instantiate(group("Wallet", {amount("Cash"), amount("Diamonds"), amount("Candies")})
-                         .with<DailyQuestBottomBarHandler>()
-                         .wire<DailyQuestBottomBarHandler>([](DailyQuestBottomBarHandler& bar) {
-                             bar.cashText = bar.child<Label>("Cash");
-                             bar.diamondsText = bar.child<Label>("Diamonds");
-                             bar.superCandyText = bar.child<Label>("Candies");
-                         }));
-    frame();
+TEST_F(Hud, TheQuestPanelsCurrencyBarFollowsTheBalances) {
+    SavedGame save(*this, Progress::TutorialDone);
+    save.game.savedCashMoney = 250;
+    save.game.savedSuperCashMoney = 20;
+    save.game.savedCandies = 50'000;
+    save.start();
+    tap("BottomNavBar/QuestButton");
     scripts<GameManager>()->addCashMoney(1250);
     wait(.7);
-    EXPECT_EQ(text("Wallet/Cash"), "1.5K");
-    EXPECT_EQ(text("Wallet/Diamonds"), "20");
-    EXPECT_EQ(text("Wallet/Candies"), "50K");
+    EXPECT_EQ(text("CurrencyBar/Cash"), "1.5K");
+    EXPECT_EQ(text("CurrencyBar/Diamonds"), "20");
+    EXPECT_EQ(text("CurrencyBar/SuperCandies"), "50K");
 }
 
 TEST_F(Hud, TheChestIsMarkedWhileOneWaits) {

@@ -217,7 +217,9 @@ void CityTutorial::activateZezoTutorial(int stage) {
     checkIfExplanationNeeded = false;
     const bool isGlad = stage == OpenBakery || stage == ExplainEntertainment;
     guide->explain(ScriptTexts::Localize(std::ranges::find(speeches, stage, &Speech::stage)->key),
-                   isGlad ? GuidePanel::Emotion::Happy : GuidePanel::Emotion::Neutral);
+                   isGlad ? GuidePanel::Emotion::Happy : GuidePanel::Emotion::Neutral, "",
+                   // The view cannot scroll far enough to lift the houses over his speech.
+                   stage == BuildHouse ? GuidePanel::Place::High : GuidePanel::Place::Low);
 }
 
 // Objects and hints.

@@ -47,23 +47,24 @@ bool observatoryIsAffordable(Object&) {
 /// A hand under its parent, `aside` from the middle, and a bubble below that. `bubbleShift` keeps the bubble in view.
 Layout townHint(const std::string& textKey, float aside, float drop, float bubbleShift, Hint::Test applies = nullptr) {
     return group({hintBubble("Bubble", textKey).scaled(1.3f).anchor(Anchor::Bottom, bubbleShift, drop + 220),
-                  pointer("Hand", Pointing::Up).scaled(1.3f).anchor(Anchor::Bottom, aside, drop)})
+                  glowingHand("Hand", Pointing::Up).scaled(1.3f).anchor(Anchor::Bottom, aside, drop)})
         .sortingOrder(hintSortingOrder)
         .with<Hint>(applies);
 }
 
 Layout offerHint(const std::string& textKey, float bubbleShift, Hint::Test applies = nullptr) {
-    return townHint(textKey, -110, 225, bubbleShift, applies);
+    return townHint(textKey, -110, 275, bubbleShift, applies);
 }
 
 Layout buildingHint(const std::string& textKey, float bubbleShift, Hint::Test applies = nullptr) {
-    return townHint(textKey, 0, 10, bubbleShift, applies);
+    return townHint(textKey, 0, 50, bubbleShift, applies);
 }
 
 /// A hand at a part of the bars.
 Layout barHint(Pointing direction) {
     const bool isAbove = direction == Pointing::Down;
-    return group({pointer("Hand", direction).anchor(isAbove ? Anchor::Top : Anchor::Bottom, 0, isAbove ? -130 : 130)})
+    return group(
+               {glowingHand("Hand", direction).anchor(isAbove ? Anchor::Top : Anchor::Bottom, 0, isAbove ? -130 : 130)})
         .fill()
         .anchor(Anchor::Centre)
         .sortingOrder(hintSortingOrder)
@@ -112,7 +113,7 @@ void hangHints(Object& layer) {
         {"Townhall", buildingHint("CityHintTownhall", 0)},
         {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", 0)},
         {"Townhall", buildingHint("CityHintHouseLevel", 0)},
-        {"Observatory/LockedPanel", townHint("CityHintObservatory", 0, 225, 210, observatoryIsAffordable)},
+        {"Observatory/LockedPanel", townHint("CityHintObservatory", 0, 275, 210, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));

@@ -16,7 +16,8 @@ constexpr double infoSeconds = 2;
 
 struct FakeNavbarState {
     Handle<Object> bar;
-    bool hasPrestiged = false;
+    /// 1 once the first production scene has been prestiged.
+    int prestigeCounter = 0;
 };
 
 } // namespace
@@ -40,14 +41,14 @@ void FakeNavbarController::disableFakeNavbarComponents() {
         {"PowerUpFake", stage >= 14},
         {"ShopFake", stage >= 14},
         {"MapButtonFake", stage >= 17},
-        {"PrestigeButtonFake", stage >= 19 && state.hasPrestiged},
+        {"PrestigeButtonFake", stage >= 19 && state.prestigeCounter == 1},
     };
     for (const auto& [name, isOutgrown] : outgrown)
         if (isOutgrown) state.bar->child(name)->hide();
 }
 
 void FakeNavbarController::setPrestigeCounter() {
-    runState<FakeNavbarState>().hasPrestiged = true;
+    runState<FakeNavbarState>().prestigeCounter = 1;
 }
 
 void FakeNavbarController::disableFakeNavBar() {

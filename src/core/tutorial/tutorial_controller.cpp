@@ -18,9 +18,9 @@ constexpr int firstStageAfterMap = 17;
 constexpr int ratingStage = 19;
 
 struct TutorialStages {
-    int city = -1;
-    int production = 0;
-    int afterFirstProduction = 0;
+    int cityTutStage = -1;
+    int prodTutStage = 0;
+    int tutAfterFirstProd = 0;
 };
 
 TutorialStages& stages() {
@@ -28,21 +28,21 @@ TutorialStages& stages() {
 }
 
 void driveCity(CityTutorial& tutorial) {
-    if (!tutorial.checkIfPlayerFulfilledTutorialStep(stages().city)) return;
+    if (!tutorial.checkIfPlayerFulfilledTutorialStep(stages().cityTutStage)) return;
     tutorial.startNewTutStage();
-    ++stages().city;
+    ++stages().cityTutStage;
 }
 
 void driveProduction(ProductionTutorial& tutorial) {
-    if (!tutorial.checkIfPlayerFulfilledTutorialStep(stages().production)) return;
+    if (!tutorial.checkIfPlayerFulfilledTutorialStep(stages().prodTutStage)) return;
     tutorial.startNewTutStage();
-    if (++stages().production == firstStageAfterMap)
+    if (++stages().prodTutStage == firstStageAfterMap)
         scripts<SceneChangeManager>()->UnloadAllAditiveScenesAndLoadNewAdditive("MapScene");
 }
 
 void driveSpecial(SpecialTutorial& tutorial) {
-    if (tutorial.checkIfPlayerFulfilledExcercise(stages().afterFirstProduction))
-        tutorial.initializePanelForTutorial(++stages().afterFirstProduction);
+    if (tutorial.checkIfPlayerFulfilledExcercise(stages().tutAfterFirstProd))
+        tutorial.initializePanelForTutorial(++stages().tutAfterFirstProd);
 }
 
 } // namespace
@@ -51,16 +51,17 @@ void driveSpecial(SpecialTutorial& tutorial) {
 
 void TutorialController::onStart() {
     if (const auto city = scripts<CityTutorial>()) {
-        city->initializeObjectsForTutorial(stages().city);
-        city->checkIfPlayerFulfilledTutorialStep(stages().city);
+        city->initializeObjectsForTutorial(stages().cityTutStage);
+        city->checkIfPlayerFulfilledTutorialStep(stages().cityTutStage);
     } else if (const auto production = scripts<ProductionTutorial>()) {
-        production->initializeObjectsForTutorial(stages().production);
-        if (stages().production != wayToCityStage) production->checkIfPlayerFulfilledTutorialStep(stages().production);
+        production->initializeObjectsForTutorial(stages().prodTutStage);
+        if (stages().prodTutStage != wayToCityStage)
+            production->checkIfPlayerFulfilledTutorialStep(stages().prodTutStage);
     } else if (const auto special = scripts<SpecialTutorial>()) {
-        special->initializePanelForTutorial(stages().afterFirstProduction);
+        special->initializePanelForTutorial(stages().tutAfterFirstProd);
     }
 
-    if (stages().production >= ratingStage && RatingState::getRatedGameString().empty())
+    if (stages().prodTutStage >= ratingStage && RatingState::getRatedGameString().empty())
         scripts<SceneChangeManager>()->LoadSceneAdditive("RateGame");
 }
 
@@ -75,35 +76,35 @@ void TutorialController::onGui() {
 
 void TutorialController::hideCurrentHint() {
     if (const auto city = scripts<CityTutorial>())
-        city->deactivateTutorialPanel(stages().city);
+        city->deactivateTutorialPanel(stages().cityTutStage);
     else if (const auto production = scripts<ProductionTutorial>())
-        production->deactivateTutorialPanel(stages().production);
+        production->deactivateTutorialPanel(stages().prodTutStage);
     else if (const auto special = scripts<SpecialTutorial>(); special && contains(GameManager::getActiveSceneId(), "1"))
-        special->deactivateTutorialPanel(stages().afterFirstProduction);
+        special->deactivateTutorialPanel(stages().tutAfterFirstProd);
 }
 
 int TutorialController::getTutorialStageForCity() {
-    return stages().city;
+    return stages().cityTutStage;
 }
 
 void TutorialController::setTutorialStageCity(int stage) {
-    stages().city = stage;
+    stages().cityTutStage = stage;
 }
 
 int TutorialController::getTutorialStageForProdScene() {
-    return stages().production;
+    return stages().prodTutStage;
 }
 
 void TutorialController::setTutorialStageForProdScene(int stage) {
-    stages().production = stage;
+    stages().prodTutStage = stage;
 }
 
 int TutorialController::getStageAfterFirstProdScene() {
-    return stages().afterFirstProduction;
+    return stages().tutAfterFirstProd;
 }
 
 void TutorialController::setStageAfterFirstProdScene(int stage) {
-    stages().afterFirstProduction = stage;
+    stages().tutAfterFirstProd = stage;
 }
 
 } // namespace quorrin

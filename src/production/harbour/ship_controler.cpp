@@ -110,7 +110,8 @@ void ShipControler::transferMoneyInBank(const IdleNumber& amount) {
     const auto game = scripts<GameManager>();
     game->addCashMoney(amount);
     game->setCurrentlyEarnedCash(amount);
-    if (amount > 0)
+    // Coins fly over an open panel, where they would come out of nowhere.
+    if (amount > 0 && Scenes::count() == 1)
         find<SpawnObjects>("Canvas_GUI")
             ->SpawnObjectsOfType(payoutFlyIn, coinStartPoint, SpawnObjects::MoneyTargetType::Cash);
     collectedMoney = 0;

@@ -101,7 +101,7 @@ void ProductionTutorial::onCreate() {
         allGameObjects[stage] = find(stageObjects[stage]);
         allTutorialPanels[stage] = layer->child("TutorialPanel" + std::to_string(stage));
     }
-    guide = layer->child<GuidePanel>("ZezoTutorialPanel");
+    ZezoTutorialPanel = layer->child<GuidePanel>("ZezoTutorialPanel");
     clickVovuvArrow = layer->child("ClickWorkerArrow");
     clickTrainArrow = layer->child("ClickTrainArrow");
     clickShipArrow = layer->child("ClickShipArrow");
@@ -173,19 +173,19 @@ void ProductionTutorial::startNewTutStage() {
 void ProductionTutorial::moveCamera(int stage) {
     scrollRect->horizontal = stage > Levels;
     if (stage == Ship)
-        glideTo(ship->getShipClickAreaTransform());
+        LerpToChild(ship->getShipClickAreaTransform());
     else if (stage <= FloorManager)
-        glideTo(train->getCarTransform());
+        LerpToChild(train->getCarTransform());
     else
         newTutorialStepInitialized = true;
 }
 
-void ProductionTutorial::glideTo(Handle<Object> target) {
+void ProductionTutorial::LerpToChild(Handle<Object> target) {
     scripts<SwitchCamera>()->scrollToObject(target, glideSeconds);
 }
 
 bool ProductionTutorial::explanationHoldsUp(int stage) {
-    if (!checkIfExplanationNeeded) return guide->isExplaining();
+    if (!checkIfExplanationNeeded) return ZezoTutorialPanel->isExplaining();
     if (stage == Shop && !std::exchange(waitingForShopBoolTriggered, true)) {
         after(shopDelay, [this] { offerShop(); });
         return true;
@@ -210,7 +210,10 @@ void ProductionTutorial::activateZezoTutorial(int stage) {
     const Explanation* explanation = explanationOf(stage);
     if (!explanation) return;
     checkIfExplanationNeeded = false;
-    guide->explain(ScriptTexts::Localize(explanation->textKey), explanation->emotion, explanation->picture);
+    // The first lessons are about things on the ground.
+    const auto place = stage >= Worker && stage <= FloorManager ? GuidePanel::Place::High : GuidePanel::Place::Low;
+    ZezoTutorialPanel->explain(ScriptTexts::Localize(explanation->textKey), explanation->emotion, explanation->picture,
+                               place);
 }
 
 void ProductionTutorial::offerShop() {

@@ -44,7 +44,7 @@ private:
 
     void giveDueMessages();
     void moveCamera(int stage);
-    void glideTo(Handle<Object> target);
+    void LerpToChild(Handle<Object> target);
     bool explanationHoldsUp(int stage);
     bool isExplanationDue(int stage) const;
     void offerShop();
@@ -85,7 +85,7 @@ private:
 
     /// Both by stage.
     std::array<Handle<Object>, tutorial::Finished> allGameObjects, allTutorialPanels;
-    Handle<GuidePanel> guide;
+    Handle<GuidePanel> ZezoTutorialPanel;
     Handle<Object> clickVovuvArrow, clickTrainArrow, clickShipArrow, leftArrow, floorManagerExplainPanel;
     Handle<Object> clickManagerArrow, clickManagerTrainArrow, clickManagerShipArrow, earningHint;
     Handle<Object> cashTutArrow, BarrierTutArrow, fastForwardLeft, fastForwardRight, harbourPoint;
@@ -107,7 +107,7 @@ private:
     bool playerReadMessage = false;
     RoutineHandle offerWait;
 
-    Errand errand = Errand::FillBucket;
+    Errand recruitManagerSteps = Errand::FillBucket;
     bool waitForCashIncome = false;
     bool arrowClicked = false;
     bool waitingForShopBoolTriggered = false;

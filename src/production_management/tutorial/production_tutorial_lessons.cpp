@@ -122,7 +122,7 @@ bool ProductionTutorial::teachTrain() {
         playerReadMessage = true;
         deactivateTutorialPanel(Train);
     } else if (playerReadMessage && !scripts<SwitchCamera>()->isGliding()) {
-        glideTo(harbourPoint);
+        LerpToChild(harbourPoint);
     }
     return completeIf(moneyIsAtTheQuay());
 }
@@ -151,7 +151,8 @@ bool ProductionTutorial::teachFloorManager() {
         return false;
     }
     // One round may not have paid enough, so the player is shown the way until it has.
-    if (cash() > managerPrice && std::exchange(errand, Errand::Hire) != Errand::Hire) glideTo(train->getCarTransform());
+    if (cash() > managerPrice && std::exchange(recruitManagerSteps, Errand::Hire) != Errand::Hire)
+        LerpToChild(train->getCarTransform());
     const bool isHired = firstFloor().hasManager();
     clickManagerArrow->setActive(!isHired && cash() >= managerPrice);
     earningHint->setActive(!isHired && cash() < managerPrice);
@@ -161,15 +162,15 @@ bool ProductionTutorial::teachFloorManager() {
 /// Leads the first manager's pay from the worker to the ship.
 void ProductionTutorial::guideEarningRound() {
     const double bucket = firstFloor().basketMoney;
-    if (errand == Errand::FillBucket && bucket < managerPrice && !firstFloor().hasManager()) {
+    if (recruitManagerSteps == Errand::FillBucket && bucket < managerPrice && !firstFloor().hasManager()) {
         clickVovuvArrow->setActive(!worker->isVovuvWorking());
-    } else if (errand == Errand::FillBucket && bucket > managerPrice) {
-        errand = Errand::SendTrain;
-    } else if (errand == Errand::SendTrain && (train->carActive || !moneyIsAtTheQuay())) {
+    } else if (recruitManagerSteps == Errand::FillBucket && bucket > managerPrice) {
+        recruitManagerSteps = Errand::SendTrain;
+    } else if (recruitManagerSteps == Errand::SendTrain && (train->carActive || !moneyIsAtTheQuay())) {
         clickVovuvArrow->hide();
         clickTrainArrow->setActive(!train->carActive);
-        if (train->carActive) errand = Errand::SendShip;
-    } else if (ship->shipActive || errand != Errand::SendShip) {
+        if (train->carActive) recruitManagerSteps = Errand::SendShip;
+    } else if (ship->shipActive || recruitManagerSteps != Errand::SendShip) {
         for (const auto& hint : {clickVovuvArrow, clickTrainArrow, clickShipArrow, leftArrow, floorManagerExplainPanel})
             hint->hide();
         waitForCashIncome = true;

@@ -24,7 +24,7 @@ bool SpecialTutorial::checkIfPlayerFulfilledExcercise(int stage) {
         panel->hide();
         return true;
     }
-    if (game->getCashMoney(Location::Location1) >= tutorial::prestigeCash && !std::exchange(hasExplained, true)) {
+    if (game->getCashMoney(Location::Location1) >= tutorial::prestigeCash && !std::exchange(waitingOver, true)) {
         find<GuidePanel>("ZezoTutorialPanel")
             ->explain(ScriptTexts::Localize("TutorialText22"), GuidePanel::Emotion::Happy);
         panel->show();

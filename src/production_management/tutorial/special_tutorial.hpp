@@ -17,7 +17,7 @@ protected:
 private:
     Handle<Object> panel;
     /// Zezo speaks once on each visit.
-    bool hasExplained = false;
+    bool waitingOver = false;
 };
 
 } // namespace quorrin

@@ -2,6 +2,7 @@
 
 #include "core/scripts.hpp"
 #include "production_management/camera/switch_camera.hpp"
+#include "ui/guide_panel.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -13,16 +14,6 @@ constexpr float sightMargin = 40;
 
 float fromEdge(Pointing side, float inset) {
     return side == Pointing::Left ? inset : canvasSize.x - inset;
-}
-
-/// The glow sets the white glove off against tents, clouds and icing.
-Layout glowingHand(std::string name, Pointing direction) {
-    constexpr float side = 156;
-    constexpr BoxStyle glow{theme::gold.top.withAlpha(.8f), theme::gold.bottom.withAlpha(.8f), side / 2, 6,
-                            theme::white};
-    return group(std::move(name), {box("", glow).size(side).moving(motion::pulse(.08f, .8f)), pointer("", direction)})
-        .size(side)
-        .ignoresInput();
 }
 
 Layout signpost(std::string name, Pointing side) {

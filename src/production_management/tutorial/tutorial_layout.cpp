@@ -24,6 +24,8 @@ constexpr Aim atMap{"BottomNavBar/MapButton"};
 
 /// The band of sky between the HUD and the roofs.
 constexpr float bubbleY = 592;
+/// Zezo often talks about the buttons down there.
+constexpr float bottomBarHeight = 160;
 
 /// Keeps the hints out of sight while Zezo or a panel has the player's attention.
 class HintCurtain : public Component {
@@ -126,7 +128,8 @@ Layout stagePanel(int stage) {
     case Shop: return hint("HintShop", {"BottomNavBar/Shop"});
     case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp"});
     case ZezoOffers:
-        return group({bubble("HintZezoOffer", 660), tutorialHand("ArrowImage", {"ZezoOffer", Pointing::Left, {160, 60}})});
+        return group(
+            {bubble("HintZezoOffer", 660), tutorialHand("ArrowImage", {"ZezoOffer", Pointing::Left, {160, 60}})});
     case WayToCity: return wayToCity();
     case DailyReward: return hint("HintDailyReward", {"DailyRewardButton", Pointing::Left, {130, 0}});
     case SecondScene: return hint("HintSecondScene", atMap);
@@ -160,7 +163,7 @@ Layouts reminders() {
 }
 
 Layout layer(const Layout& hints) {
-    return group("Tutorial", {hints.named("Hints"), guidePanel()}).with<HintCurtain>();
+    return group("Tutorial", {hints.named("Hints"), guidePanel(bottomBarHeight)}).with<HintCurtain>();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "progression/maps/zoom_in_zoom_out.hpp"
 #include "progression/prestige/map_prestige_panel_controller.hpp"
 #include "progression/prestige/prestige_scenes.hpp"
+#include "ui/guide_panel.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -139,7 +140,7 @@ public:
 
 protected:
     void onLateFrame() override {
-        constexpr float gap = 44;
+        constexpr float gap = 64;
         if (!target) target = object().scene().root().tryChild(path);
         const bool isShown = target && target->isActiveInHierarchy();
         object().alpha = isShown ? 1 : 0;
@@ -165,7 +166,8 @@ Layout hint(MapTutorial::Step step, std::string targetPath, Pointing direction =
                               .size(790, 140)
                               .at(420, 1640)
                               .moving(motion::popIn());
-    return group(name, {speech, pointer("Hand", direction).at(0, 0).with<PointsAt>(std::move(targetPath), direction)})
+    return group(name,
+                 {speech, glowingHand("Hand", direction).at(0, 0).with<PointsAt>(std::move(targetPath), direction)})
         .ignoresInput()
         .hidden();
 }
@@ -179,7 +181,7 @@ Layout gui() {
                   hint(MapTutorial::OpenUnlockDialog, "Map/B1"),
                   hint(MapTutorial::OpenPrestige, "MapButtons/PrestigeButton"),
                   hint(MapTutorial::GoPrestige, "RowA1/RowButton", Pointing::Right), sceneUnlockDialog(),
-                  hint(MapTutorial::Unlock, "Dialog/UnlockButton", Pointing::Right),
+                  hint(MapTutorial::Unlock, "Dialog/UnlockButton"),
                   mapCashCounter().onClick(&MapController::onCashGOButtonClicked).hidden(), notYetReachableDialog(),
                   loadingPanel()})
         .with<MapPrestigePanelController>();

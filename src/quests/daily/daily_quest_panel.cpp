@@ -1,8 +1,12 @@
 #include "quests/daily/daily_quest_panel.hpp"
 
+#include "city/buildings/building_tables.hpp"
+#include "core/bars/daily_quest_bottom_bar_handler.hpp"
 #include "core/panels/panel_controller_base.hpp"
+#include "core/rewards/coin_changer.hpp"
 #include "core/rewards/spawn_objects.hpp"
 #include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/countdown_text.hpp"
 #include "platform/storage/preferences.hpp"
@@ -212,6 +216,22 @@ Layout activityBar(const char* captionKey, const BoxStyle& fill, Layouts chests)
         .fillWidth();
 }
 
+Layout currencyBar() {
+    const Layout cash = counter("Cash", "CashText", "icons/coin").whenBuilt([](Object& pill) {
+        pill.child("Icon")->add<CoinChanger>();
+    });
+    const Layout candies = counter("SuperCandies", "SuperCandyText", superCandyIcon(GameManager::getCurrentLocation()));
+    return row("CurrencyBar",
+               {cash.width(300), counter("Diamonds", "DiamondsText", "icons/diamond").width(300), candies.width(300)})
+        .gap(40)
+        .with<DailyQuestBottomBarHandler>()
+        .wire<DailyQuestBottomBarHandler>([](DailyQuestBottomBarHandler& bar) {
+            bar.cashText = bar.child<Label>("CashText");
+            bar.diamondsText = bar.child<Label>("DiamondsText");
+            bar.superCandyText = bar.child<Label>("SuperCandyText");
+        });
+}
+
 } // namespace
 
 Layout questScene() {
@@ -224,7 +244,7 @@ Layout questScene() {
     return dialog("QuestCanvas", Text{"DailyQuestsTitle"},
                   {topBar.fillWidth(), group({list.hidden()}).fill(), bottomBar.fillWidth()},
                   {.width = 990, .height = 1600, .exitButton = "", .gap = 18})
-        .holding({group("QuestCamera").at(540, 960)})
+        .holding({group("QuestCamera").at(540, 960), currencyBar().at(540, 1852)})
         .with<SpawnObjects>()
         .with<Controller>();
 }

@@ -92,10 +92,19 @@ void NewPlayer::playUntil(const std::function<bool()>& isDone) {
 
 void NewPlayer::act() {
     if (stage() <= tutorial::StoryGoals) longestWait = std::max(longestWait, Time::now() - lastHintTime);
-    const bool wasLed = answerPanel() || listenToGuide() || (!QuestManager::isCity() && followHand());
+    const bool wasLed = answerPanel() || listenToGuide() || followHint();
     if (!wasLed && stage() < tutorial::StoryGoals) return;
     if (!wasLed) getOnAlone();
     lastHintTime = Time::now();
+}
+
+bool NewPlayer::followHint() {
+    if (QuestManager::isCity()) return followCityHint();
+    // The map has a way to the prestige too, and that one has lessons of its own.
+    if (stage() != tutorial::FirstPrestige || !pointedAt()) return followHand();
+    onSight("hand");
+    travelTo("");
+    return true;
 }
 
 void NewPlayer::getOnAlone() {
@@ -109,7 +118,7 @@ void NewPlayer::getOnAlone() {
     } else if (stage() == tutorial::SecondScene && canPay(IdleManager::getSceneUnlockCosts("B1"))) {
         travelTo("B1");
     } else if (stage() == tutorial::Finished && MapTutorialState::getTutorialStageForMap() <= MapTutorial::GoPrestige) {
-        travelTo("");
+        travelTo(""); // The map learns of the prestige when it is next opened.
     } else if (!followReminder() && !pursueStoryGoal()) {
         grow();
     }

@@ -55,6 +55,7 @@ private:
     void playUntil(const std::function<bool()>& isDone);
     void act();
     void getOnAlone();
+    bool followHint();
     bool followReminder();
     bool isWorthLevelling(IdleBase& element) const;
     bool scrollAndTap(const std::string& path);
@@ -70,6 +71,7 @@ private:
     void improveMachine();
     void fillBuilding();
     void answerMap();
+    /// Opens the map, to tap this place unless a hint there asks for something else.
     void travelTo(const std::string& place);
 
     // In the city: new_player_city.cpp.

@@ -27,6 +27,7 @@ struct CityHint {
 constexpr CityHint cityHints[] = {
     {-1, "HouseHint", "House (1)/LockedPanel/UnlockWithCashButton"},
     {0, "CityHint0", "SuperCandyMachine"},
+    {1, "CityHint0", "SuperCandyMachine"},
     {6, "CityHint5", "Bakery/LockedPanel/UnlockWithCashButton"},
     {7, "CityHint6", "Bakery"},
     {11, "CityHint8", "Cinema/LockedPanel/UnlockWithCashButton"},
@@ -84,7 +85,7 @@ bool NewPlayer::hasErrandInCity() const {
 }
 
 void NewPlayer::actInCity() {
-    if (followCityHint() || cityStage() <= mapStage || pursueStoryGoal()) return;
+    if (cityStage() <= mapStage || pursueStoryGoal()) return;
     if (!std::exchange(hasSeenToMachine, true)) {
         scrollAndTap("SuperCandyMachine");
         return;
@@ -110,7 +111,7 @@ bool NewPlayer::followCityHint() {
     const auto hint = std::ranges::find(cityHints, cityStage(), &CityHint::stage);
     if (hint == std::end(cityHints) || !game.isShown(hint->hint)) return false;
     game.wait(2); // The builders finish, and the view comes to rest.
-    if (cityStage() != hint->stage) return true;
+    if (cityStage() != hint->stage || game.isShown("ZezoTutorialPanel")) return true;
     onSight(hint->hint);
     if (hint->stage == mapStage) destination = "A1";
     scrollAndTap(hint->target);

@@ -95,7 +95,6 @@ void NewPlayer::openChest() {
 void NewPlayer::craftOutfit() {
     for (const std::string target : {"Outfit0", "CraftButton"}) {
         game.wait(.6);
-        onSight("Before" + target);
         tapIfOffered("ExplainTailoring/Button");
         onSight(target);
         game.tap(target);
