@@ -52,13 +52,14 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheFirstPrestige) {
         EXPECT_THAT(seen.path, testing::Not(HasSubstr("Fake"))) << "every button has been earned";
 }
 
-TEST_F(Tutorial, GoesOnAfterARestartInEveryEarlyStage) {
+TEST_F(Tutorial, GoesOnAfterARestartAtEveryStep) {
     player.passOpening();
-    for (int next = 1; next <= 12; ++next) {
-        player.playToStage(next);
+    player.onProgress = [this] {
+        const int before = stage();
         restart(*this);
-        EXPECT_GE(stage(), next);
-    }
+        EXPECT_GE(stage(), before);
+    };
+    player.finishTutorials();
 }
 
 TEST_F(Tutorial, APlayerWhoSpendsEverythingIsShownHowToEarnMore) {
@@ -159,18 +160,28 @@ TEST_F(Tutorial, OtherScenesPointToTheFirstPrestigeOncePerVisit) {
 
 using ProductionHints = Tutorial;
 
-TEST_F(ProductionHints, ALaggingTrainGetsAMarkAndAnExhaustedConductor) {
-    SavedGame save(*this, Progress::MidGame);
-    save.scenes["A1"].SavedCarIdleProps.idleLevel = 0;
-    save.start();
-    EXPECT_TRUE(isShown("ImbalanceMark"));
-    const auto isExhausted = [&] {
-        return scripts<IdleManager>()->getAllActiveConductors().front()->child("Emotion")->isActive();
+TEST_F(ProductionHints, ALaggingLinkGetsAMarkAndExhaustedWorkers) {
+    const auto exhaustedCrews = [] {
+        const IdleManager& hub = *scripts<IdleManager>();
+        std::string crews;
+        for (const auto& [name, crew] : {std::pair{"houses", &hub.getAllActiveWorkingRodive()},
+                                         {"train", &hub.getAllActiveConductors()},
+                                         {"harbour", &hub.getAllActiveTransportRodive()}})
+            if (crew->front()->child("Emotion")->isActive()) crews += name;
+        return crews;
     };
-    wait(27);
-    EXPECT_FALSE(isExhausted());
-    wait(3);
-    EXPECT_TRUE(isExhausted());
+    for (const std::string lagging : {"houses", "train", "harbour"}) {
+        SavedGame save(*this, Progress::MidGame);
+        if (lagging == "houses") save.buildScene("A1", 1, 0, true);
+        save.scenes["A1"].SavedCarIdleProps.idleLevel = lagging == "train" ? 0 : 100;
+        save.scenes["A1"].SavedBaseIdleProps.idleLevel = lagging == "harbour" ? 0 : 100;
+        save.start();
+        EXPECT_TRUE(isShown("ImbalanceMark"));
+        wait(27);
+        EXPECT_EQ(exhaustedCrews(), "");
+        wait(3);
+        EXPECT_EQ(exhaustedCrews(), lagging);
+    }
 
     startAt(*this, Progress::TutorialDone); // Without managers all three earn the same: nothing.
     EXPECT_FALSE(isShown("ImbalanceMark"));

@@ -22,6 +22,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 namespace quorrin {
 namespace {
@@ -76,15 +77,18 @@ void NewPlayer::finishTutorials() {
 }
 
 void NewPlayer::playUntil(const std::function<bool()>& isDone) {
-    std::string reached;
+    std::set<std::string> reached;
     double reachedAt = lastHintTime = Time::now();
     while (true) {
         game.wait(.55); // A moment to look, which also outlasts the guard against double taps.
         game.waitUntil([] { return !Scenes::isChangingBaseScene(); });
         if (isDone()) return;
-        if (std::exchange(reached, progress()) != progress()) reachedAt = Time::now();
+        if (reached.insert(progress()).second) {
+            onProgress();
+            reachedAt = Time::now();
+        }
         if (Time::now() - reachedAt > patienceSeconds)
-            throw PlayError(fmt::format("stuck in {} at {}", game.scenes().back(), reached));
+            throw PlayError(fmt::format("stuck in {} at {}", game.scenes().back(), progress()));
         act();
         if (isDone()) return;
     }
@@ -100,10 +104,12 @@ void NewPlayer::act() {
 
 bool NewPlayer::followHint() {
     if (QuestManager::isCity()) return followCityHint();
+    // This hand comes before the place can be paid for.
+    if (stage() == tutorial::SecondScene && !canPay(IdleManager::getSceneUnlockCosts("B1"))) return false;
     // The map has a way to the prestige too, and that one has lessons of its own.
     if (stage() != tutorial::FirstPrestige || !pointedAt()) return followHand();
     onSight("hand");
-    travelTo("");
+    travelTo("A1");
     return true;
 }
 
@@ -118,7 +124,7 @@ void NewPlayer::getOnAlone() {
     } else if (stage() == tutorial::SecondScene && canPay(IdleManager::getSceneUnlockCosts("B1"))) {
         travelTo("B1");
     } else if (stage() == tutorial::Finished && MapTutorialState::getTutorialStageForMap() <= MapTutorial::GoPrestige) {
-        travelTo(""); // The map learns of the prestige when it is next opened.
+        travelTo("A1"); // The map learns of the prestige when it is next opened.
     } else if (!followReminder() && !pursueStoryGoal()) {
         grow();
     }
@@ -185,6 +191,7 @@ bool NewPlayer::scrollAndTap(const std::string& path) {
     if (game.isShown("ZezoTutorialPanel") || Scenes::count() > 1) return false;
     try {
         game.reveal(path);
+        if (path == "Blockade1") onSight("BarrierTutArrow");
         game.tapNow(path);
         return true;
     } catch (const PlayError&) {
@@ -270,7 +277,6 @@ bool NewPlayer::clearBarrier() {
     const GameSceneManager& scene = *scripts<GameSceneManager>();
     if (!barrier || !scene.isBlockadeStage1()) return false;
     if (!canPay(barrierCashPrice(scene.getBlockadeNr(), GameManager::getCurrentLocation(), 1))) return false;
-    onSight("BarrierTutArrow");
     if (!scrollAndTap(barrier->name())) return true;
     for (const std::string button : {"UnblockButton", "Stage2/OKButton"}) {
         game.wait(.6);

@@ -19,6 +19,9 @@ public:
     /// pictures.
     std::function<void(const std::string& sight)> onSight = [](const std::string&) {};
 
+    /// Told whenever a tutorial or the story has reached a step that it had not reached before.
+    std::function<void()> onProgress = [] {};
+
     /// From an empty folder through the title, the consent and the story to Camp Choc.
     void passOpening();
     /// Plays until the production tutorial has reached this stage. Stage 17 begins with the map open.
@@ -82,7 +85,7 @@ private:
 
     Harness& game;
     /// The button on the map that the player has come for.
-    std::string destination;
+    std::string destination = "A1";
     int purchasesSinceBreak = 0;
     bool hasSeenToMachine = false;
     double lastHintTime = 0;

@@ -113,7 +113,6 @@ bool NewPlayer::followCityHint() {
     game.wait(2); // The builders finish, and the view comes to rest.
     if (cityStage() != hint->stage || game.isShown("ZezoTutorialPanel")) return true;
     onSight(hint->hint);
-    if (hint->stage == mapStage) destination = "A1";
     scrollAndTap(hint->target);
     return true;
 }

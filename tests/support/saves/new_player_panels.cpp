@@ -146,7 +146,7 @@ void NewPlayer::answerMap() {
         if (isUp) onSight(name);
         return isUp;
     };
-    const std::string place = std::exchange(destination, {});
+    const std::string place = std::exchange(destination, "A1");
     if (hintIsUp(MapTutorial::VisitCity)) {
         game.tap("Map/CityButton");
     } else if (hintIsUp(MapTutorial::OpenUnlockDialog) && canPay(IdleManager::getSceneUnlockCosts("B1"))) {
@@ -155,8 +155,8 @@ void NewPlayer::answerMap() {
     } else if (hintIsUp(MapTutorial::OpenPrestige)) {
         game.tap("MapButtons/PrestigeButton");
         if (hintIsUp(MapTutorial::GoPrestige)) game.tap("RowA1/RowButton");
-    } else if (!place.empty()) {
-        game.tap("Map/" + place);
+    } else {
+        game.tap("Map/" + place); // The map is left only by travelling.
     }
 }
 
