@@ -68,6 +68,30 @@ TEST_F(Barrier, AVideoHalvesTheSkipPriceAndTheNextBarrierShowsItsOwnPrice) {
     expectSixthHouseOnOffer();
 }
 
+TEST_F(Barrier, TwoVideosStartAWaitAndTheCrossBringsTheReminderForward) {
+    SavedGame save(*this, Progress::MidGame, "B1");
+    save.buildScene("B1", 10, 0, false);
+    save.start();
+    reveal("Blockade2");
+    tap("Blockade2");
+    tap("UnblockButton");
+    for (int video = 0; video < 2; ++video) {
+        waitUntil([&] { return canTap("VideoButton"); });
+        tap("VideoButton");
+        EXPECT_EQ(text("TimeReduceText"), "PLAYING");
+        wait(8);
+        if (isShown("RewardedVideo/CloseButton")) tap("RewardedVideo/CloseButton");
+    }
+    wait(1);
+    EXPECT_THAT(text("BlockadeTimeText"), testing::StartsWith("3h:59m"));
+    EXPECT_THAT(text("PlaytimeText"), testing::StartsWith("0h:59m"));
+    EXPECT_FALSE(canTap("VideoButton"));
+
+    const std::string reminders = fileText("notifications.json");
+    tap("BlockadePanel/TitlePanel/CloseButton");
+    EXPECT_NE(fileText("notifications.json"), reminders);
+}
+
 TEST_F(Barrier, FallsWhenItsTimeIsUp) {
     openFirstBarrier(4e8);
     tap("UnblockButton");

@@ -1,3 +1,5 @@
+#include "city/buildings/building_tables.hpp"
+#include "city/happiness/happiness_controller.hpp"
 #include "core/save/file_type.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -15,6 +17,8 @@
 #include "production/train/car_controler.hpp"
 #include "production/train/car_idle.hpp"
 #include "production_management/camera/switch_camera.hpp"
+#include "production_management/ledger/production_continent_manager.hpp"
+#include "shop_online/rating/rating_state.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -137,12 +141,76 @@ TEST_F(Strip, TheShipLoadsOneCapacityForEachWorkerAndPaysBeforeItSails) {
     EXPECT_TRUE(find<ShipControler>("ShipObjects")->shipActive);
 }
 
-TEST_F(Strip, AManagedScenePlaysByItselfAtAboutItsAdvertisedRate) {
-    sceneWith(4, 110, true).start();
-    wait(60);
-    const double before = cash();
-    wait(300);
-    EXPECT_NEAR((cash() - before) / 300 / (5 * hub().CalculateIdleCash()), 1, 0.45);
+/// What the slowest link carries in a second when it never has to wait, from the length of each leg and stop.
+double slowestLinkRate(IdleManager& hub, int floors) {
+    using enum IdleTypeIds;
+    const auto stat = [](IdleBase& element, IdleTypeIds id) -> double {
+        return element.getIdleValue(id, element.getIdleLevel());
+    };
+    // Happiness hurries the harbour workers, but not the floor workers, the train or the ship.
+    const double happiness = scripts<HappinessController>()->getHappinessFactor();
+    const auto thereAndBack = [&](IdleBase& element) { return 2 * happiness / stat(element, MOVE_TIME); };
+    double houses = 0;
+    for (int floor = 0; floor < floors; ++floor) {
+        IdleBase& house = *hub.getFloorIdle(floor);
+        const double trip = thereAndBack(house) + stat(house, CAPACITY) / stat(house, EARN_TIME);
+        houses += stat(house, AMOUNT_MONEY_MOVERS) * stat(house, CAPACITY) / trip;
+    }
+    IdleBase &car = *hub.getTrainIdle(), &port = *hub.getShipIdle();
+    const double ride = floors * (thereAndBack(car) + 0.1) + 2 * stat(car, CAPACITY) / stat(car, LOAD_SPEED);
+    const double voyage = thereAndBack(port) + 2 * stat(port, CAPACITY) / stat(port, LOAD_SPEED);
+    const double errand = 2.5 / stat(port, MOVE_TIME) + 0.6;
+    const double harbour = stat(port, AMOUNT_MONEY_MOVERS) * stat(port, CAPACITY) / std::max(voyage, errand);
+    return std::min({houses, stat(car, CAPACITY) / ride, harbour});
+}
+
+TEST_F(Strip, AManagedSceneEarnsWhatItsSlowestLinkCarries) {
+    const struct {
+        int floors, houseLevel, trainLevel, harbourLevel;
+    } cases[] = {{1, 0, 60, 60},       {3, 30, 0, 60},       {3, 30, 60, 0},
+                 {1, 799, 2399, 2399}, {30, 799, 400, 2399}, {30, 799, 2399, 2399}};
+    for (const auto& levels : cases) {
+        SavedGame save = sceneWith(levels.floors, levels.houseLevel, true);
+        save.buildCity(Location::Location1, 10, 3, maxBuildingLevel);
+        save.scenes["A1"].SavedCarIdleProps.idleLevel = levels.trainLevel;
+        save.scenes["A1"].SavedBaseIdleProps.idleLevel = levels.harbourLevel;
+        save.start();
+        const auto waitForPayout = [&] { waitUntil([before = cash()] { return cash() > before; }, 120); };
+        wait(60);
+        waitForPayout();
+        const double before = cash(), began = Time::now();
+        wait(180);
+        waitForPayout();
+        const double rate = (cash() - before) / (Time::now() - began) / hub().getTotalBoostsFactor(true);
+        EXPECT_NEAR(rate / slowestLinkRate(hub(), levels.floors), 1, 0.04)
+            << levels.houseLevel << " " << levels.trainLevel << " " << levels.harbourLevel;
+    }
+}
+
+TEST_F(Strip, AHouseThatCannotBePaidOrStaffedOpensTheMatchingPanel) {
+    SavedGame save = sceneWith(4, 0, false);
+    save.game.savedSuperCashMoney = 0.0;
+    save.start();
+    RatingState::setRatedGameString(RatingState::neverAsked);
+    const auto panelAfter = [&](const std::string& button) {
+        tapInView("Floor4/FloorLockedSymbol/" + button);
+        const std::string panel = scenes().back();
+        back();
+        return panel;
+    };
+    EXPECT_EQ(panelAfter("UnlockWithCashButton"), "NotEnoughCash");
+    EXPECT_EQ(panelAfter("UnlockWithSCButton"), "NotEnoughDiamonds");
+
+    GameManager::setDiamonds(1e6);
+    const auto ledger = scripts<ProductionContinentManager>();
+    ledger->addWorkersToSceneAndContinent(ledger->getAmountOfFreeResidentPlaces() - 5);
+    EXPECT_EQ(panelAfter("UnlockWithSCButton"), "NotEnoughInhabitantSpaces");
+    EXPECT_EQ(GameManager::getDiamonds(), 1e6);
+
+    ledger->addWorkersToSceneAndContinent(-1);
+    EXPECT_EQ(panelAfter("UnlockWithSCButton"), "RateGame");
+    wait(2);
+    EXPECT_TRUE(isShown("Blockade1"));
 }
 
 TEST_F(Strip, ABoughtHouseIsBuiltSavedAndStaffed) {

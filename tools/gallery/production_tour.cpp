@@ -54,6 +54,19 @@ const GalleryTour seats("strip-seats", [](Gallery& game) {
     game.picture("seat-resting", 45);
 });
 
+const GalleryTour crews("strip-crews", [](Gallery& game) {
+    SavedGame save(game, Progress::LateGame);
+    save.scenes["A1"].savedFloorIdles[0].idleLevel = 0;
+    save.scenes["A1"].savedFloorIdles[1].idleLevel = 60;
+    save.start();
+    lookAt(game, "Floor0/loadingpoint");
+    game.picture("crews-small");
+    lookAt(game, "Floor2/loadingpoint");
+    game.picture("crews-full", 1.3);
+    lookAt(game, "HarbourPoint");
+    game.picture("crews-harbour", 12);
+});
+
 const GalleryTour skins("strip-skins", [](Gallery& game) {
     for (const std::string id : sceneIds) {
         SavedGame early(game, Progress::MidGame, id);

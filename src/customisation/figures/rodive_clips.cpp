@@ -39,7 +39,16 @@ void flapEars(Clip& clip, const Keys& keys) {
     clip.keys("L.ear", Rotation, keys).keys("R.ear", Rotation, negated(keys));
 }
 
-Clip standing(bool isHolding) {
+std::string stateFor(const Animator& animator) {
+    const bool isFull = animator.getBool("full");
+    if (animator.getBool("moving")) return isFull ? "Carry" : "Walk";
+    if (animator.getBool("working")) return "Work";
+    return isFull ? "Hold" : "Idle";
+}
+
+} // namespace
+
+Clip rodiveStandClip(bool isHolding) {
     constexpr float breath = 2.2f;
     Clip clip(breath);
     clip.looping().keys("Torso", ScaleY, over(breath, {1, 1.025f, 1}));
@@ -48,7 +57,7 @@ Clip standing(bool isHolding) {
     return clip;
 }
 
-Clip walking(bool isHolding) {
+Clip rodiveWalkClip(bool isHolding) {
     constexpr float t = strideSeconds;
     Clip clip(t);
     clip.looping().keys("Torso", Y, over(t, {0, -6, 0, -6, 0})).keys("Torso", Rotation, over(t, {-1, 5, -1}));
@@ -66,7 +75,7 @@ Clip walking(bool isHolding) {
     return clip;
 }
 
-Clip working() {
+Clip rodiveWorkClip() {
     constexpr float t = 0.7f;
     Clip clip(t);
     clip.looping().keys("Torso", Rotation, over(t, {0, -4, 7, 0})).keys("Torso", ScaleY, over(t, {1, 1.04f, 0.94f, 1}));
@@ -76,23 +85,14 @@ Clip working() {
     return clip;
 }
 
-std::string stateFor(const Animator& animator) {
-    const bool isFull = animator.getBool("full");
-    if (animator.getBool("moving")) return isFull ? "Carry" : "Walk";
-    if (animator.getBool("working")) return "Work";
-    return isFull ? "Hold" : "Idle";
-}
-
-} // namespace
-
 AnimatorGraph rodiveGraph() {
     const AnimatorGraph::StateOptions paced{"speed_multiplier", {}, {}};
     AnimatorGraph graph;
-    graph.state("Idle", standing(false))
-        .state("Hold", standing(true))
-        .state("Walk", walking(false), paced)
-        .state("Carry", walking(true), paced)
-        .state("Work", working());
+    graph.state("Idle", rodiveStandClip(false))
+        .state("Hold", rodiveStandClip(true))
+        .state("Walk", rodiveWalkClip(false), paced)
+        .state("Carry", rodiveWalkClip(true), paced)
+        .state("Work", rodiveWorkClip());
 
     const std::string states[] = {"Idle", "Hold", "Walk", "Carry", "Work"};
     for (const std::string& from : states)

@@ -54,8 +54,9 @@ protected:
     }
 
     void onPresent(Look&) override {
-        const bool isBack = animator->getBool("back");
-        const bool isFull = animator->getBool("full");
+        const bool isWorking = animator->getBool("working") && !animator->getBool("moving");
+        const bool isBack = animator->getBool("back") && !isWorking;
+        const bool isFull = animator->getBool("full") && !isWorking;
         setSeen(frontView, !isBack);
         setSeen(backView, isBack);
         setSeen(props, !isFull);

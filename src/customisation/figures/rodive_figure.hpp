@@ -10,7 +10,7 @@ namespace quorrin {
 ///
 /// The animator's bools:
 ///   "moving"   walks, at the pace of the float "speed_multiplier" (1 is two steps in 0.6 s)
-///   "working"  while standing, swings its tool
+///   "working"  while standing, swings its tool; this shows its face and hands, whatever the next two say
 ///   "full"     carries an armful of the scene's candy
 ///   "back"     is seen from behind
 ///   "flip"     turns round: unflipped, it heads left when seen from the front and right when seen from behind
@@ -23,6 +23,9 @@ Layout rodiveFigure(const AnimatorGraph* graph);
 AnimatorGraph rodiveGraph();
 
 // Clips for states of your own; add events as you like.
+Clip rodiveStandClip(bool isHolding);
+Clip rodiveWalkClip(bool isHolding);
+Clip rodiveWorkClip();
 /// Bends down and comes up again: picking up or putting down.
 Clip rodiveStoopClip(float seconds);
 /// One looping jump for joy.

@@ -72,7 +72,7 @@ void BlockadeController::onCreate() {
     stage2BlockadeTimeText = panel.child<Label>("BlockadeTimeText");
     countdownBarImage = panel.child<Image>("CountdownBar");
 
-    panel.child<Button>("CloseButton")->onClick.add(this, &BlockadeController::closeBarrierPanel);
+    panel.child<Button>("CloseButton")->onClick.add(this, &BlockadeController::ClosePanel);
     panel.child<Button>("DiamondsButton")->onClick.add(this, &BlockadeController::onDiamondsButtonClicked);
     panel.child<Button>("ShopButton")->onClick.add(this, &BlockadeController::openShopWithWithParamter);
     videoButton->onClick.add(this, &BlockadeController::onVideoButtonClicked);
@@ -92,7 +92,7 @@ void BlockadeController::onFrame() {
     const int number = currentBarrier();
     if (TutorialController::getTutorialStageForProdScene() < barriersStage || number > barrierCount) return;
 
-    floorsBehindBarriers.at(number - 1)->hide();
+    railwaysToRemove.at(number - 1)->hide();
     const float elapsed = sceneState().getBlockadeTime();
     if (sceneState().isBlockadeStage2() && (currentWait() < elapsed || elapsed < 0))
         Unblock();
@@ -102,7 +102,7 @@ void BlockadeController::onFrame() {
 
 bool BlockadeController::onBackKey() {
     if (!blockadePanel->isActive()) return false;
-    if (!DoubleClickSuppressor::suppress()) closeBarrierPanel();
+    if (!DoubleClickSuppressor::suppress()) ClosePanel();
     return true;
 }
 
@@ -148,11 +148,15 @@ void BlockadeController::showVideoOffer() {
     playtimeTitle->setActive(mustWait);
     playtimeText->object().setActive(mustWait);
     timeReduceText->object().setActive(!mustWait);
-    videoButton->setInteractable(!mustWait && !isWatchingVideo && hasVideo);
+    videoButton->setInteractable(hasVideo && canPlayVideo());
     if (mustWait)
         playtimeText->setText(TimeSpanToString(videoWait));
     else
         timeReduceText->setText(isWatchingVideo ? "PLAYING" : hasVideo ? "-30m" : "LOADING");
+}
+
+bool BlockadeController::canPlayVideo() const {
+    return !isWatchingVideo && sceneState().getBlockadeVideoWaitTime() <= 0;
 }
 
 void BlockadeController::hideBlockadesBelow(int number) {
@@ -187,7 +191,7 @@ int BlockadeController::getBlockadeNumberOfFloor(int floorNumber) {
 }
 
 void BlockadeController::setFloorsToBlock(Object& floor) {
-    floorsBehindBarriers.push_back(&floor);
+    railwaysToRemove.push_back(&floor);
 }
 
 int BlockadeController::getFloorsToLock() const {
@@ -217,7 +221,7 @@ IdleNumber BlockadeController::getCashMoneyNeededForUnblocking() {
 }
 
 IdleNumber BlockadeController::skipPrice() const {
-    return std::max<double>(scripts<IdleManager>()->getBossMoneyNeededForUnblocking(currentBarrier()), 0);
+    return scripts<IdleManager>()->getBossMoneyNeededForUnblocking(currentBarrier());
 }
 
 std::string BlockadeController::TimeSpanToString(double timeInSeconds) {
@@ -239,6 +243,7 @@ void BlockadeController::closeBarrierPanel() {
     blockadePanel->hide();
 }
 
+/// However the player leaves the panel, the reminder must be right and the tutorial must get its hint back.
 void BlockadeController::ClosePanel() {
     auto& notifications = service<LocalNotifications>();
     const NotificationStatus status = notifications.status(NotificationManager::Barrier);
@@ -300,7 +305,7 @@ void BlockadeController::Unblock() {
     hideBlockadesBelow(currentBarrier());
     blockadeActive = false;
     Preferences::setInt("Stage1", 0);
-    floorsBehindBarriers.at(removed - 1)->show();
+    railwaysToRemove.at(removed - 1)->show();
     waitTimeText->setText(formatNumber(currentWait() / 3600) + "h");
     showTerms();
     service<LocalNotifications>().cancel(NotificationManager::Barrier);

@@ -59,11 +59,13 @@ private:
     void showCountdown(float wait, float elapsed);
     void showVideoOffer();
     void hideBlockadesBelow(int number);
+    bool canPlayVideo() const;
     IdleNumber skipPrice() const;
 
     Handle<FloorControler> floorControler;
     std::vector<Barrier> blockades;
-    std::vector<Handle<Object>> floorsBehindBarriers;
+    /// The floor behind each barrier.
+    std::vector<Handle<Object>> railwaysToRemove;
     Handle<Object> blockadePanel, stage1, stage2, playtimeTitle;
     Handle<Button> unblockButton, videoButton;
     Handle<Label> timeText, cashText, diamondsText, playtimeText, waitTimeText, timeReduceText, stage2BlockadeTimeText;

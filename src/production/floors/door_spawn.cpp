@@ -65,6 +65,15 @@ void DoorSpawn::CloseDoor() {
     runState<DoorState>().isDoorOpen = false;
 }
 
+void DoorSpawn::ToggleDoor() {
+    runState<DoorState>().isDoorOpen ? CloseDoor() : OpenDoor();
+}
+
+Routine DoorSpawn::waitForSeconds() {
+    co_await seconds(1.5);
+    CloseDoor();
+}
+
 void DoorSpawn::FindAndMoveToTarget() {
     startRoutine(MoveToTargetPosition());
 }

@@ -15,6 +15,9 @@ public:
     void startSpawnAnimation(Object& newWorker);
     void OpenDoor();
     void CloseDoor();
+    void ToggleDoor();
+    /// Closes the door after a moment.
+    Routine waitForSeconds();
     void SpawnComplete();
     /// Called by the door's animation once the stand-in is outside.
     void FindAndMoveToTarget();

@@ -21,7 +21,7 @@ constexpr double deltaSeconds = 1.2;
 } // namespace
 
 int bucketFillStage(const IdleNumber& cash, const IdleNumber& unit) {
-    if (cash <= unit || cash.ToString() == unit.ToString()) return 1;
+    if (cash <= unit || MoneyBucket::isSameIdleNumber(cash, unit)) return 1;
     int stage = 2;
     while (stage < CandyHeap::fullStage && cash > stage * unit)
         ++stage;

@@ -28,6 +28,8 @@ public:
     IdleNumber RemoveAtMostSoMuchMoney(const IdleNumber& maxMoneyCapacity, int thisIdle);
     int getFillStageCounterForAnimatorByCash(const IdleNumber& cash);
     IdleNumber getCapacityForIdle();
+    /// The player reads both as the same amount.
+    static bool isSameIdleNumber(const IdleNumber& a, const IdleNumber& b) { return a.ToString() == b.ToString(); }
     int counterNumberToDivideForIdle() const { return kind == Kind::Floor ? 1 : 5; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "production/floors/vovuv_controller.hpp"
 
 #include "city/decoration/emotion_controller.hpp"
+#include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
@@ -20,6 +21,10 @@ namespace {
 /// How long a work phase lasts when its animation runs at its own pace.
 constexpr float usualWorkSeconds = 2;
 constexpr float secondsUntilSleepy = 15;
+/// From one worker to the next. The path is seen from the side, so a step down it is short.
+constexpr Vec2 stepAside{61, 7};
+/// The share of the way to its place in the queue that a standing worker covers in a second.
+constexpr float shuffleRate = 8;
 constexpr int lastWakefulTutorialStage = 8;
 
 } // namespace
@@ -52,6 +57,7 @@ void VovuvController::onFrame() {
     // The crew stands shoulder to shoulder, so a tap must reach an idle worker rather than a busy one in front.
     clickArea->sortingOrder = vovuvWorking ? 0 : 2 * static_cast<int>(canvasSize.y) - object().sortingOrder;
 
+    closeUpTheQueue();
     if (vovuvWorking) {
         moveVovuv();
         if (isManaged && emotion->isActive() && !hidingEmotion.isRunning())
@@ -65,15 +71,35 @@ void VovuvController::onFrame() {
 
 void VovuvController::activateVovuv() {
     if (vovuvWorking) return;
-    if (journey.justStartedScene) walkingBack = Random::range(0, 100) <= 50;
+    if (journey.justStartedScene) {
+        walkingBack = Random::range(0, 100) <= 50;
+        startAnimation(walkingBack ? Move::SetWalkingLoadedOnStart : Move::VovuvWalkingEmpty);
+    }
     readyForNewAnimation = true;
     vovuvWorking = true;
     journey.startTime = Time::now();
 }
 
+bool VovuvController::workerIsInStartPosition() {
+    return !vovuvWorking && distance(object().position(), getMovementPoints().start->position()) < 0.0001f;
+}
+
+bool VovuvController::Activated() const {
+    if (vovuvWorking) OrvelLogger::Error("Activated() called while " + name() + " is working");
+    return false;
+}
+
+/// A worker who stands at the bucket follows its start point, which moves up when a colleague joins.
+void VovuvController::closeUpTheQueue() {
+    const Vec2 here = object().position(), place = points.start->position();
+    const bool standsInQueue = !vovuvWorking || (isAnimating && walkingBack);
+    if (!standsInQueue || here == place) return;
+    object().setPosition(distance(here, place) < 1 ? place : lerp(here, place, shuffleRate * Time::delta()));
+}
+
 void VovuvController::moveVovuv() {
     if (isAnimating) return;
-    if (readyForNewAnimation) startAnimation(walkingBack ? Move::WalkingLoaded : Move::WalkingEmpty);
+    if (readyForNewAnimation) startAnimation(walkingBack ? Move::VovuvWalkingLoaded : Move::VovuvWalkingEmpty);
 
     const Vec2 start = points.start->position(), end = points.end->position();
     const bool hasArrived = animationController.calculateAndAnimateProgress(
@@ -85,7 +111,7 @@ void VovuvController::moveVovuv() {
 
 Routine VovuvController::work() {
     isAnimating = true;
-    startAnimation(walkingBack ? Move::WorkDown : Move::WorkUp);
+    startAnimation(walkingBack ? Move::VovuvWorkDown : Move::VovuvWorkUp);
     if (!walkingBack) waitTime = 0.5f * floorIdle->getEarnTime();
     if (waitTime == 0) waitTime = usualWorkSeconds;
     animator->speed = usualWorkSeconds / waitTime;
@@ -95,7 +121,7 @@ Routine VovuvController::work() {
     if (walkingBack) {
         transferMoneyInBucket();
         vovuvWorking = false;
-        startAnimation(Move::Idle);
+        startAnimation(Move::IdleState);
     }
     walkingBack = !walkingBack;
     isAnimating = false;
@@ -110,23 +136,23 @@ void VovuvController::transferMoneyInBucket() {
 }
 
 void VovuvController::startAnimation(Move move) {
-    // The pot is up to the left and the bucket down to the right; at both the worker shows its face.
-    struct Stance {
-        bool back, flip, moving, full, working;
+    constexpr std::nullopt_t unchanged = std::nullopt;
+    static constexpr RigFlags flags[] = {
+        {.back = true, .moving = true, .full = unchanged},   // VovuvWalkingEmpty
+        {.back = unchanged, .moving = false, .full = true},  // VovuvWorkUp
+        {.back = false, .moving = true, .full = unchanged},  // VovuvWalkingLoaded
+        {.back = unchanged, .moving = false, .full = false}, // VovuvWorkDown
+        {.back = false, .moving = false, .full = false},     // IdleState
+        {.back = unchanged, .moving = true, .full = true},   // SetWalkingLoadedOnStart
     };
-    static constexpr Stance stances[] = {
-        {true, true, true, false, false},    // WalkingEmpty
-        {false, false, false, false, true},  // WorkUp
-        {false, true, true, true, false},    // WalkingLoaded
-        {false, true, false, false, true},   // WorkDown
-        {false, false, false, false, false}, // Idle
-    };
-    const Stance& stance = stances[static_cast<int>(move)];
-    animator->setBool("back", stance.back);
-    animator->setBool("flip", stance.flip);
-    animator->setBool("moving", stance.moving);
-    animator->setBool("full", stance.full);
-    animator->setBool("working", stance.working);
+    if (move == Move::SetWalkingLoadedOnStart) animator->play("NPC_full_run_front");
+    flags[static_cast<int>(move)].applyTo(*animator);
+
+    // Standing workers turn to the pot on their left or to the bucket on their right; walking ones look ahead.
+    const bool isWorking = move == Move::VovuvWorkUp || move == Move::VovuvWorkDown;
+    const bool worksLeftOfStart = getMovementPoints().end->position().x < points.start->position().x;
+    animator->setBool("working", isWorking);
+    animator->setBool("flip", isWorking ? walkingBack : move != Move::IdleState && worksLeftOfStart);
     animator->setFloat("speed_multiplier", moveSpeed);
     readyForNewAnimation = false;
 }
@@ -140,7 +166,10 @@ const WalkPoints& VovuvController::getMovementPoints() {
 }
 
 void VovuvController::setVovuvPositions(const WalkPoints& firstWorkersPoints) {
-    points = firstWorkersPoints.copyForNewWorker();
+    points = firstWorkersPoints.copyForNewWorker(stepAside);
+    // The whole queue moves up, so that it ends at the bucket however long it is.
+    for (Object* place : points.start->parent()->children())
+        place->setPosition(place->position() - stepAside);
     object().setPosition(points.start->position());
 }
 

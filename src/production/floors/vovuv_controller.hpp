@@ -17,6 +17,9 @@ public:
     void activateVovuv();
     bool isVovuvWorking() const { return vovuvWorking; }
     bool VovuvReady() const { return !vovuvWorking; }
+    bool workerIsInStartPosition();
+    /// Always false; asking during a trip is an error.
+    bool Activated() const;
     void setMoveSpeed(float newValue) { moveSpeed = newValue; }
 
     /// Gives a new worker copies of these points, a step aside from its colleagues'.
@@ -32,9 +35,17 @@ protected:
     void onFrame() override;
 
 private:
-    enum class Move { WalkingEmpty, WorkUp, WalkingLoaded, WorkDown, Idle };
+    enum class Move {
+        VovuvWalkingEmpty,
+        VovuvWorkUp,
+        VovuvWalkingLoaded,
+        VovuvWorkDown,
+        IdleState,
+        SetWalkingLoadedOnStart
+    };
 
     void moveVovuv();
+    void closeUpTheQueue();
     Routine work();
     void transferMoneyInBucket();
     void startAnimation(Move move);

@@ -45,7 +45,7 @@ void ShipControler::onStart() {
     shipStart = positionFor(*figure, *child("ShipStart"));
     shipFinish = positionFor(*figure, *child("ShipFinish"));
     figure->setPosition(shipStart);
-    animator->setBool("front", true);
+    startAnimation(State::InStartPosition);
     child<Image>("Harbour/Walkway")->setSprite(walkways.at(scripts<IdleManager>()->getIndexForContinent()));
     shipMoveSpeed = shipIdle->getMoveSpeed();
     recoverStoredLoads();
@@ -98,7 +98,7 @@ Routine ShipControler::waitAndTurn() {
         transferMoneyInBank(collectedMoney * scripts<IdleManager>()->getTotalBoostsFactor(true));
         calculateMoneyBucketFillState();
     } else {
-        animator->setBool("front", false);
+        startAnimation(State::EnteringHarbour);
     }
     movingTowardsHarbour = !movingTowardsHarbour;
     journey.startTime = Time::now();
@@ -124,12 +124,16 @@ void ShipControler::sail() {
 
     if (movingTowardsHarbour) {
         shipActive = shipActivatedFromManager = false;
-        animator->setBool("front", true);
+        startAnimation(State::InStartPosition);
     } else {
         isAnimating = true;
         fillHold(0);
         startRoutine(waitAndTurn());
     }
+}
+
+void ShipControler::setVariableOfShipAnimator(Animator& rig, State state) {
+    rig.setBool("front", state == State::InStartPosition);
 }
 
 void ShipControler::fillHold(float level) {

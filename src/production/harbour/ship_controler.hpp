@@ -27,7 +27,11 @@ public:
     /// The ship has been paid for and is away from the quay.
     bool shipActive = false;
 
+    enum class State { EnteringHarbour, InStartPosition };
+
     void activateShip();
+    void startAnimation(State state) { setVariableOfShipAnimator(*animator, state); }
+    static void setVariableOfShipAnimator(Animator& rig, State state);
     /// Neither loading nor at sea: a tap would send it off.
     bool isAtQuay() const { return !shipActivatedFromManager; }
     void setShipMoveSpeed(float value) { shipMoveSpeed = value; }

@@ -17,6 +17,8 @@ namespace {
 /// The harbour speed at which the walk plays at its own pace.
 constexpr float usualSpeed = 0.625f;
 constexpr float secondsBetweenDepartures = 0.5f;
+/// From one worker to the next.
+constexpr Vec2 stepAside{44, 14};
 
 BaseIdleProps& record() {
     return scripts<IdleManager>()->harbourIdleProps;
@@ -111,7 +113,7 @@ void TransportWorker::deliverLoad() {
     GameSceneManager::setMoneyInTransferStation(GameSceneManager::getMoneyInTransferStation() +
                                                 record().getTransportWorkerMoney(workerNumber));
     record().setTransportWorkerMoney(workerNumber, 0);
-    bodyAnimator->setBool("full", false);
+    startAnimation("IdleState");
     placeOnTheWay(0);
     currentlyPickingUpMoney = workerActive = false;
     shipControler->calculateMoneyBucketFillState();
@@ -119,6 +121,18 @@ void TransportWorker::deliverLoad() {
 
 void TransportWorker::setMoveSpeed() {
     animator->speed = scripts<IdleManager>()->getShipIdle()->getMoveSpeed() / usualSpeed;
+}
+
+void TransportWorker::startAnimation(std::string_view name) {
+    static constexpr std::pair<std::string_view, RigFlags> moves[] = {
+        {"VovuvWalkingEmpty", {.flip = true, .moving = true}},
+        {"VovuvWorkUp", {.flip = true, .moving = false, .full = true}},
+        {"VovuvWalkingLoaded", {.flip = false, .moving = true, .full = true}},
+        {"VovuvWorkDown", {.moving = false, .full = false}},
+        {"IdleState", {.back = false, .moving = false, .full = false}},
+    };
+    for (const auto& [move, flags] : moves)
+        if (move == name) flags.applyTo(*bodyAnimator);
 }
 
 void TransportWorker::placeOnTheWay(float fraction) {
@@ -133,7 +147,7 @@ const WalkPoints& TransportWorker::walkPoints() {
 }
 
 void TransportWorker::takePointsBeside(TransportWorker& colleague) {
-    points = colleague.walkPoints().copyForNewWorker();
+    points = colleague.walkPoints().copyForNewWorker(stepAside);
 }
 
 void TransportWorker::dressVovuvWithOutfit() {

@@ -24,6 +24,8 @@ public:
     void PutDown();
     void handleFinishedAnimation();
     void setMoveSpeed();
+    /// Sets the body's bools for a move such as "VovuvWalkingLoaded"; an unknown name changes nothing.
+    void startAnimation(std::string_view name);
     /// Stands the worker so far along the way from its home (0) to the train station (1).
     void placeOnTheWay(float fraction);
 

@@ -8,8 +8,8 @@ namespace quorrin {
 struct WalkPoints {
     Handle<Object> start, end;
 
-    /// Copies for one more worker, beside the originals: the more there are, the lower and further to the right.
-    WalkPoints copyForNewWorker() const;
+    /// Copies for one more worker, one `step` from the originals for every worker who is there already.
+    WalkPoints copyForNewWorker(Vec2 step) const;
 };
 
 /// Where `point` lies in the space in which `mover` is positioned.

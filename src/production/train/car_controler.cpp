@@ -209,10 +209,10 @@ void CarControler::calculateMoneyBucketFillState() {
     stationBucket->OnCashMoneyChanged();
 }
 
-void CarControler::startAnimation(State state) {
-    animator->setBool("moving", state == State::MovingRight || state == State::MovingLeft);
-    animator->setBool("flip", state == State::TrainIdleLeft || state == State::MovingLeft);
-    animator->setFloat("speed", carMoveSpeed);
+void CarControler::setVariableOfTrainAnimator(Animator& rig, State state) {
+    rig.setBool("moving", state == State::MovingRight || state == State::MovingLeft);
+    rig.setBool("flip", state == State::TrainIdleLeft || state == State::MovingLeft);
+    rig.setFloat("speed", carMoveSpeed);
     readyForNewAnimation = false;
 }
 

@@ -27,7 +27,10 @@ public:
     /// The number of stops on this trip, the starting point included.
     int productionScenesAvailable = 0;
 
+    enum class State { TrainIdleRight, TrainIdleLeft, MovingRight, MovingLeft };
+
     void activateCarOnClick();
+    void startAnimation(State state) { setVariableOfTrainAnimator(*animator, state); }
     void setCarMoveSpeed(float value) { carMoveSpeed = value; }
     /// Looks up the train's parts, once.
     void setCarElementsOnStart();
@@ -42,8 +45,6 @@ protected:
     void onGui() override;
 
 private:
-    enum class State { TrainIdleRight, TrainIdleLeft, MovingRight, MovingLeft };
-
     void activateCar();
     void placeSomewhereOnTheLine();
     void rideOut();
@@ -55,7 +56,7 @@ private:
     void setMoneyInCar(const IdleNumber& money);
     void loadAtOnce(const IdleNumber& money);
     void fillWagon(float from, float to, float duration);
-    void startAnimation(State state);
+    void setVariableOfTrainAnimator(Animator& rig, State state);
     IdleNumber capacity() const;
     IdleNumber loadSpeed() const;
     float fillLevelOf(const IdleNumber& load) const;

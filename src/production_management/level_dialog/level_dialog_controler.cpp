@@ -204,6 +204,11 @@ void LevelDialogControler::celebratePurchase() {
     }
 }
 
+void LevelDialogControler::onExitButtonClicked() {
+    AudioManager::instance()->Play("Click");
+    object().hide();
+}
+
 void LevelDialogControler::onTailoringButtonClicked() {
     sceneChangeManager->ReplaceAdditiveScene("TailoringScene");
 }

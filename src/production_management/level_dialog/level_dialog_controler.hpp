@@ -17,6 +17,9 @@ public:
     void OnUpgradeFactorSwitchButtonClicked(int amount);
     void OnUpgradeButtonClicked();
     void onTailoringButtonClicked();
+    /// Hides the panel and leaves its scene loaded.
+    void onExitButtonClicked();
+    virtual void updateUpgradeStats();
 
 protected:
     void onCreate() override;
@@ -30,7 +33,6 @@ private:
     void showIllustration();
     void showOutfit();
     void showLevel();
-    void updateUpgradeStats();
     void markBuyAmount(const std::string& buttonName, bool chosen);
     void celebratePurchase();
     bool isMaxReached() const;

@@ -115,7 +115,9 @@ void IdleOverviewPanelController::showFactors() {
 }
 
 void IdleOverviewPanelController::showFloor(Object& row, int floor, double floorsTotal) {
-    FloorIdle& house = *floors->getFloorIdleComponent(floor);
+    FloorIdle& house = *floors->object().childAt(floor)->get<FloorIdle>();
+    if (house.thisIdle != floor)
+        OrvelLogger::Error(fmt::format("Floor Idle Num Inconsistency! i={} thisIdle={}", floor, house.thisIdle));
     const IdleNumber idleCash = idleManager->GetDirtyFloorIdleCash(floor, idleManager->isVideoBoostActive());
     const double percent = floorsTotal == 0 ? 0 : idleCash * 100 / floorsTotal * idleCashToRate;
     row.child<Image>("HouseImage")->setSprite(house.getSpriteForLevel(house.getIdleLevel()));

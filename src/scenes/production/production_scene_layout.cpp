@@ -116,6 +116,8 @@ Layout productionScene(const Skin& skin) {
     const Layout managers = productionScripts().wire<SwitchCamera>(wireCamera).with<MessagingSystem>();
     const Layout nextFloorArrow =
         edgeArrow("NextFloorArrow", Pointing::Right)
+            // Up among the roofs, where it hides no bucket and no worker.
+            .at(1004, 730)
             .holding({image("icons/candyHouse").size(84).anchor(Anchor::Top, 0, -66).moving(motion::bob({0, 6}, 1))})
             .onClick(&MessagingSystem::scrollToFirstLockedTransform)
             .hidden();

@@ -28,7 +28,7 @@ inline constexpr float controlsY = 1630;
 /// What is drawn in front of the buildings. Harbour workers come first, each at the order of its y.
 enum Depth { Bins = 1400, Vehicles, Barriers, Hints };
 
-inline constexpr float workerScale = 0.76f;
+inline constexpr float workerScale = 0.68f;
 
 // The sky stays put behind the strip; the others go into it.
 Layout sky(const Skin& skin);

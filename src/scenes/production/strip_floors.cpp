@@ -6,6 +6,7 @@
 #include "production/elements/element_controls.hpp"
 #include "production/floors/floor_controler.hpp"
 #include "production/floors/floor_idle.hpp"
+#include "production/floors/floor_worker_graph.hpp"
 #include "production/floors/vovuv_controller.hpp"
 #include "ui/kit.hpp"
 
@@ -15,8 +16,9 @@ namespace {
 constexpr float middle = floorWidth / 2;
 constexpr Vec2 houseSize{460, 560};
 constexpr Vec2 houseCorner{middle - houseSize.x / 2, buildingsY - houseSize.y};
-constexpr Vec2 pot{90, 1175}, crate{440, 1112};
-constexpr float bucketX = 452;
+constexpr Vec2 pot{72, 1150}, crate{410, 1100}, bucket{464, 1318};
+/// The foot of the pole that holds the house number above the workers' heads.
+constexpr Vec2 signFoot{494, 1096};
 
 /// Keeps the smoke on the chimney as the house grows.
 class ChimneyTop : public Component {
@@ -38,14 +40,16 @@ Layout standing(const Layout& thing, Vec2 foot) {
 
 Layout floorWorker() {
     return point("FloorWorker", 0, 0,
-                 {rodiveFigure().at(0, 0).scaled(workerScale), standing(tapArea("clickarea").size(150, 200), {0, 16})})
+                 {rodiveFigure(&floorWorkerGraph()).at(0, 0).scaled(workerScale),
+                  standing(tapArea("clickarea").size(116, 180), {0, 16})})
         .with<VovuvController>();
 }
 
+/// The crew cooks in a row from the pot onwards, and queues in a second row that ends at the bucket.
 Layout crew() {
     return point("Worker", 0, 0,
-                 {floorWorker(), point("WorkerStartPositions", 0, 0, {point("StartPoint", 306, 1190)}),
-                  point("WorkerEndPositions", 0, 0, {point("EndPoint", 176, 1146)})})
+                 {floorWorker(), point("WorkerStartPositions", 0, 0, {point("StartPoint", 346, 1300)}),
+                  point("WorkerEndPositions", 0, 0, {point("EndPoint", 180, 1134)})})
         .sortingGroup();
 }
 
@@ -73,9 +77,8 @@ Layout kitchen(const Skin& skin, int index) {
         things.push_back(standing(image("HidePackagePrestige2", commonSprite("crateSilver")), crate).hidden());
         things.push_back(standing(image("HidePackagePrestige3", commonSprite("crateGold")), crate).hidden());
     }
-    things.push_back(label("HouseNumber", std::to_string(index + 1), theme::outlined.sized(38))
-                         .size(110, 56)
-                         .at(crate.x, crate.y - 44));
+    const Layout number = label("HouseNumber", std::to_string(index + 1), theme::outlined.sized(42)).size(84, 60);
+    things.push_back(standing(image(commonSprite("houseSign")), signFoot).holding({number.at(55, 55)}));
     return point("AnimationsandObjects", 0, 0, things);
 }
 
@@ -128,7 +131,7 @@ Layout floor(const Skin& skin, int index) {
                              .holding({smokePlume(170).at(340, 0).with<ChimneyTop>(skin.chimneyTops)});
     return group("Floor" + std::to_string(index),
                  {image("Railway", commonSprite("railEnd")).pivot(Anchor::TopLeft).at(railLead, railY - 120),
-                  point("loadingpoint", bucketX - 30, railY),
+                  point("loadingpoint", bucket.x - 42, railY),
                   standing(image("PlaceHolderSprite", skin.sprite("plot")), {middle, buildingsY}),
                   standing(house, {middle, buildingsY}),
                   standing(levelButton().size(houseSize.x - 40, 440), {middle, buildingsY - 40}),
@@ -139,7 +142,7 @@ Layout floor(const Skin& skin, int index) {
                   sceneCandy("SinglePackage", 50)
                       .at(pot.x, pot.y - 128)
                       .moving(motion::both(motion::bob({0, 7}, 1.1f), motion::sway(14, 1.7f))),
-                  crew(), moneyBucket("Floor").at(bucketX, bucketsY), buildingSite(skin),
+                  crew(), moneyBucket("Floor").at(bucket.x, bucket.y), buildingSite(skin),
                   managerSeat("FloorManager").at(118, controlsY).hidden(), levelFastButton().at(372, controlsY),
                   levelUpMark().at(494, controlsY - 112), unlockOffer(index)})
         .size(floorWidth, height)

@@ -85,7 +85,7 @@ Layout train(const Skin& skin) {
 
 Layout station(const Skin& skin) {
     const Vec2 bin = Vec2{startX - 14, bucketsY - 14} - stationCorner;
-    const Vec2 pickUp = Vec2{startX - 235, 1180} - stationCorner;
+    const Vec2 pickUp = Vec2{startX - 268, 1180} - stationCorner;
     return levelledBuilding("CarToHarbourStation", skin.sprite("station1"), stationCorner, stationX + 372)
         .holding({moneyBucket("Train").at(bin.x, bin.y).sortingOrder(Bins),
                   point("CarToHarbourLoadingpoints", 0, 0, {point("LoadingPoint", pickUp.x, pickUp.y)})});
