@@ -12,7 +12,7 @@ namespace quorrin {
 Layout cityScene(Location location) {
     const bool hasTutorial = location == Location::Location1;
     const Layout city = group({hasTutorial ? cityScripts().with<CityTutorial>() : cityScripts(), town(location),
-                               cityZezoOffer(location).at(950, 740), cityHud(location)});
+                               cityZezoOffer(location).at(940, 800), cityHud(location)});
     return hasTutorial ? city.holding({cityTutorialLayer()}) : city;
 }
 

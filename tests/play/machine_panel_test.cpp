@@ -65,6 +65,8 @@ TEST_F(MachinePanel, TheLowSupplyHintLeadsToTheMachineOrAnEmptyBuilding) {
         return scenes();
     };
     EXPECT_THAT(scenesAfter("EntertainmentButton"), ElementsAre("Choclate_City"));
+    EXPECT_THAT(scenesAfter("FoodButton"), ElementsAre("Choclate_City", "CityBuildingsScene"));
+    back();
     EXPECT_THAT(scenesAfter("GoThereButton"), ElementsAre("Choclate_City", "SCMScene"));
 }
 

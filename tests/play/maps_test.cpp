@@ -1,6 +1,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/scene_info.hpp"
+#include "core/switching/scene_change_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/scene/input.hpp"
 #include "production/hub/idle_manager.hpp"
@@ -184,6 +185,43 @@ TEST_F(Maps, NoPrestigeAtTheMaximumOrAbroad) {
     tap("MapButtons/PrestigeButton");
     EXPECT_TRUE(isShown("RowA2/RowButton"));
     EXPECT_FALSE(canTap("RowA2/RowButton"));
+}
+
+TEST_F(Maps, EveryLaterSceneOfBothContinentsCanBeBoughtInTurn) {
+    SavedGame save(*this, Progress::MidGame, "Choclate_City");
+    save.game.savedCashMoney = save.game.savedIceCashMoney = 1e60;
+    save.start();
+    for (const std::string sceneId : {"D1", "E1", "F1", "B2", "D2", "E2", "F2"}) {
+        openMap();
+        if (sceneId == "B2") showContinent("IcecreamIsland");
+        unlock(sceneId);
+        arriveAt("Scene_" + sceneId);
+        EXPECT_EQ(ledger().getAllProductionScenesForContinent().back().totalAmountOfWorkers, 8) << sceneId;
+    }
+}
+
+TEST_F(Maps, PanelsOpenOverTheMapAndTheBackKeyClosesThem) {
+    startAt(*this, Progress::MidGame, "Choclate_City");
+    openMap();
+    tap("NightBoostButton");
+    EXPECT_EQ(scenes().back(), "BoostSceneContinent");
+    back();
+    tap("MapButtons/PrestigeButton");
+    back();
+    EXPECT_FALSE(isShown("CanvasGUI/PrestigePanel"));
+    tap("Map/D1");
+    tap("CanvasGUI/Cash");
+    EXPECT_EQ(scenes().back(), "ShopScene");
+}
+
+TEST_F(Maps, ThePrestigeDialogOfACityOffersTheFirstScene) {
+    startAt(*this, Progress::LateGame, "Icecream_City");
+    game().startRoutine(SceneChangeManager::LoadSceneAndStartDialog<std::string>("PrestigeScene", "Icecream_City"));
+    wait(1);
+    tap("PrestigeOverviewPanel/PrestigeButton");
+    arriveAt("Scene_A2");
+    tap("PrestigeButton");
+    EXPECT_EQ(text("Faktor1"), "4x");
 }
 
 TEST_F(Maps, TheHintsFollowThePlayerForwardsAndBack) {

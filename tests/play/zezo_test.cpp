@@ -7,6 +7,8 @@
 #include "production_management/machine/scm_element_manager.hpp"
 #include "progression/boosts/boost_manager.hpp"
 #include "progression/zezo/zezo_bonus_controller.hpp"
+#include "progression/zezo/zezo_bonus_state.hpp"
+#include "quests/daily/daily_quest_state.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -108,6 +110,21 @@ TEST_F(ZezoGifts, TheOfferOnShowIsPaidThoughZezoHasMovedOn) {
     watchVideo();
     EXPECT_TRUE(zezo().isShipBoostActive());
     EXPECT_EQ(GameManager::getDiamonds(), 500);
+}
+
+TEST_F(ZezoGifts, OnlyATakenOfferCountsForTheDailyQuest) {
+    SavedGame save(*this, Progress::MidGame);
+    save.preferences.set("FirstBonus", 1);
+    save.quests.dailyRandomQuests = allRandomTasks();
+    std::ranges::reverse(save.quests.dailyRandomQuests); // Brings Zezo's task among the first ten.
+    save.quests.dailyQuestDate = save.quests.weeklyTimer = options.clock;
+    save.start();
+    openOffer(ZezoOffer::TrainBoost);
+    tap("DeclineButton");
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1"));
+    EXPECT_FALSE(zezo().isTrainBoostActive() || isShown("ZezoOffer"));
+    take(ZezoOffer::TrainBoost);
+    EXPECT_EQ(ZezoBonusState::getZezoBoostCounter(), 1);
 }
 
 TEST_F(ZezoGifts, TheCityOfferComesEveryMinuteAndAVideoQuadruplesIt) {

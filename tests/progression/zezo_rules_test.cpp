@@ -47,7 +47,7 @@ TEST_F(ZezoRules, TheLocalRuleBoostsTheLinkThatLags) {
         {{0, 1, 0, 1, 20, 0, 0}, {}},
     };
     for (const auto& [figures, offer] : cases)
-        EXPECT_EQ(boostForWeakestLink(figures), offer);
+        EXPECT_EQ(calculateProductionDifferences(figures), offer);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ IdleNumber offlineRateOfOpenScene() {
     const double happiness = scripts<HappinessController>()->getHappinessFactor();
     for (ProductionSceneData scene : scripts<ProductionContinentManager>()->getAllProductionScenesForContinent())
         if (contains(scene.sceneName, GameManager::getActiveSceneId()))
-            return closedShareOf(productionRate(scene.productionType, happiness));
+            return ProductionContinentManager::calculateIdleCashValueToAdd(scene.productionType, happiness);
     OrvelLogger::Error("No sceneId found in OfflineManager.handleDialog!");
     return 0;
 }

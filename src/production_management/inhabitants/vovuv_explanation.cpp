@@ -3,7 +3,6 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
-#include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/ledger/production_scene.hpp"
 #include "production_management/tutorial/production_tutorial.hpp"
@@ -32,13 +31,10 @@ protected:
         child<Label>("TotalRodiveText")->setText(fmt::format("{}/{}", workers, places));
         child<Image>("PlacesBar")->setFillAmount(places > 0 ? static_cast<double>(workers) / places : 1);
 
-        const IdleManager& hub = *scripts<IdleManager>();
-        int floorWorkers = 0;
-        for (const FloorIdleProps& floor : hub.productionIdlesProps)
-            if (floor.unlocked) floorWorkers += ProductionScene::workersOfFloor(floor.idleLevel);
-        showCount("ProductionRodiveText", floorWorkers);
-        showCount("HarborRodiveText", ProductionScene::workersOfTrainOrHarbour(hub.harbourIdleProps.idleLevel));
-        showCount("TrainRodiveText", ProductionScene::workersOfTrainOrHarbour(hub.carIdleProps.idleLevel));
+        const ProductionScene& scene = *scripts<ProductionScene>();
+        showCount("ProductionRodiveText", scene.totalAmountOfWorkersInFloors());
+        showCount("HarborRodiveText", scene.totalAmountOfWorkersInBoat());
+        showCount("TrainRodiveText", scene.totalAmountOfWorkersInTrain());
         child<Button>("ExitButton")->onClick.add(this, &VovuvExplanationController::closeScene);
     }
 

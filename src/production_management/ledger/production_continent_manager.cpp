@@ -61,6 +61,10 @@ void ProductionContinentManager::onCreate() {
     location = continentOfScene(object().scene().name());
     // Even with no file the open scene has to look for its record, or it would never get one.
     runState<LedgerState>().sceneJustLoaded = true;
+    loadFromJSON();
+}
+
+void ProductionContinentManager::loadFromJSON() {
     std::optional<ProductionContinentData> data = readLedger(location);
     if (!data) return;
     if (const auto quests = scripts<QuestManager>()) {
@@ -82,12 +86,20 @@ void ProductionContinentManager::takeOver(ProductionContinentData data) {
 
     allScenesForContinent = std::move(data.ProductionSceneDatas);
     idleCashValuesPerSecond.clear();
-    for (ProductionSceneData& record : allScenesForContinent) {
-        const IdleNumber rate = productionRate(record.productionType, happinessFactor);
-        idleCashValuesPerSecond[record.sceneName] = rate;
-        record.accrueUntil(Time::clock(), rate);
-    }
+    for (ProductionSceneData& record : allScenesForContinent)
+        calculateIdleCashAtStart(record, happinessFactor);
     runState<LedgerState>().sceneJustLoaded = true;
+}
+
+void ProductionContinentManager::calculateIdleCashAtStart(ProductionSceneData& record, double happinessFactor) {
+    const IdleNumber rate = productionRate(record.productionType, happinessFactor);
+    idleCashValuesPerSecond[record.sceneName] = rate;
+    record.accrueUntil(Time::clock(), rate);
+}
+
+IdleNumber ProductionContinentManager::calculateIdleCashValueToAdd(std::vector<ProductionType>& parts,
+                                                                   double happinessFactor) {
+    return closedShareOf(productionRate(parts, happinessFactor));
 }
 
 void ProductionContinentManager::onFrame() {
@@ -183,7 +195,7 @@ IdleNumber ProductionContinentManager::getTotalIdleCashForContinent(const IdleNu
     IdleNumber total;
     for (ProductionSceneData& record : allScenesForContinent)
         total += record.sceneName == sceneName ? newValue
-                                               : closedShareOf(productionRate(record.productionType, happinessFactor));
+                                               : calculateIdleCashValueToAdd(record.productionType, happinessFactor);
     return total;
 }
 

@@ -42,6 +42,8 @@ public:
     void createNewProductionSceneData(const std::string& sceneName);
 
     // Idle cash.
+    /// What a closed scene with these parts earns in a second.
+    static IdleNumber calculateIdleCashValueToAdd(std::vector<ProductionType>& parts, double happinessFactor);
     double getIdleCashValueForActiveScene() const;
     /// The closed earnings per second of all scenes, with `newValue` standing in for the named one.
     IdleNumber getTotalIdleCashForContinent(const IdleNumber& newValue, const std::string& sceneName);
@@ -58,7 +60,9 @@ protected:
     void onFrame() override;
 
 private:
+    void loadFromJSON();
     void takeOver(ProductionContinentData data);
+    void calculateIdleCashAtStart(ProductionSceneData& record, double happinessFactor);
     void handRecordToOpenScene();
 
     Location location{};

@@ -24,13 +24,23 @@ int ProductionScene::workersOfTrainOrHarbour(int level) {
     return std::min(level / levelsPerWorker + 1, mostWorkers);
 }
 
-int ProductionScene::calculateTotalWorkersInScene() const {
-    const IdleManager& hub = *scripts<IdleManager>();
-    int workers =
-        workersOfTrainOrHarbour(hub.carIdleProps.idleLevel) + workersOfTrainOrHarbour(hub.harbourIdleProps.idleLevel);
-    for (const FloorIdleProps& floor : hub.productionIdlesProps)
+int ProductionScene::totalAmountOfWorkersInFloors() const {
+    int workers = 0;
+    for (const FloorIdleProps& floor : scripts<IdleManager>()->productionIdlesProps)
         if (floor.unlocked) workers += workersOfFloor(floor.idleLevel);
     return workers;
+}
+
+int ProductionScene::totalAmountOfWorkersInTrain() const {
+    return workersOfTrainOrHarbour(scripts<IdleManager>()->carIdleProps.idleLevel);
+}
+
+int ProductionScene::totalAmountOfWorkersInBoat() const {
+    return workersOfTrainOrHarbour(scripts<IdleManager>()->harbourIdleProps.idleLevel);
+}
+
+int ProductionScene::calculateTotalWorkersInScene() const {
+    return totalAmountOfWorkersInFloors() + totalAmountOfWorkersInTrain() + totalAmountOfWorkersInBoat();
 }
 
 std::vector<ProductionType> ProductionScene::createAndFillProductionType() const {

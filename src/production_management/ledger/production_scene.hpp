@@ -13,6 +13,9 @@ public:
     /// What the scene accrued while it was closed; the offline earnings pay it.
     IdleNumber idleCashValue;
 
+    int totalAmountOfWorkersInFloors() const;
+    int totalAmountOfWorkersInTrain() const;
+    int totalAmountOfWorkersInBoat() const;
     int calculateTotalWorkersInScene() const;
     /// The parts of the weakest link; none unless floors, train and harbour all have managers.
     std::vector<ProductionType> createAndFillProductionType() const;

@@ -12,6 +12,11 @@ void repairZero(IdleNumber& value, const std::string& name) {
     value = 1;
 }
 
+/// Every step is an amount, so a tiny one counts as 0. Dividing by that must not make the cash infinite.
+IdleNumber quotient(IdleNumber dividend, IdleNumber divisor) {
+    return divisor == 0 ? 0 : dividend / divisor;
+}
+
 } // namespace
 
 void ProductionType::describe(Fields& f) {
@@ -31,18 +36,18 @@ IdleNumber productionRate(std::vector<ProductionType>& parts, double happinessFa
     for (ProductionType& part : parts) {
         repairZero(part.capacity, "capacityWithFactor");
         repairZero(part.timeToAdd, "moveSpeedWithFactor");
-        const double capacity = happinessFactor * part.capacity;
-        const double move = happinessFactor * part.timeToAdd;
+        const IdleNumber capacity = happinessFactor * part.capacity;
+        const IdleNumber move = happinessFactor * part.timeToAdd;
         const double count = part.numberOfFloorsOrWorkers;
         if (part.idleTypeName == "Floor") {
-            total += capacity * count / (move + part.loadTime);
+            total += quotient(capacity * count, move + part.loadTime);
             continue;
         }
         // The train or the ship is always alone in its list.
         repairZero(part.loadTime, "productionType.loadTime");
-        const double loading = capacity / (happinessFactor * part.loadTime);
-        total = part.idleTypeName == "Train" ? capacity / (2 * ((count + 1) / move + loading))
-                                             : capacity * count / (2 * (2.5 * move + loading));
+        const IdleNumber loading = quotient(capacity, happinessFactor * part.loadTime);
+        total = part.idleTypeName == "Train" ? quotient(capacity, 2 * (quotient(count + 1, move) + loading))
+                                             : quotient(capacity * count, 2 * (2.5 * move + loading));
     }
     return total;
 }

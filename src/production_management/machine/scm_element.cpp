@@ -79,7 +79,6 @@ struct Milestone {
 struct Balance {
     const char* name;
     const char* animatorParameter;
-    /// Scales the unlock price and the production of level 1.
     double baseFactor;
     double earlyScale, lateScale;
     /// The first two are also where the element's look changes.
@@ -124,16 +123,16 @@ const char* SCMElement::getAnimatorParameter() const {
 IdleNumber SCMElement::getUnlockCost(Location location) const {
     if (location != Location::Location1 && location != Location::Location2)
         OrvelLogger::Error("Didn't find any location factor for location = " + toString(location));
-    return balanceOf(type).baseFactor * baseUnlockCost * (location == Location::Location2 ? icecreamUnlockFactor : 1);
+    return getFactorForBaseValue() * baseUnlockCost * (location == Location::Location2 ? icecreamUnlockFactor : 1);
 }
 
 IdleNumber SCMElement::getUpgradeCostsForNewLevel() const {
-    return upgradeCostForLevel * takePriceAdjustment();
+    return upgradeCostForLevel * getValueToMultiplicate();
 }
 
 void SCMElement::unlock() {
     unlocked = true;
-    productionPerSecond = balanceOf(type).baseFactor * productionBaseValue;
+    productionPerSecond = getFactorForBaseValue() * productionBaseValue;
     priceAndPreviewNextLevel();
 }
 
@@ -144,17 +143,29 @@ void SCMElement::upgradeLevel() {
 }
 
 void SCMElement::priceAndPreviewNextLevel() {
-    const double lastPrice = upgradeCostForLevel != 0 ? upgradeCostForLevel.getValue() : baseLevelCost;
-    upgradeCostForLevel = lastPrice * getFactorForLevel(levelElement) * takePriceAdjustment();
+    calcLevelUpCostForLevel(levelElement);
     productionPerSecondNextLevel = productionPerSecond + getGainForLevel(levelElement + 1);
 }
 
+void SCMElement::calcLevelUpCostForLevel(int level) {
+    const double lastPrice = upgradeCostForLevel != 0 ? upgradeCostForLevel.getValue() : baseLevelCost;
+    upgradeCostForLevel = lastPrice * getFactorForLevel(level) * getValueToMultiplicate();
+}
+
 /// A mark in the preferences raises one price, once, for a saved machine whose balance has changed under it.
-double SCMElement::takePriceAdjustment() const {
+double SCMElement::getValueToMultiplicate() const {
     const std::string key = "Needs" + getElementName() + "Adjustment";
     if (Preferences::getString(key) != "true") return 1;
     Preferences::setString(key, "false");
     return adjustedPriceFactor;
+}
+
+double SCMElement::getFactorForBaseValue() const {
+    return balanceOf(type).baseFactor;
+}
+
+double SCMElement::getFactorForScaleValue(int level) const {
+    return level < firstLateLevel ? balanceOf(type).earlyScale : balanceOf(type).lateScale;
 }
 
 int SCMElement::getBoostLevel(int level) const {
@@ -177,7 +188,7 @@ double SCMElement::getGainForLevel(int level) const {
     const Balance& balance = balanceOf(type);
     if (const double milestoneGain = getSummandForBoostLevel(level); milestoneGain != 0) return milestoneGain;
     if (isPlainLevel(balance, level)) return valueAt(summands, level == balance.earlySummandLevel ? level + 1 : level);
-    return (level < firstLateLevel ? balance.earlyScale : balance.lateScale) * valueAt(summands, level);
+    return getFactorForScaleValue(level) * valueAt(summands, level);
 }
 
 int SCMElement::getStageForLevel(int level) const {

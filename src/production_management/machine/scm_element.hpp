@@ -41,6 +41,10 @@ public:
     void unlock();
     void upgradeLevel();
 
+    /// Scales the unlock price and the production of level 1.
+    double getFactorForBaseValue() const;
+    /// Scales the gain of an ordinary level.
+    double getFactorForScaleValue(int level) const;
     /// The milestone that the panel's bar runs towards.
     int getBoostLevel(int level) const;
     /// The flat gain of a milestone level; 0 at any other.
@@ -60,7 +64,8 @@ public:
 
 private:
     void priceAndPreviewNextLevel();
-    double takePriceAdjustment() const;
+    void calcLevelUpCostForLevel(int level);
+    double getValueToMultiplicate() const;
 
     scmElementsForOutfits type;
 };

@@ -23,6 +23,7 @@ using enum scmElementsForOutfits;
 
 /// Seconds between two payouts.
 constexpr float timeToProduce = 4;
+constexpr float emptyFillTime = 0.000001f;
 constexpr float ratePerStackSize = 1000;
 constexpr float smallestStackSize = 0.2f;
 
@@ -77,7 +78,7 @@ void SCMElementManager::onFrame() {
         return;
     }
     scripts<GameManager>()->addSuperCandies(totalCandiesPerLoad);
-    fillTime = 0;
+    fillTime = emptyFillTime;
 }
 
 void SCMElementManager::onGui() {

@@ -93,7 +93,7 @@ void MapController::switchLocation(Location location) {
     OrvelLogger::Info("switchLocation(" + toString(location) + ")");
     continent = &continentAt(location);
     for (const Location each : {Location::Location1, Location::Location2})
-        child(toString(each))->setActive(each == continent->location);
+        getLocationTransform(each)->setActive(each == continent->location);
     canvasGUI->child<Label>("ContinentName")->setKey(continent->nameKey);
     cashGO->child<Image>("Icon")->setSprite(continent->coin);
     dialog->child<Image>("CoinImage")->setSprite(continent->coin);
@@ -108,8 +108,12 @@ bool MapController::isUnlocked(std::string_view sceneId) const {
     return gameManager->getSceneInfo(sceneId, false) != nullptr;
 }
 
+Handle<Object> MapController::getLocationTransform(Location location) const {
+    return child("MapScrollView/Viewport/Content/" + toString(location));
+}
+
 Handle<Object> MapController::getButtonTransform(const std::string& sceneId) const {
-    return child("MapScrollView/Viewport/Content/" + toString(locationOf(sceneId)) + "/Map/" + sceneId);
+    return getLocationTransform(locationOf(sceneId))->child("Map/" + sceneId);
 }
 
 void MapController::deactivateUnlockNumbers() {
@@ -149,7 +153,7 @@ void MapController::OnButtonClicked(const std::string& sceneId) {
 }
 
 void MapController::HandleDialog(const std::string& sceneId) {
-    sceneInDialog = sceneId;
+    unlockButtonText = sceneId;
     const IdleNumber cost = IdleManager::getSceneUnlockCosts(sceneId);
     const bool isAffordable = gameManager->hasEnoughCashMoneyInLocationToRemove(cost, continent->location);
     dialog->show();
@@ -179,7 +183,7 @@ void MapController::showCandiesOf(const std::string& sceneId) {
 
 void MapController::OnUnlockButtonClicked() {
     if (DoubleClickSuppressor::suppress()) return;
-    unlock(sceneInDialog);
+    unlock(unlockButtonText);
     closeDialog();
 }
 
@@ -208,10 +212,11 @@ void MapController::OnExitButtonClicked() {
     if (DoubleClickSuppressor::suppress()) return;
     closeDialog();
     OnOkButtonClicked();
+    canvasGUI->child("PrestigePanel")->hide();
 }
 
 void MapController::closeDialog() {
-    sceneInDialog.clear();
+    unlockButtonText.clear();
     dialog->hide();
 }
 
@@ -236,6 +241,11 @@ void MapController::onConstellationButtonClicked() {
 void MapController::OnBoostButtonClicked() {
     if (DoubleClickSuppressor::suppress()) return;
     startRoutine(SceneChangeManager::LoadSceneAndStartDialog<Handle<GameManager>>("BoostSceneContinent", gameManager));
+}
+
+void MapController::onPrestigeButtonClicked() {
+    if (DoubleClickSuppressor::suppress()) return;
+    startRoutine(SceneChangeManager::LoadSceneAndStartDialog<std::string>("PrestigeScene", "A1"));
 }
 
 void MapController::onCashGOButtonClicked() {

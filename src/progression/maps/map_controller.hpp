@@ -18,12 +18,14 @@ public:
 
     void OnButtonClicked(const std::string& sceneId);
     void OnUnlockButtonClicked();
-    /// Closes the unlock dialog.
+    /// Closes whichever dialog is open.
     void OnExitButtonClicked() override;
     void OnOkButtonClicked();
     void onCityButtonClicked();
     void onConstellationButtonClicked();
     void OnBoostButtonClicked();
+    /// Straight to the first scene's prestige, past the overview.
+    void onPrestigeButtonClicked();
     void onCashGOButtonClicked();
     void loadWorldMap();
     /// Travels to a production scene or a city behind the loading panel.
@@ -46,6 +48,7 @@ private:
     Routine travel(std::string sceneName);
 
     bool isUnlocked(std::string_view sceneId) const;
+    Handle<Object> getLocationTransform(Location location) const;
     Handle<Object> getButtonTransform(const std::string& sceneId) const;
 
     const Continent* continent = nullptr;
@@ -53,8 +56,8 @@ private:
     Handle<Object> dialog;
     Handle<Object> cashGO;
     std::string nextLocationToUnlock;
-    /// Empty while the dialog is closed.
-    std::string sceneInDialog;
+    /// The scene that the unlock dialog sells; empty while it is closed.
+    std::string unlockButtonText;
 };
 
 } // namespace quorrin

@@ -160,8 +160,8 @@ Layout hint(MapTutorial::Step step, std::string targetPath, Pointing direction =
     const std::string name = MapTutorial::panelNames[step];
     const Layout speech = box("", theme::bubble,
                               {label("HintText", Text{"MapHint" + name}, theme::body.sized(34).left().wrapped())
-                                   .fill()
-                                   .margin({170, 12, 20, 12}),
+                                   .width(580)
+                                   .anchor(Anchor::Right, -20, 0),
                                image("figures/zezo/happy").height(190).anchor(Anchor::BottomLeft, 6, 0)})
                               .size(790, 140)
                               .at(420, 1640)

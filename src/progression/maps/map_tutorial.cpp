@@ -5,6 +5,7 @@
 #include "core/state/scene_info.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/widgets/label.hpp"
+#include "platform/widgets/scroll_view.hpp"
 #include "progression/maps/continents.hpp"
 #include "progression/maps/map_tutorial_state.hpp"
 
@@ -94,6 +95,11 @@ void MapTutorial::fallBackTo(Step step) {
 
 void MapTutorial::deactivateTutorialPanel(int step) {
     if (step >= 0 && step < std::ssize(tutorialPanels)) tutorialPanels[step]->hide();
+}
+
+void MapTutorial::scrollToFirstLocation() {
+    const Handle<Object> first = child("Map/A1");
+    first->getInParent<ScrollView>()->scrollTo(*first);
 }
 
 void MapTutorialController::onStart() {

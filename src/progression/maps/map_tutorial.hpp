@@ -18,6 +18,8 @@ public:
     bool checkIfPlayerFulfilledExcercise(int step);
     /// Does nothing for a step without a panel.
     void deactivateTutorialPanel(int step);
+    /// Brings the first scene into view on a map that is zoomed in.
+    void scrollToFirstLocation();
 
 protected:
     void onCreate() override;

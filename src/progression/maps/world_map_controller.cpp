@@ -56,11 +56,15 @@ void WorldMapController::openMapOf(Location location) {
 }
 
 void WorldMapController::openUnlockDialogPanel() {
+    initializeDialog();
+    dialogPanel->show();
+}
+
+void WorldMapController::initializeDialog() {
     const bool isAffordable = scripts<GameManager>()->hasEnoughCashMoneyToRemove(price());
     dialogPanel->child<Label>("money_needed")->setText(price().ToString());
     dialogPanel->child<Button>("UnlockButton")->setInteractable(isAffordable);
     dialogPanel->child<Label>("UnlockButton/Text")->setKey(isAffordable ? "Unlock" : "NotEnoughCash");
-    dialogPanel->show();
 }
 
 void WorldMapController::closeDialogPanel() {
@@ -79,6 +83,10 @@ void WorldMapController::unlockIceContinent() {
     game.addSuperCandiesForIceContinent(startingSuperCandies);
     closeDialogPanel();
     sceneChanges.LoadScene(icecreamCityName);
+}
+
+void WorldMapController::loadSceneA2() {
+    scripts<SceneChangeManager>()->LoadScene("Scene_B2");
 }
 
 } // namespace quorrin

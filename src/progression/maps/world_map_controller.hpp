@@ -13,6 +13,8 @@ public:
     void loadIcecreamCity();
     void closeDialogPanel();
     void unlockIceContinent();
+    /// Travels to B2, despite its name, and whether or not it is paid for: no button may be bound to it.
+    void loadSceneA2();
 
 protected:
     void onStart() override;
@@ -20,6 +22,7 @@ protected:
 
 private:
     void openUnlockDialogPanel();
+    void initializeDialog();
     void openMapOf(Location location);
 
     Handle<Object> dialogPanel;

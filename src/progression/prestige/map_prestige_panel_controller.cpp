@@ -21,7 +21,7 @@ namespace {
 IdleNumber idleCashOf(const std::string& sceneId) {
     const auto hub = scripts<IdleManager>();
     if (hub && sceneId == GameManager::getActiveSceneId()) return hub->getIdleCashForScene();
-    return scripts<ProductionContinentManager>()->getIdleCashValueForScene(sceneId) / 5;
+    return closedShareOf(scripts<ProductionContinentManager>()->getIdleCashValueForScene(sceneId));
 }
 
 } // namespace

@@ -25,6 +25,9 @@ void PrestigePanelController::onCreate() {
 }
 
 void PrestigePanelController::startDialog(std::string id) {
+    // A city has no prestige of its own.
+    const Continent& here = continentAt(GameManager::getCurrentLocation());
+    if (id == here.cityName) id = here.places.front().sceneId;
     const auto record = gameManager->getSceneInfo(id, false);
     if (!record) return;
     sceneId = std::move(id);

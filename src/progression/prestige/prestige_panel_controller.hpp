@@ -8,7 +8,7 @@ namespace quorrin {
 /// The prestige dialog: a scene's factor now and after a prestige, and the button that pays for it.
 class PrestigePanelController : public PanelControllerBase, public IStartDialog<std::string> {
 public:
-    /// `id` is a scene id such as "A1".
+    /// `id` is a scene id such as "A1". The city stands for its continent's first scene.
     void startDialog(std::string id) override;
 
 protected:

@@ -40,8 +40,8 @@ bool isFirstOffer() {
     return Preferences::getInt("FirstBonus") == 0;
 }
 
-float secondsOfCash(const IdleManager& hub) {
-    if (isFirstOffer()) return firstOfferSeconds;
+/// The seconds that the cash bonus pays in the open scene.
+float handleCashBonusForSpecificScene(const IdleManager& hub) {
     const std::string& sceneId = GameManager::getActiveSceneId();
     const auto& floors = hub.productionIdlesProps;
     if (sceneId == "A1" && floors.size() >= 10 && floors[9].unlocked) return tenthFloorSeconds;
@@ -83,7 +83,8 @@ void ZezoBonus::activateRightBonusContent() {
     content->show();
     if (offer != ZezoOffer::Cash) return;
     const IdleManager& hub = *scripts<IdleManager>();
-    zezoBonusCash = hub.getIdleCashForScene() * secondsOfCash(hub);
+    zezoBonusCash =
+        hub.getIdleCashForScene() * (isFirstOffer() ? firstOfferSeconds : handleCashBonusForSpecificScene(hub));
     content->child<Label>("Amount")->setText(zezoBonusCash.ToString());
 }
 
@@ -101,9 +102,14 @@ void ZezoBonus::OnVideoWatched(bool success, const std::string& rewardNameOrErro
         OrvelLogger::Warning(rewardNameOrErrorDescription);
         return DeclineOffer();
     }
-    if (const std::optional<ZezoOffer> offer = zezoOfferNamed(shownBonus)) pay(*offer);
-    endOffer(true);
+    setBonusToRetrieve();
     countForDailyQuests();
+}
+
+void ZezoBonus::setBonusToRetrieve() {
+    if (const std::optional<ZezoOffer> offer = zezoOfferNamed(shownBonus)) pay(*offer);
+    handleFirstBonus(true);
+    zezoBonusController->resetTimer();
 }
 
 void ZezoBonus::pay(ZezoOffer offer) {
@@ -147,16 +153,16 @@ void ZezoBonus::congratulate(const std::string& type, const std::string& name) {
 }
 
 void ZezoBonus::DeclineOffer() {
-    endOffer(false);
+    handleFirstBonus(false);
+    zezoBonusController->resetTimer();
 }
 
-void ZezoBonus::endOffer(bool taken) {
+void ZezoBonus::handleFirstBonus(bool taken) {
     // The first offer is part of the tutorial, and would only skew the statistics.
     if (isFirstOffer())
         Preferences::setInt("FirstBonus", 1);
     else
         ZezoBonusController::recordOffer(shownBonus, Preferences::getFloat("zezoBonusReactionTime"), taken);
-    zezoBonusController->resetTimer();
 }
 
 void ZezoBonus::CloseScene() {

@@ -23,10 +23,11 @@ protected:
 
 private:
     void activateRightBonusContent();
+    void setBonusToRetrieve();
     void pay(ZezoOffer offer);
     void giveCard();
     void congratulate(const std::string& type, const std::string& name);
-    void endOffer(bool taken);
+    void handleFirstBonus(bool taken);
 
     Handle<ZezoBonusController> zezoBonusController;
     /// The offer on show. Zezo may have chosen his next one by the time the video ends.

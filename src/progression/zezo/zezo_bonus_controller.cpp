@@ -165,7 +165,7 @@ void ZezoBonusController::setNewZezoBonus() {
 /// A boost for the link that lags behind, else any gift; never the same offer twice running.
 int ZezoBonusController::getBonusFromLocalRule() const {
     IdleManager& hub = *scripts<IdleManager>();
-    const std::optional<ZezoOffer> boost = boostForWeakestLink({
+    const std::optional<ZezoOffer> boost = calculateProductionDifferences({
         .moneyAtStation = hub.harbourIdleProps.getCarEntranceMoney(),
         .shipCapacity = capacityOf(*hub.getShipIdle()),
         .moneyInBuckets = find<FloorControler>("Floors")->getMoneyOfAllBuckets(),

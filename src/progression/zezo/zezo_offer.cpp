@@ -52,7 +52,7 @@ const char* offerAmountText(ZezoOffer offer) {
     return lookOf(offer).amount;
 }
 
-std::optional<ZezoOffer> boostForWeakestLink(const ProductionFigures& scene) {
+std::optional<ZezoOffer> calculateProductionDifferences(const ProductionFigures& scene) {
     if (scene.moneyAtStation > backlogLoads * scene.shipCapacity) return ZezoOffer::ShipBoost;
     if (scene.moneyInBuckets > backlogLoads * scene.trainCapacity) return ZezoOffer::TrainBoost;
     const auto [slower, faster] = std::minmax(scene.shipIdleCash, scene.trainIdleCash);

@@ -30,6 +30,6 @@ struct ProductionFigures {
 };
 
 /// The boost for the link that holds the scene back, if one clearly does.
-std::optional<ZezoOffer> boostForWeakestLink(const ProductionFigures& scene);
+std::optional<ZezoOffer> calculateProductionDifferences(const ProductionFigures& scene);
 
 } // namespace quorrin

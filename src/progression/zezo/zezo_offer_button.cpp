@@ -42,21 +42,27 @@ Layout zezoOfferButton() {
 
 Layout cityZezoOffer(Location location) {
     const Motion floating = motion::both(motion::popIn(), motion::bob({0, 8}, 3));
-    const Layout zezo = image("Zezo", "figures/zezo/balloon_empty")
-                            .size(200, 330)
-                            .anchor(Anchor::Top)
-                            .onClick(&CityZezoBoost::OnZezoBonusClicked);
+    // The town is as colourful as the balloon, so he brings a patch of night sky to stand out against.
+    constexpr BoxStyle sky{rgb(0x3b2a86), rgb(0x3f8fe0), 110, 10, theme::gold.top};
+    const Layout zezo =
+        group("Zezo", {image("collectibles/ceremony/rays").size(560).moving(motion::spin(14)).ignoresInput(),
+                       box("", theme::pill.rounded(116)).size(232, 372), box("", sky).size(220, 360),
+                       image("figures/zezo/balloon_empty").height(320).offset(0, 8).moving(motion::sway(4, 2.4f)),
+                       alertBadge("Mark").size(76).anchor(Anchor::TopLeft, -6, 0)})
+            .size(232, 372)
+            .anchor(Anchor::Top)
+            .onClick(&CityZezoBoost::OnZezoBonusClicked);
     const Layout sign = box("ZezoSign", badge, {image(superCandyIcon(location)).size(92)})
                             .size(badgeSide)
-                            .at(100, 324)
+                            .at(116, 394)
                             .onClick(&CityZezoBoost::openInfoPanelZezo);
     const Layout info =
         box("ZezoInfoPanel", theme::bubble,
             {label("InfoText", Text{"ZezoCityHint"}, theme::body.sized(36).wrapped()).fill().margin(24, 16)})
             .size(480, 160)
-            .at(-230, 324);
+            .at(-210, 394);
     return group("CityZezoOffer", {zezo.moving(floating).hidden(), sign.moving(floating).hidden(), info.hidden()})
-        .size(200, 400);
+        .size(232, 460);
 }
 
 } // namespace quorrin

@@ -24,6 +24,16 @@ std::optional<T> numberIn(const Json& value) {
     return number;
 }
 
+/// Where each item's stretch of the draw ends. The last one reaches the highest draw, whatever the rounding lost.
+std::vector<double> getBorders(const std::vector<double>& scores) {
+    std::vector<double> borders;
+    double sum = 0;
+    for (const double score : scores)
+        borders.push_back(sum += roundHalfToEven(score * ZezoRanking::highestDraw));
+    borders.back() = std::max<double>(sum, ZezoRanking::highestDraw);
+    return borders;
+}
+
 } // namespace
 
 bool ZezoRanking::isComplete() const {
@@ -55,15 +65,14 @@ void ZezoRanking::parseResult(const std::string& answer, Ticks now) {
 }
 
 int ZezoRanking::itemForDraw(int draw) const {
+    const std::vector<double> borders = getBorders(scores);
     double lowerBound = 0;
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        double border = lowerBound + roundHalfToEven(scores[i] * highestDraw);
-        if (i + 1 == scores.size()) border = std::max<double>(border, highestDraw);
-        if (lowerBound < draw && draw < border) {
+    for (std::size_t i = 0; i < borders.size(); ++i) {
+        if (lowerBound < draw && draw < borders[i]) {
             OrvelLogger::Info(fmt::format("Found Key = {}, for rnadom number = {}", preferences[i], draw));
             return preferences[i];
         }
-        lowerBound = border;
+        lowerBound = borders[i];
     }
     // About one draw in a hundred lands exactly on a border. That is ordinary play, so it is no error.
     OrvelLogger::Warning(fmt::format("Didn't found any key for random number = {}", draw));
