@@ -1,10 +1,8 @@
 #include "core/state/game_manager.hpp"
 #include "customisation/cards/ressource_manager.hpp"
-#include "customisation/forge/forge_content.hpp"
-#include "customisation/forge/forge_panel_controller.hpp"
+#include "customisation/forge/forge_state.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
-#include "ui/kit.hpp"
 
 namespace quorrin {
 namespace {
@@ -28,15 +26,19 @@ protected:
     }
 
     void openForge() {
-        Scenes::catalogue()["ForgeBench"] = [] { return dialog("Bench", "", {forgeContent().hidden(false)}); };
-        Scenes::loadAdditive("ForgeBench");
-        waitForScene("ForgeBench");
+        tap("TailoringButton");
+        if (isShown("ExplainTailoring")) tap("ExplainTailoring/Button");
+        tap("OpenForgeButton");
     }
 
-    void choose(Ressource::Material material) {
-        object("ForgeContent")
-            .get<ForgePanelController>()
-            ->fillItemNeededPanel(material, owned(material), Ressource::of(material).rarity);
+    /// Taps a fabric on the shelf.
+    void choose(const std::string& cardName) {
+        int index = 0;
+        const auto cell = [&index] { return "Material" + std::to_string(index); };
+        while (text(cell() + "/ContentBox/ContentTitle") != cardName)
+            ++index;
+        reveal(cell());
+        tap(cell());
     }
 
     void killAndReturn() {
@@ -60,12 +62,12 @@ TEST_F(Forge, TenCommonCardsBecomeExactlyOneRareCardAcrossRestarts) {
     tap("ForgeButton");
     EXPECT_TRUE(isShown("InfoPanelRessources"));
     const int hemp = owned(Ressource::Material::Hemp), rares = owned(Rarity::Rare);
-    choose(Ressource::Material::Hemp);
+    choose("Hemp");
     EXPECT_EQ(text("neededAmountText"), std::to_string(hemp) + "/10");
     EXPECT_EQ(text("Stage1/TimePanel/TimeText"), "1 hour");
     tap("ForgeButton");
     EXPECT_THAT(text("WaitTimeText"), HasSubstr("0h:59m:59."));
-    choose(Ressource::Material::Silk);
+    choose("Cashmere");
 
     options.clock = addSeconds(options.clock, 3601);
     killAndReturn();
@@ -80,7 +82,7 @@ TEST_F(Forge, TenCommonCardsBecomeExactlyOneRareCardAcrossRestarts) {
 }
 
 TEST_F(Forge, OnlyWholeVideosAndEnoughDiamondsShortenTheWait) {
-    choose(Ressource::Material::Cashmere);
+    choose("Cashmere");
     tap("ForgeButton");
     tap("TimeReduceWithAdButton");
     tap("RewardedVideo/CloseButton");

@@ -19,6 +19,8 @@ const GalleryTour candy("candy", [](Gallery& game) {
     game.picture("candy_styled");
     game.tap("SaveButton");
     game.picture("candy_saved", .4);
+    game.wait(12);
+    game.picture("candy_in_production");
 
     startAt(game, Progress::MidGame, "A2");
     game.tap("CandyShopButton");

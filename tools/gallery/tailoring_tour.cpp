@@ -27,6 +27,9 @@ const GalleryTour tailoring("tailoring", [](Gallery& game) {
     game.tap("PrimaryColorScrollView/Color2/Button");
     game.tap("SecondaryColorButton");
     game.picture("changing_room_palette");
+    game.tap("SecondaryColorScrollView/Color1/Button");
+    game.tap("SelectColorButton");
+    game.picture("changing_room_dyed", .4);
     game.back();
     game.tap("Card04");
     game.tap("OpenForgeButton");
@@ -35,6 +38,8 @@ const GalleryTour tailoring("tailoring", [](Gallery& game) {
     game.picture("tailoring_forge");
     game.tap("ForgeButton");
     game.picture("tailoring_forge_working");
+    game.back();
+    game.picture("outfit_at_work");
 });
 
 } // namespace

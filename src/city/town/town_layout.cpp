@@ -8,6 +8,7 @@
 #include "city/state/city_controller.hpp"
 #include "city/town/observatory.hpp"
 #include "city/town/plot_layouts.hpp"
+#include "core/state/cash_icon.hpp"
 #include "core/step_order.hpp"
 #include "core/view/ui_zoom_image.hpp"
 #include "platform/animation/motions.hpp"
@@ -57,10 +58,9 @@ Layout sky(Location location) {
 }
 
 Layout observatory(Location location) {
-    const Layout unlock =
-        unlockButton("UnlockWithCashButton", location == Location::Location2 ? "icons/coinIce" : "icons/coin")
-            .width(310)
-            .onClick(&Observatory::OnUnlockObservatoryButtonClicked);
+    const Layout unlock = unlockButton("UnlockWithCashButton", cashIconOf(location))
+                              .width(310)
+                              .onClick(&Observatory::OnUnlockObservatoryButtonClicked);
     return group("Observatory", {image("ObservatoryBuilding", citySprite(location, "observatory")).grey(),
                                  namePlate("Observatory").hidden(),
                                  tapArea("clickArea").onClick(&Observatory::OpenSkillTreePanel).hidden(),

@@ -1,4 +1,5 @@
 #include "core/rewards/number_explanation.hpp"
+#include "core/state/cash_icon.hpp"
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/panels/panel_controller_base.hpp"
@@ -18,8 +19,7 @@ protected:
         if (location != Location::Location1 && location != Location::Location2)
             OrvelLogger::Error("Didn't find coin sprite for location = " + toString(location));
         for (const auto& coin : child("Steps")->getAllInChildren<Image>())
-            if (coin->name() == "Coin")
-                coin->setSprite(location == Location::Location1 ? "icons/coin" : "icons/coinIce");
+            if (coin->name() == "Coin") coin->setSprite(cashIconOf(location));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "core/state/cash_icon.hpp"
 #include "core/state/game_manager.hpp"
 #include "customisation/candy/candy_layouts.hpp"
 #include "customisation/candy/candy_picture.hpp"
@@ -115,7 +116,7 @@ Layouts priceLock(const CandyMenu::Item& item, const std::string& coin) {
 
 Layout toppingRow(const std::string& sceneId, int slot) {
     const CandyMenu::Row& menuRow = CandyMenu::rowsOf(sceneId)[slot - 1];
-    const std::string coin = locationOf(sceneId) == Location::Location2 ? "icons/coinIce" : "icons/coin";
+    const std::string coin = cashIconOf(locationOf(sceneId));
     Layouts tiles;
     for (const CandyMenu::Item& item : menuRow.items) {
         Layout element = group({toppingTile(item.name, item.topping).onClick<Panel>([item, slot](Panel& panel) {

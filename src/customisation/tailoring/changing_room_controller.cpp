@@ -1,6 +1,7 @@
 #include "customisation/tailoring/changing_room_controller.hpp"
 
 #include "core/scripts.hpp"
+#include "core/state/cash_icon.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "core/timing/double_click_suppressor.hpp"
@@ -111,8 +112,7 @@ void ChangingRoomController::initChangingRoomPanel(std::shared_ptr<Outfit> thisO
 void ChangingRoomController::initOutfitPanel() {
     model = child<WorkerSpriteResolvers>("FloorWorker/Rori");
     model->getAllSpriteResolversForVovuv(wearers(), true);
-    child<Image>("CashImage01")
-        ->setSprite(GameManager::getCurrentLocation() == Location::Location1 ? "icons/coin" : "icons/coinIce");
+    child<Image>("CashImage01")->setSprite(cashIconOf(GameManager::getCurrentLocation()));
     displayOutfitInOutfitPanel();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
+#include "core/state/cash_icon.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "platform/storage/preferences.hpp"
@@ -202,7 +203,7 @@ int IdleManager::getIndexForContinent() const {
 }
 
 std::string IdleManager::getCoinSpriteForContinent() const {
-    return GameManager::getCurrentLocation() == Location::Location2 ? "icons/coinIce" : "icons/coin";
+    return cashIconOf(GameManager::getCurrentLocation());
 }
 
 void IdleManager::addWorkingVovuv(VovuvController* newVovuv) {

@@ -1,6 +1,7 @@
 #include "quests/story/story_texts.hpp"
 
 #include "city/buildings/building_tables.hpp"
+#include "core/state/cash_icon.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "platform/text/numbers.hpp"
@@ -149,7 +150,7 @@ std::string getPictureForTask(const QuestTask& task) {
 
 std::string getChestSpriteForQuest(DifficultyLevel difficulty) {
     if (difficulty != DifficultyLevel::CASH) return QuestRewards::chestSprite(QuestRewards::chestKindOf(difficulty));
-    return GameManager::getCurrentLocation() == Location::Location2 ? "icons/coinIce" : "icons/coin";
+    return cashIconOf(GameManager::getCurrentLocation());
 }
 
 } // namespace quorrin::StoryTexts
