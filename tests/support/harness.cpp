@@ -256,9 +256,10 @@ void Harness::drag(Vec2 from, Vec2 to) {
 
 void Harness::reveal(std::string_view path) {
     constexpr float shortestDrag = 30;
+    constexpr int mostDrags = 10; // Enough to outlast a glide that pulls the other way.
     const Handle<Object> target = &object(path);
     if (!target->isActiveInHierarchy()) throw PlayError(target->path() + " is hidden");
-    for (int attempt = 0; attempt < 3 && target && !obstacleTo(*target, DisplayList()).empty(); ++attempt) {
+    for (int attempt = 0; attempt < mostDrags && target && !obstacleTo(*target, DisplayList()).empty(); ++attempt) {
         for (Handle<Object> above = target->parent(); above && target; above = above ? above->parent() : nullptr) {
             const auto view = above->get<ScrollView>();
             if (!view) continue;

@@ -1,5 +1,6 @@
 // The shipped program in a real window on a virtual X server, worked by xdotool. The same game is rehearsed in the
 // harness to learn where things lie on the canvas.
+#include "core/tutorial/tutorial_controller.hpp"
 #include "platform/scene/input.hpp"
 #include "platform/storage/files.hpp"
 #include "platform/text/strings.hpp"
@@ -138,14 +139,21 @@ TEST_F(RealWindow, ANewPlayerClicksThroughTheFirstLessonsResizesClosesAndComesBa
     while (Scenes::isLoaded("StoryDialog"))
         tap("ContinueButton");
     NewPlayer rehearsal(*this);
-    Vec2 nextPage;
-    std::vector<Vec2> lessons;
+    struct Lesson {
+        Vec2 nextPage, target;
+    } lessons[2];
     rehearsal.onSight = [&](const std::string& sight) {
-        if (sight == "guide") nextPage = placeOf(isShown("NextTextButton") ? "NextTextButton" : "NextStepButton");
-        if (sight == "hand") lessons.push_back(rehearsal.pointedAt()->screenRect().centre());
+        Lesson& lesson = lessons[TutorialController::getTutorialStageForProdScene() > 0];
+        if (sight == "guide")
+            lesson.nextPage = placeOf(isShown("NextTextButton") ? "NextTextButton" : "NextStepButton");
+        if (sight == "hand") lesson.target = rehearsal.pointedAt()->screenRect().centre();
     };
     rehearsal.playToStage(2);
-    const Vec2 plot = lessons.front(), cook = lessons.back();
+    const auto follow = [&](const Lesson& lesson) {
+        for (const Lesson& any : lessons) // After a restart Zezo may repeat himself.
+            click(any.nextPage);
+        click(lesson.target);
+    };
 
     startServer();
     open();
@@ -156,11 +164,7 @@ TEST_F(RealWindow, ANewPlayerClicksThroughTheFirstLessonsResizesClosesAndComesBa
         "the story", [&] { return saved("Scene_A1_save.json").isObject(); }, [&] { click(nextSentence); });
     resize({1100, 700});
     keepTrying(
-        "the first house", [&] { return isBuilt(0); },
-        [&] {
-            click(nextPage);
-            click(plot);
-        });
+        "the first house", [&] { return isBuilt(0); }, [&] { follow(lessons[0]); });
     close(SIGTERM);
 
     // The tutorial's stage is saved when the game closes, so the cook's lesson is played in sittings.
@@ -168,10 +172,8 @@ TEST_F(RealWindow, ANewPlayerClicksThroughTheFirstLessonsResizesClosesAndComesBa
         "the cook's lesson", [&] { return saved("Game_save.json")["productionTutorialStage"].asInt64() >= 2; },
         [&] {
             open();
-            for (int round = 0; round < 30; ++round) {
-                click(nextPage);
-                click(cook);
-            }
+            for (int round = 0; round < 24; ++round)
+                follow(lessons[1]);
             close(SIGINT);
         });
     EXPECT_EQ(saved("Game_save.json")["savedCashMoney"]["value"].asDouble(), 240);
