@@ -43,7 +43,10 @@ void IdleNumber::describe(Fields& f) {
     std::string text = ToString();
     f("stringRepresentation", text);
     f("value", value);
-    if (f.reading()) stringRepresentation = f.has("stringRepresentation") ? text : ToStringIntern(value);
+    if (!f.reading()) return;
+    stringRepresentation = f.has("stringRepresentation") ? text : ToStringIntern(value);
+    // No balance, price or rate is below zero, and one that was would drag the player's money down with it.
+    if (value < 0) *this = 0;
 }
 
 } // namespace quorrin

@@ -46,6 +46,10 @@ double totalBoostFactor() {
     return scripts<IdleManager>()->getTotalBoostsFactor(true);
 }
 
+double permanentFactor() {
+    return ShopItemsManager::getAllTimeIdleCashBoost() ? allTimeIdleCashFactor : 1;
+}
+
 double videoFactor() {
     return 2 * SkillTreeManager::Instance().getSkillFactor(SkillItemType::WelcomeBackBonus);
 }
@@ -73,6 +77,18 @@ IdleNumber offlineRateOfOpenScene() {
     return 0;
 }
 
+// A machine that wakes and goes back to sleep with nobody there must not lose the rest of the night. The dialog and
+// its offer stay as they are.
+void payForPauseUnderDialog(bool paused) {
+    if (paused) return OfflineManager::setOldDateTime(Time::clock());
+    const int away = roundHalfToEven(secondsAway());
+    if (away <= unpaidSeconds) return;
+    scripts<ProductionContinentManager>()->reloadAllScenesForContinent();
+    const double baseAmount = offlineRateOfOpenScene() * away;
+    scripts<GameManager>()->setCurrentlyEarnedCash(baseAmount);
+    payAndSave(baseAmount * permanentFactor() * totalBoostFactor());
+}
+
 } // namespace
 
 void OfflineManager::onStart() {
@@ -92,6 +108,7 @@ void OfflineManager::onPause(bool paused) {
     // as closed, and is paid for the pause at its next visit.
     if (handleOfflineTimeNotPossible || SaveLoadManager::isSavingStopped() || Scenes::isChangingBaseScene()) {
         OrvelLogger::Info("_handleOfflineTimeNotPossible - bye!");
+        if (!waitForSceneLoaded && !SaveLoadManager::isSavingStopped()) payForPauseUnderDialog(paused);
     } else if (paused) {
         stampAndSave();
         OrvelLogger::Info("All Jsons have been saved from OfflineManager!");
@@ -127,7 +144,7 @@ void OfflineManager::HandleOfflineTime() {
     scripts<GameManager>()->setCurrentlyEarnedCash(baseAmount);
 
     if (away > unpaidSeconds) {
-        const double earnings = baseAmount * (ShopItemsManager::getAllTimeIdleCashBoost() ? allTimeIdleCashFactor : 1);
+        const double earnings = baseAmount * permanentFactor();
         if (baseAmount > 0 && away > Preferences::getInt("WelcomeBackMinTimeToShowDialog", defaultSecondsForDialog)) {
             setCalculatedOfflineEarnings(earnings);
             openWelcomeBackDialog(baseAmount);

@@ -42,7 +42,18 @@ Routine finishUnloading(SceneOperation unload, FollowUp followUp = {}) {
     if (followUp) followUp();
 }
 
+/// While it lives, the base scene takes no taps.
+struct BaseSceneShield {
+    BaseSceneShield() { root->takesInput = false; }
+    ~BaseSceneShield() {
+        if (root) root->takesInput = true;
+    }
+    const Handle<Object> root = &Scenes::loaded().front()->root();
+};
+
 Routine unloadAllPanels(FollowUp followUp) {
+    // A tap on the bare scene could open a panel over the one that is to follow.
+    const BaseSceneShield shield;
     std::vector<SceneOperation> unloads;
     for (Scene* panel : openPanels())
         unloads.push_back(Scenes::unload(*panel));

@@ -43,11 +43,15 @@ void showUnknownCard(Object& frame, Rarity rarity) {
 
 } // namespace
 
-void ForgePanelController::onStart() {
+// A quick second tap may reach the info button before the start step.
+void ForgePanelController::onCreate() {
     Object& panel = object().scene().root();
     forgeInfo = panel.instantiate(forgeInfoSheet());
     forgeTutorial = panel.instantiate(forgeTutorialSheet());
     forgeTutorial->setActive(!Preferences::hasKey("ForgeTutorial"));
+}
+
+void ForgePanelController::onStart() {
     onFrame();
 }
 

@@ -33,6 +33,7 @@ public:
     static float getForgeTime();
 
 protected:
+    void onCreate() override;
     void onStart() override;
     void onFrame() override;
 

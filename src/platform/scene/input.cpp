@@ -10,6 +10,11 @@ namespace {
 
 constexpr float dragThreshold = 20;
 
+/// A panel that is on its way is as good as open: closing its opener now would leave it without its argument.
+bool isSceneOnItsWay() {
+    return std::ranges::any_of(Scenes::catalogue(), [](const auto& entry) { return Scenes::isLoading(entry.first); });
+}
+
 } // namespace
 
 const std::vector<Touch>& Input::touches() {
@@ -30,7 +35,7 @@ InputField* Input::focusedField() {
 }
 
 Object* Input::targetAt(Vec2 point) {
-    if (Scenes::isChangingBaseScene()) return nullptr;
+    if (isSceneOnItsWay()) return nullptr;
     Object* target = DisplayList().hit(point);
     return target && !target->scene().isUnloading() ? target : nullptr;
 }
@@ -121,7 +126,7 @@ void Input::type(std::string_view characters) {
 void Input::back() {
     const bool overlayIsUp = std::ranges::any_of(Scenes::overlay().children(), &Object::isActive);
     const Scene* scene = overlayIsUp ? &Scenes::overlay().scene() : Scenes::topmost().get();
-    if (scene && !scene->isUnloading() && !Scenes::isChangingBaseScene()) runState<Scheduler>().offerBackKey(*scene);
+    if (scene && !scene->isUnloading() && !isSceneOnItsWay()) runState<Scheduler>().offerBackKey(*scene);
 }
 
 void Input::endFrame() {

@@ -218,7 +218,9 @@ void Fields::visit(int& value) {
     std::int64_t wide = value;
     visit(wide);
     require(wide >= INT_MIN && wide <= INT_MAX);
-    if (isReading) value = static_cast<int>(wide);
+    // No sound file comes near this, and the game goes on to add to its counts and to sum them.
+    constexpr std::int64_t largest = INT_MAX / 4;
+    if (isReading) value = static_cast<int>(std::clamp(wide, -largest, largest));
 }
 
 void Fields::visit(double& value) {

@@ -108,6 +108,7 @@ void CarIdleProps::describe(Fields& f) {
     f("totalMoneyInLift", totalMoneyInLift);
     f("IdleManagerList", IdleManagerList);
     f("managerBuyPrice", managerBuyPrice);
+    if (f.reading() && managerIndex >= std::ssize(IdleManagerList)) managerIndex = noManager;
 }
 
 void CarIdleProps::setFromDefault() {
@@ -124,6 +125,7 @@ void BaseIdleProps::describe(Fields& f) {
     f("_trainstationEntranceMoney", _trainstationEntranceMoney);
     f("IdleManagerList", IdleManagerList);
     f("managerBuyPrice", managerBuyPrice);
+    if (f.reading() && managerIndex >= std::ssize(IdleManagerList)) managerIndex = noManager;
 }
 
 void BaseIdleProps::setFromDefault() {

@@ -49,7 +49,8 @@ IdleNumber productionRate(std::vector<ProductionType>& parts, double happinessFa
         total = part.idleTypeName == "Train" ? quotient(capacity, 2 * (quotient(count + 1, move) + loading))
                                              : quotient(capacity * count, 2 * (2.5 * move + loading));
     }
-    return total;
+    // The numbers of a damaged file can overflow, and the result is paid into the player's cash.
+    return std::isfinite(total) && total > 0 ? total : IdleNumber();
 }
 
 } // namespace quorrin
