@@ -92,6 +92,17 @@ TEST_F(BoostPlay, TwentyDiamondsBuyABoostThatSkillsLengthen) {
     EXPECT_GT(secondsLeft(), 2200);
 }
 
+TEST_F(BoostPlay, SkillsRaiseTheLimitOfATopUp) {
+    startAt(*this, Progress::MidGame);
+    SkillTreeManager::Instance().registerLanes();
+    for (const char* name : {"VideoLimit1", "VideoLimit2"})
+        SkillTreeManager::Instance().incrementLevel(name, false);
+    tap("BoostButton/Button");
+    for (int purchase = 0; purchase < 4; ++purchase)
+        buyAndDismiss("DiamondsButton");
+    EXPECT_NEAR(secondsLeft(), 7200 * 1.15 * 1.1, 3);
+}
+
 TEST_F(BoostPlay, BoostsStackAndRunOutWhileTheGameIsClosed) {
     startAt(*this, Progress::MidGame);
     BoostManager::getInstance().addBoostToList({"Long", 1, 5, 3600});

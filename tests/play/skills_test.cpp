@@ -1,7 +1,14 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "platform/storage/preferences.hpp"
+#include "platform/widgets/label.hpp"
+#include "production/barriers/blockade_controller.hpp"
+#include "production/floors/floor_idle.hpp"
+#include "production/harbour/ship_idle.hpp"
 #include "production/hub/idle_manager.hpp"
+#include "production/train/car_idle.hpp"
+#include "progression/prestige/prestige.hpp"
 #include "progression/skills/skill_lanes.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "support/game_test.hpp"
@@ -86,6 +93,76 @@ TEST_F(SkillPlay, ASkillIsBoughtLevelledFeltKeptAndReset) {
     EXPECT_EQ(text("SkillPointChoco/SkillPointChocoText"), "11");
     EXPECT_EQ(GameManager::getDiamonds(), 4700);
     EXPECT_NEAR(skilled / scripts<IdleManager>()->CalculateIdleCash(), 1.44, 1e-5);
+}
+
+TEST_F(SkillPlay, TheCityFeelsASkillWithoutBeingLeft) {
+    startPastTheTutorial("Choclate_City");
+    const double plain = scripts<SCMElementManager>()->getIdleSuperCandyProduction();
+    raise("AllScenes", 1);
+    EXPECT_NEAR(scripts<SCMElementManager>()->getIdleSuperCandyProduction() / plain, 1.2, 1e-5);
+}
+
+TEST_F(SkillPlay, TheWelcomeBackVideoPaysMoreInProductionAndCity) {
+    for (const auto& [sceneId, plainFactor] : {std::pair{"A1", 2}, {"Choclate_City", 3}}) {
+        startPastTheTutorial(sceneId);
+        model().Reset(true);
+        raise("WelcomeBack", 1);
+        restart(*this, 3600);
+        wait(2);
+        const auto offer = [](const char* key) { return std::stod(Preferences::getString(key)); };
+        // Both offers are written with a unit, which may differ by a step of a thousand.
+        const double ratio = offer("WelcomeBack:EarningsX2") / offer("WelcomeBack:Earnings");
+        EXPECT_NEAR(ratio < 1 ? ratio * 1000 : ratio, plainFactor * 1.4, .2) << sceneId;
+    }
+}
+
+TEST_F(SkillPlay, EveryProductionSkillIsFeltAtOnce) {
+    startPastTheTutorial("A1");
+    IdleManager& hub = *scripts<IdleManager>();
+    IdleBase &house = *hub.getFloorIdle(0), &train = *hub.getTrainIdle(), &harbour = *hub.getShipIdle();
+    const auto expectFelt = [](const char* skill, double factor, const std::function<double()>& read) {
+        const double before = read();
+        raise(skill, 1);
+        EXPECT_NEAR(read() / before, factor, 1e-3) << skill;
+    };
+    const auto managed = [](IdleBase& element, ManagerEffect effect, IdleTypeIds stat) {
+        EXPECT_EQ(std::ranges::count(element.getAllowedEffectTypes(), effect), 1) << "such a manager can be hired";
+        ManagerObject& manager = *element.getIdleManagerIdle().getManager();
+        manager.effectType = effect;
+        manager.effectValue = 2;
+        manager.activateManager();
+        return [&element, stat] { return double(element.getIdleValue(stat, element.getIdleLevel())); };
+    };
+
+    for (const auto& [skill, factor] :
+         {std::pair{"SceneA1", 1.4}, {"SceneB1", 1}, {"AllScenes", 1.2}, {"VideoFactor1", 1.2}, {"VideoFactor2", 1.4}})
+        expectFelt(skill, factor, [&] { return hub.CalculateIdleCash(); });
+    expectFelt("ManagerCost", 1 / 1.15, [&] { return train.getIdleManagerIdle().getManagerBuyPrice(); });
+    for (const auto& [skill, factor] : {std::pair{"PrestigeCost1", 1.195}, {"PrestigeCost2", 1.1}})
+        expectFelt(skill, 1 / factor, [] { return Prestige::getPrice("A1", 0); });
+
+    using enum ManagerEffect;
+    using enum IdleTypeIds;
+    expectFelt("FloorEarnSpeed", 1.15, managed(house, EarnSpeedIncrease, EARN_TIME));
+    expectFelt("FloorMoveSpeed", 1.15, managed(house, MoveSpeedIncrease, MOVE_TIME));
+    expectFelt("TrainCapacity", 1.15, managed(train, CapacityIncrease, CAPACITY));
+    expectFelt("TrainLoadSpeed", 1.15, managed(train, LoadSpeedIncrease, LOAD_SPEED));
+    expectFelt("TrainMoveSpeed", 1.15, managed(train, MoveSpeedIncrease, MOVE_TIME));
+    expectFelt("HarbourLoadSpeed", 1.15, managed(harbour, LoadSpeedIncrease, LOAD_SPEED));
+    expectFelt("HarbourMoveSpeed", 1.185, managed(harbour, MoveSpeedIncrease, MOVE_TIME));
+    ManagerObject& captain = *harbour.getIdleManagerIdle().getManager();
+    expectFelt("HarbourCooldown", 1 / 1.15, [&] { return captain.getRemainingCoolingDownTime(); });
+    expectFelt("HarbourEffectTime", 1.2, [&] { return captain.getEffectTime(); });
+    expectFelt("TrainEffectTime", 1.15, [&] { return train.getIdleManagerIdle().getManager()->getEffectTime(); });
+
+    const auto barriers = Scenes::findComponent<BlockadeController>();
+    for (const auto& [skill, factor] : {std::pair{"BarrierTime1", 1.2}, {"BarrierTime2", 1.15}})
+        expectFelt(skill, 1 / factor, [&] { return barriers->getSecondsNeededForUnblocking(); });
+    const double price = barriers->getCashMoneyNeededForUnblocking();
+    raise("BarrierCost1", 1);
+    raise("BarrierCost2", 1);
+    EXPECT_EQ(barriers->find("Blockades")->child<Label>("LoadingBarBackground/Text")->text(),
+              IdleNumber(price / 1.2f / 1.15f).ToString());
 }
 
 TEST_F(SkillPlay, WhatCannotBeBoughtSaysWhy) {

@@ -86,6 +86,9 @@ void BlockadeController::onStart() {
     hideBlockadesBelow(barrierCount + 1);
     blockadePanel->hide();
     if (!Preferences::hasKey("BlockedFloor")) Preferences::setInt("BlockedFloor", 1);
+    SkillTreeManager::Instance().ValueChanged.add(this, [this] {
+        if (currentBarrier() <= barrierCount) showTerms();
+    });
 }
 
 void BlockadeController::onFrame() {

@@ -13,6 +13,7 @@
 #include "platform/text/strings.hpp"
 #include "platform/widgets/label.hpp"
 #include "production_management/machine/machine_layout.hpp"
+#include "progression/skills/skill_tree_manager.hpp"
 
 #include <algorithm>
 
@@ -61,6 +62,10 @@ void SCMElementManager::onCreate() {
 }
 
 void SCMElementManager::onStart() {
+    // The observatory stands in the city, so skills change while the machine runs.
+    SkillTreeManager::Instance().ValueChanged.add(this, [this] {
+        if (isCity && idleSuperCandyValue.value_or(0) > 0) calcAndSetSCMProduction();
+    });
     if (!isCity || TutorialController::getTutorialStageForCity() < 0) {
         idleSuperCandyValue = 0;
         return;

@@ -40,7 +40,7 @@ double skillProduct(SkillItemType first, SkillItemType second) {
     return SkillTreeManager::Instance().getSkillFactor(first) * SkillTreeManager::Instance().getSkillFactor(second);
 }
 
-double topUpTarget() {
+double getMaxVideoBoostTime() {
     return offers[lastStage].seconds * SkillTreeManager::Instance().getVideoBoostLengthFactor() *
            skillProduct(SkillItemType::MaxVideoBonusDuration__10__41_50,
                         SkillItemType::MaxVideoBonusDuration__15__53_5);
@@ -69,7 +69,8 @@ float BoostPanelController::secondsOfNextGrant() const {
     const int stage = boostStage();
     if (!isStage(stage)) return 0;
     if (stage == lastStage)
-        return static_cast<float>(std::max(0.0, topUpTarget() - idleManager->getRemainingBoostTimeInSeconds()));
+        return static_cast<float>(
+            std::max(0.0, getMaxVideoBoostTime() - idleManager->getRemainingBoostTimeInSeconds()));
     return static_cast<float>(offers[stage].seconds * SkillTreeManager::Instance().getVideoBoostLengthFactor());
 }
 
@@ -86,7 +87,7 @@ void BoostPanelController::refresh() {
     if (remaining <= 0) setBoostStage(0);
     const int stage = boostStage();
     playButton->setInteractable(showOffer(isStage(stage) ? offers[stage].textKey : "Watch", remaining >= fullSeconds));
-    showTimeLeft(remaining, static_cast<float>(topUpTarget()));
+    showTimeLeft(remaining, static_cast<float>(getMaxVideoBoostTime()));
     showTileTexts();
 }
 

@@ -57,13 +57,16 @@ struct SkillTreeInstance {
 SkillTreeManager& SkillTreeManager::Instance() {
     Handle<SkillTreeManager>& manager = runState<SkillTreeInstance>().manager;
     if (!manager) {
+        OrvelLogger::Warning(">>>>> Instantiating SkillTreeManager >>>>>>>>>>>>>>>>>>>>>>>>>");
         OrvelLogger::Info("SkillTreeManager: creating instance");
         manager = Scenes::persistent().instantiate(group("SkillTreeManager"))->add<SkillTreeManager>();
+        OrvelLogger::Warning("Created SkillTreeManager instance...");
     }
     return *manager;
 }
 
 void SkillTreeManager::onCreate() {
+    OrvelLogger::RedInfo("Skilltree Loaded");
     calcFactorInfos();
     LoadSkilltree();
     setLastSceneId(Scenes::baseName());
@@ -206,8 +209,13 @@ void SkillTreeManager::incrementLevel(const std::string& name, bool decrement) {
 
 void SkillTreeManager::LoadSkilltree() {
     if (!scripts<SaveLoadManager>()) return;
+    OrvelLogger::Warning("Loading Skilltree dictionary");
     isLoaded = true;
-    if (const auto data = SaveLoadManager::LoadFromJSon<SkilltreeSaveData>(FileType::Skilltree)) takeSaveData(*data);
+    const bool hasFile = SaveLoadManager::JsonFileExists(FileType::Skilltree);
+    if (const auto data = SaveLoadManager::LoadFromJSon<SkilltreeSaveData>(FileType::Skilltree))
+        takeSaveData(*data);
+    else if (hasFile)
+        OrvelLogger::Warning("Coould not load Skilltree!");
     calcFactorInfos();
 }
 
@@ -218,7 +226,7 @@ void SkillTreeManager::takeSaveData(const SkilltreeSaveData& data) {
     iceLocked = data.iceIsLocked;
 
     // A skill whose entry is missing comes back at level 0 when the lanes are next registered.
-    skills.clear();
+    ClearSkillsDict();
     const int count = std::min(
         {data.numSkills, static_cast<int>(data.skillNames.size()), static_cast<int>(data.skilltreeInfos.size())});
     for (int i = 0; i < count; ++i)
@@ -226,7 +234,9 @@ void SkillTreeManager::takeSaveData(const SkilltreeSaveData& data) {
 }
 
 void SkillTreeManager::SaveSkilltree() {
-    if (isLoaded && scripts<SaveLoadManager>()) SaveLoadManager::SaveToJSon(FileType::Skilltree, makeSaveData());
+    if (!isLoaded || !scripts<SaveLoadManager>()) return;
+    OrvelLogger::Warning("Saving Skilltree list");
+    SaveLoadManager::SaveToJSon(FileType::Skilltree, makeSaveData());
 }
 
 SkilltreeSaveData SkillTreeManager::makeSaveData() const {
@@ -245,7 +255,7 @@ SkilltreeSaveData SkillTreeManager::makeSaveData() const {
 }
 
 void SkillTreeManager::Reset(bool saveITso) {
-    skills.clear();
+    ClearSkillsDict();
     skillpoints.clear();
     chocLocked = iceLocked = true;
     if (!saveITso) return;

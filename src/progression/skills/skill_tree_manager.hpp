@@ -22,7 +22,7 @@ public:
     IdleNumber getSkillFactor(SkillItemType type) const;
     /// How much longer a scene's video boost lasts: both longer-video skills together.
     double getVideoBoostLengthFactor() const;
-    /// Told after every recalculation of the factors.
+    /// Told after every recalculation of the factors. Whoever keeps a value worked out from one must listen.
     Signal<> ValueChanged;
 
     // Points and prices.
@@ -53,6 +53,7 @@ public:
     /// Does not recalculate. A known name keeps its record unless `replace` is set.
     void CheckInfoAndSetListsAndSavedLevelAndAddToSkillDict(const std::string& name, const SkilltreeInfo& info,
                                                             bool replace);
+    void ClearSkillsDict() { skills.clear(); }
     /// Learns every node of both lanes, keeping the levels of those already known, and recalculates.
     void registerLanes();
     void incrementLevel(const std::string& name, bool decrement);

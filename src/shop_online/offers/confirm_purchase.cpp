@@ -49,7 +49,7 @@ public:
         child<Image>("Panel/ContentBox2/ImagePurchasedItem")->setSprite(getItemSpriteFromEnum(offer));
         child<Label>("Panel/TextItem")->setKey(nameKeyOf(diamondOffer(offer)));
         child<Label>("Panel/Button/CostText")->setText(std::to_string(item->itemCost));
-        child<Button>("Panel/Button")->onClick.add(this, [offer, shop = find("ShopCanvas")] { buy(offer, *shop); });
+        addFunctionToConfirmButton(offer);
         showContent(*item);
     }
 
@@ -64,6 +64,11 @@ protected:
         if (!amount) return;
         child<Label>("Amount/AmountText")->setText(amount->get<Label>()->text());
         child<Image>("Amount/Icon")->setSprite(amount->parent()->child<Image>("Icon")->sprite());
+    }
+
+private:
+    void addFunctionToConfirmButton(ShopDiamondPurchases offer) {
+        child<Button>("Panel/Button")->onClick.add(this, [offer, shop = find("ShopCanvas")] { buy(offer, *shop); });
     }
 };
 

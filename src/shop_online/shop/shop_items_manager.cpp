@@ -38,9 +38,16 @@ void ShopItemsManager::onCreate() {
 
 void ShopItemsManager::loadFromJSON() {
     const auto saved = SaveLoadManager::LoadFromJSon<ShopItemsData>(FileType::ShopItems);
-    items() = saved.value_or(ShopItemsData{});
     runState<ShopItemsFile>().wasRead = true;
-    if (!saved) SaveShopItemsToJSON();
+    if (saved)
+        items() = *saved;
+    else
+        createNewShopItemsData();
+}
+
+void ShopItemsManager::createNewShopItemsData() {
+    items() = {};
+    SaveShopItemsToJSON();
 }
 
 void ShopItemsManager::SaveShopItemsToJSON() {

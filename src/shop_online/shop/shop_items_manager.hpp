@@ -67,6 +67,7 @@ protected:
     void onCreate() override;
 
 private:
+    static void createNewShopItemsData();
     static ShopItemsData& items() { return runState<ShopItemsData>(); }
 };
 

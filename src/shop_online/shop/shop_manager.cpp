@@ -49,6 +49,25 @@ Label& priceLabel(const ProductButton& button) {
     return *button.object().getInChildren<Label>();
 }
 
+void trackPurchaseWithAttribution(const MoneyProduct& product, const StoreProduct& sold,
+                                  const std::string& transactionId) {
+    reportTreePlanted();
+    AttributionScript::sendEvent("af_purchase", {{"af_currency", sold.isoCurrencyCode},
+                                                 {"af_revenue", sold.localisedPrice},
+                                                 {"af_quantity", "1"},
+                                                 {"SKU", product.sku},
+                                                 {"TRANSACTION_ID", transactionId}});
+}
+
+void trackPurchaseForSession(const MoneyProduct& product, const StoreProduct& sold) {
+    PlayerDataController::trackShopIAP(
+        {product.item, sold.price, sold.isoCurrencyCode, PlayerDataController::getTotalPlayTime()});
+}
+
+void trackPurchaseForLTV(InAppPurchaseForm& form, const MoneyProduct& product, const StoreProduct& sold) {
+    form.SendIAPEvent(product.item, sold.price, sold.isoCurrencyCode);
+}
+
 } // namespace
 
 void ShopManager::onCreate() {
@@ -134,15 +153,9 @@ void ShopManager::congratulate(const ProductContent& content) {
 void ShopManager::trackInAppPurchaseWithDifferentTrackingMethods(const MoneyProduct& product,
                                                                  const std::string& transactionId) {
     const StoreProduct sold = service<Store>().product(product.id).value_or(StoreProduct{});
-    reportTreePlanted();
-    AttributionScript::sendEvent("af_purchase", {{"af_currency", sold.isoCurrencyCode},
-                                                 {"af_revenue", sold.localisedPrice},
-                                                 {"af_quantity", "1"},
-                                                 {"SKU", product.sku},
-                                                 {"TRANSACTION_ID", transactionId}});
-    PlayerDataController::trackShopIAP(
-        {product.item, sold.price, sold.isoCurrencyCode, PlayerDataController::getTotalPlayTime()});
-    purchaseForm->SendIAPEvent(product.item, sold.price, sold.isoCurrencyCode);
+    trackPurchaseWithAttribution(product, sold, transactionId);
+    trackPurchaseForSession(product, sold);
+    trackPurchaseForLTV(*purchaseForm, product, sold);
     OrvelLogger::Info(fmt::format("{} = {}", product.id, sold.localisedPrice));
 }
 

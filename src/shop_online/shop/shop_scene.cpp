@@ -238,12 +238,12 @@ Layout skillPointRow(std::string name, bool isIce, int count) {
                              .size(112)
                              .anchor(Anchor::TopLeft, 4, 4);
     const TextStyle small = theme::note.sized(36);
-    const Layout owned =
-        row({label("YouHave", Text{"ShopYouHave"}, theme::note),
-             priceTag("YouHaveTextSkill", "icons/skillPoint", small), priceTag("YouHaveTextCash", coin, small)})
-            .gap(22)
-            .justify(Align::Start)
-            .fillWidth();
+    const Layout owned = row({label("YouHave", Text{"ShopYouHave"}, theme::note),
+                              priceTag("YouHaveTextSkill", "icons/skillPoint" + suffix, small),
+                              priceTag("YouHaveTextCash", coin, small)})
+                             .gap(22)
+                             .justify(Align::Start)
+                             .fillWidth();
     const TextStyle price = theme::outlined.sized(40);
     const Layout buttons = row({buyButton("CashButton", {priceTag("Price", coin, price)}).fillWidth(),
                                 buyButton("DiamondsButton", {priceTag("Price", "icons/diamond", price)}).fillWidth()})
