@@ -1,4 +1,3 @@
-#include "platform/text/localisation.hpp"
 #include "platform/text/numbers.hpp"
 #include "support/game_test.hpp"
 #include "ui/kit.hpp"
@@ -21,12 +20,6 @@ TEST(Calendar, CountsTicksFromYearOne) {
     EXPECT_EQ(DateTime{1970}.ticks(), 621'355'968'000'000'000);
     EXPECT_EQ(DateTime::parse("2031-03-14T09:00:00")->dayOfWeek(), 5);
     EXPECT_FALSE(DateTime::parse("2031-02-30T09:00:00"));
-}
-
-TEST(Texts, NoKeyIsDefinedTwice) {
-    std::set<std::string> keys;
-    for (const auto& entry : Localisation::entriesOf("English"))
-        EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
 }
 
 using Labels = GameTest;

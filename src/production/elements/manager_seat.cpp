@@ -1,7 +1,6 @@
 #include "production/elements/manager_seat.hpp"
 
 #include "core/logging/orvel_logger.hpp"
-#include "core/texts/script_texts.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
@@ -46,7 +45,7 @@ void ManagerSeat::show(int managerIndex, ManagerObject* manager) {
 
 void ManagerSeat::showVacancy() {
     figure->setSprite(emptySprite);
-    caption->setText(ScriptTexts::Localize("NoManager"));
+    caption->setKey("NoManager");
     if (TutorialController::getTutorialStageForProdScene() > lastTutorialStageAboutManagers) mark->show();
 }
 

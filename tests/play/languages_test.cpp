@@ -1,0 +1,69 @@
+#include "platform/text/localisation.hpp"
+#include "platform/text/strings.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+/// For each key, the marks that code relies on: page breaks, placeholders and colour tags.
+std::map<std::string, std::string> marksOf(std::string_view language) {
+    std::map<std::string, std::string> marks;
+    for (const auto& [key, text] : Localisation::entriesOf(language)) {
+        EXPECT_FALSE(marks.contains(key)) << language << " has " << key << " twice";
+        EXPECT_FALSE(trim(text).empty()) << language << " has no text for " << key;
+        std::string& found = marks[key];
+        for (const std::string_view mark : {";", "{0}", "{1}", "<color=", "</color>"})
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+                found += mark;
+    }
+    return marks;
+}
+
+TEST(Translations, HaveEveryKeyWithTheSamePagesAndPlaceholders) {
+    const auto english = marksOf("English");
+    for (const char* language : {"German", "Spanish", "Chinese", "Portuguese", "Italian", "French", "Russian"}) {
+        const auto translated = marksOf(language);
+        EXPECT_EQ(translated.size(), english.size()) << language;
+        for (const auto& [key, marks] : english)
+            EXPECT_TRUE(translated.contains(key) && translated.at(key) == marks) << language << ": " << key;
+    }
+}
+
+class LanguageChange : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// The shown texts without their figures, which run on by themselves.
+    std::map<std::string, std::string> words() const {
+        std::map<std::string, std::string> result;
+        for (auto [path, text, tappable] : look()) {
+            std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 'A'; });
+            if (text.size() > 3) result[path] = text;
+        }
+        return result;
+    }
+};
+
+TEST_P(LanguageChange, ReachesTheSceneUnderTheSettingsAtOnce) {
+    SavedGame save(*this, Progress::TutorialDone, GetParam());
+    save.preferences.set("Language", "German");
+    save.start();
+    const auto german = words();
+
+    save.preferences.set("Language", "English");
+    save.start();
+    const auto english = words();
+    ASSERT_NE(english, german);
+    Localisation::setLanguage("German");
+    frame();
+    for (const auto& [path, text] : words())
+        EXPECT_EQ(text, german.contains(path) ? german.at(path) : text) << path;
+
+    Localisation::setLanguage("Icelandic");
+    frame();
+    EXPECT_EQ(words(), english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageChange, testing::Values("A1", "Choclate_City"));
+
+} // namespace
+} // namespace quorrin
