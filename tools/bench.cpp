@@ -141,7 +141,7 @@ void memoryOverFiveHundredChanges(benchmark::State& state) {
                 game.wait(1);
                 while (Scenes::count() > 1) // The welcome back.
                     game.back();
-                game.secondsToOpen("Shop");
+                game.secondsToOpen(game.isShown("Shop") ? "Shop" : "ShopButton");
                 game.secondsToOpen("QuestButton");
             }
             if (round == 10 || round == 50)

@@ -147,6 +147,7 @@ void Harness::boot() {
         lines.push_back(line);
     });
     device_ = &provide<Device, RecordingDevice>();
+    device_->systemLanguage = options.systemLanguage;
     provide<Audio, SdlAudio>(false);
     setUpGame({dataFolder(), options.settingsFile, options.seed + boots++});
     for (const auto& [name, value] : options.settings)

@@ -20,12 +20,13 @@ class RecordingDevice : public Device {
 public:
     std::string model() const override { return "Quorrin driver"; }
     std::string operatingSystem() const override { return "Linux"; }
-    std::string language() const override { return "English"; }
+    std::string language() const override { return systemLanguage; }
     std::string appVersion() const override;
     bool isNetworkReachable() const override { return online; }
     void openUrl(const std::string& url) override;
     void share(const std::string& text, const std::string&) override { shared.push_back(text); }
 
+    std::string systemLanguage;
     bool online = true;
     std::vector<std::string> openedUrls;
     std::vector<std::string> shared;
@@ -54,6 +55,7 @@ public:
         std::map<std::string, std::string> settings;
         Ticks clock = DateTime{2031, 3, 14, 9}.ticks();
         std::uint64_t seed = 1;
+        std::string systemLanguage = "English";
         bool echoLog = false;
     };
     struct Seen {

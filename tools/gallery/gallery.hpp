@@ -9,8 +9,9 @@ class Gallery : public Harness {
 public:
     using Tour = void (*)(Gallery&);
 
-    Gallery(std::string outputFolder, std::string language)
-        : outputFolder(std::move(outputFolder)), language(std::move(language)) {}
+    Gallery(std::string outputFolder, std::string language) : outputFolder(std::move(outputFolder)) {
+        options.systemLanguage = std::move(language);
+    }
 
     /// Lets things come to rest, then writes <name>.png.
     void picture(const std::string& name, double restSeconds = .5);
@@ -19,7 +20,6 @@ public:
 
 private:
     std::string outputFolder;
-    std::string language;
 };
 
 /// Adds a tour: `const GalleryTour shop("shop", [](Gallery& game) { ... });` in any file of this folder.

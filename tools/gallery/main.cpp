@@ -1,7 +1,6 @@
 // quorrin-screens FOLDER [TOUR] [LANGUAGE]: photographs every scene and panel, or those of the tours whose names
 // contain TOUR. It fails if a tour gets stuck or logs an error.
 #include "gallery.hpp"
-#include "platform/text/localisation.hpp"
 #include "platform/text/strings.hpp"
 
 #include <cstdio>
@@ -15,7 +14,6 @@ std::map<std::string, Gallery::Tour>& Gallery::tours() {
 }
 
 void Gallery::picture(const std::string& name, double restSeconds) {
-    if (Localisation::language() != language) Localisation::setLanguage(language);
     wait(restSeconds);
     const std::string path = outputFolder + "/" + name + ".png";
     shot(path);
@@ -38,7 +36,6 @@ int main(int argc, char** argv) {
         std::vector<std::string> problems;
         try {
             game.boot();
-            Localisation::setLanguage(language);
             tour(game);
         } catch (const std::exception& failure) {
             problems.emplace_back(failure.what());

@@ -277,7 +277,9 @@ Layout customizeCandyScene() {
     content.insert(content.begin(), showcase());
     content.push_back(
         row({textButton("DiscardButton", Text{"Cancel"}, theme::red).width(320).onClick(&Panel::discardAndClose),
-             primaryButton("SaveButton", Text{"Save"}, "icons/candy").width(460).onClick(&Panel::saveCandyVariation)})
+             primaryButton("SaveButton", Text{"CandySave"}, "icons/candy")
+                 .width(460)
+                 .onClick(&Panel::saveCandyVariation)})
             .gap(24)
             .margin({0, 14, 0, 0}));
     content.push_back(infoCorner("InfoButton").onClick(&Panel::openInformationPanel));
