@@ -304,7 +304,8 @@ TEST_F(DailyPlay, TheBoostShortcutOpensItsPanelButNotInACity) {
 }
 
 TEST_F(DailyPlay, ShortcutsReplaceTheQuestPanel) {
-    for (const auto& [box, panel] : {std::pair{6, "ShopScene"}, {10, "ChestInventoryScene"}}) {
+    for (const auto& [box, panel] :
+         {std::pair{6, "ShopScene"}, {10, "ChestInventoryScene"}, {3, "TailoringScene"}, {5, "TailoringScene"}}) {
         today().start();
         openQuests();
         tapInList(inBox(box, "GoToButton"));

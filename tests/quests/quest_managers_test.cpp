@@ -152,6 +152,20 @@ TEST_F(Quests, AnOldCounterMovesOnlyItsOwnLine) {
     EXPECT_EQ(Preferences::getString("UpdateQuestInA1"), "true");
 }
 
+TEST_F(Quests, AConvertedGameFileHoldsOverTheOldQuestFiles) {
+    SavedGame saved(*this, Progress::TutorialDone);
+    saved.game.storyQuestCounter = 60;
+    saved.quests.storyQuestCounterChocolate = 3;
+    saved.ledgers[Location::Location1].activeChocolateQuest =
+        std::make_shared<Quest>(Quest{3, "Story", -1, false, *getStoryQuestTaskAtIndex(3, Location::Location1), 0});
+    saved.preferences.erase("UpdatedToNewQuestCounter");
+    saved.start();
+    EXPECT_EQ(QuestManager::storyQuestCounterChocolate(), 18);
+    EXPECT_EQ(quest().questTask.taskType, REMOVE_BLOCKADE);
+    EXPECT_EQ(fileJson("QuestCounter_save.json")["storyQuestCounterChocolate"].asInt64(), 18);
+    EXPECT_TRUE(isShown("FinishStage"));
+}
+
 TEST_F(Quests, ADailyQuestPaysOnceAndLeavesAPlaceholder) {
     start();
     Quest& forging = slot(9);

@@ -21,9 +21,11 @@ TEST(QuestTask, StaysFulfilledOnceItsTargetIsReached) {
 }
 
 TEST(QuestTask, CountsOnlyWhereItsSceneSays) {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"B1", "B1", true}, {"B1", "A1", false}, {"AllScenes", "Icecream_City", true},
-        {"Production", "F2", true}, {"Production", "Choclate_City", false}};
+    const std::tuple<const char*, const char*, bool> cases[] = {{"B1", "B1", true},
+                                                                {"B1", "A1", false},
+                                                                {"AllScenes", "Icecream_City", true},
+                                                                {"Production", "F2", true},
+                                                                {"Production", "Choclate_City", false}};
     for (const auto& [scene, open, counts] : cases)
         EXPECT_EQ(QuestTask{.scene = scene}.countsIn(open), counts) << scene << " in " << open;
 }
@@ -50,10 +52,11 @@ TEST(StoryStages, CoverEachLineExactly) {
 }
 
 TEST(StoryStages, OldCountersFindTheirStage) {
-    for (const auto& [old, stage] : {std::pair{0, 25}, {1, 1}, {27, 1}, {28, 2}, {139, 14}, {148, 22}, {153, 24}, {154, 25}})
+    for (const auto& [old, stage] :
+         {std::pair{0, 25}, {1, 1}, {27, 1}, {28, 2}, {139, 14}, {148, 22}, {153, 24}, {154, 25}})
         EXPECT_EQ(getNewChocolateStageFromOldQuestCounter(old), stage) << old;
     for (const auto& [old, stage] : {std::pair{19, 1}, {20, 2}, {64, 7}, {85, 15}, {91, 24}, {92, 25}})
-        EXPECT_EQ(getNewIceStageFromOldQuestCounter(old), stage) << old;
+        EXPECT_EQ(setNewIceStageFromOldOneQuestCounter(old), stage) << old;
 }
 
 TEST(DailyQuestRules, AWeekEndsAtMidnightSevenDaysOn) {

@@ -26,6 +26,10 @@ struct Achievment {
     Claim claim = Claim::None;
 
 private:
+    void LoadAchievment();
+    /// Counts a step; true once there are enough.
+    bool CheckProgress();
+    void SaveAchievment(bool unlocked);
     void showSteps();
 };
 

@@ -48,7 +48,9 @@ int* dailyCounter(TaskType type) {
     }
 }
 
-QuestTask withCurrentTarget(QuestTask task) {
+/// A copy of the pool's row, so that no progress is left behind in the pool.
+QuestTask getRandomQuestTask(std::size_t row) {
+    QuestTask task = state().dailyRandomQuests[row];
     const auto hub = scripts<IdleManager>();
     constexpr int sages = 3;
     if (task.taskType == SPECIAL_SAVE_MONEY_WITH_MANAGER)
@@ -58,9 +60,23 @@ QuestTask withCurrentTarget(QuestTask task) {
     return task;
 }
 
-void fillSlots() {
+void noteDiamondQuests() {
+    for (const auto& quest : state().allActiveRandomQuests)
+        if (quest->questTask.taskType == SPECIAL_BUY_FOR_GEMS) state().randomQuestRequiresDiamondsSpent = true;
+}
+
+/// Draws ten quests, unless ten are there.
+void initializeQuests() {
+    if (state().isFull()) return;
+    state().allActiveRandomQuests.clear();
     for (int position = 1; position <= slotCount; ++position)
         DailyQuestManager::createNewRandomQuest(position);
+}
+
+void initializeQuestsAtSceneStart() {
+    if (state().dailyRandomQuests.empty()) state().shufflePool();
+    if (state().allActiveRandomQuests.empty()) initializeQuests();
+    noteDiamondQuests();
 }
 
 /// The slots stay empty afterwards, until the panel opens or another scene starts.
@@ -86,9 +102,13 @@ void resetWeeklyQuests() {
 }
 
 /// A daily task for the chocolate city counts in either city.
-bool countsHere(const QuestTask& task) {
-    const std::string& sceneId = GameManager::getActiveSceneId();
-    return task.countsIn(sceneId) || (sceneId == "Icecream_City" && task.scene == "Choclate_City");
+bool isSceneToProof(std::string_view currentSceneId, std::string_view sceneToProof) {
+    return currentSceneId == sceneToProof || (currentSceneId == "Icecream_City" && sceneToProof == "Choclate_City");
+}
+
+/// What the machine makes in so many seconds.
+float superCandiesIn(int seconds) {
+    return Preferences::getFloat("IdleSuperCandy") * static_cast<float>(seconds);
 }
 
 } // namespace
@@ -134,7 +154,7 @@ void DailyQuestManager::createNewRandomQuest(int position, bool rerolled) {
     const int rerolls = rerolled ? Preferences::getInt(rerollKey) : 0;
     const std::size_t row = rerolls != 0 ? slotCount - 1LL + rerolls : daily.randomQuestStage;
     const bool fromPool = daily.randomQuestStage < slotCount && row < daily.dailyRandomQuests.size();
-    const QuestTask task = fromPool ? withCurrentTarget(daily.dailyRandomQuests[row]) : placeholderTask();
+    const QuestTask task = fromPool ? getRandomQuestTask(row) : placeholderTask();
     const auto quest =
         std::make_shared<Quest>(Quest{fromPool ? poolQuestId : placeholderQuestId, "Random", position, false, task, 0});
 
@@ -147,10 +167,7 @@ void DailyQuestManager::createNewRandomQuest(int position, bool rerolled) {
 }
 
 void DailyQuestManager::onStart() {
-    if (state().dailyRandomQuests.empty()) state().shufflePool();
-    if (getActiveRandomQuests().empty()) fillSlots();
-    for (const auto& quest : getActiveRandomQuests())
-        if (quest->questTask.taskType == SPECIAL_BUY_FOR_GEMS) randomQuestRequiresDiamondsSpent() = true;
+    initializeQuestsAtSceneStart();
     resetDailyQuests();
     resetWeeklyQuests();
 
@@ -173,10 +190,7 @@ void DailyQuestManager::onFrame() {
 
 void DailyQuestManager::initializeQuestScene() {
     currentIdleCash = QuestRewards::cashUnit(0.5);
-    if (!state().isFull()) {
-        state().allActiveRandomQuests.clear();
-        fillSlots();
-    }
+    initializeQuests();
     questSceneOpen = true;
     onQuestsChanged();
 }
@@ -185,13 +199,18 @@ void DailyQuestManager::checkIfQuestWasFulfilled() {
     bool anyDone = false;
     // A copy, since collected quests give up their slots on the way.
     for (const auto& quest : std::vector(getActiveRandomQuests())) {
-        QuestTask& task = quest->questTask;
-        task.record(countsHere(task) ? getCurrentValueForTask(task.taskType, task.specialIndicator)
-                                     : task.currentAmount.getValue());
-        anyDone |= quest->awaitsCollection();
+        anyDone |= getFulfilledStatusOfThisTask(quest->questTask) && !quest->rewardCollected;
         if (quest->rewardCollected && state().isFull()) createNewRandomQuest(quest->positionInActiveQuests);
     }
     if (exclamationMark && !questSceneOpen) exclamationMark->setActive(anyDone);
+}
+
+bool DailyQuestManager::getFulfilledStatusOfThisTask(QuestTask& task) const {
+    const std::string& sceneId = GameManager::getActiveSceneId();
+    const bool isPolled = task.countsIn(sceneId) || isSceneToProof(sceneId, task.scene);
+    task.record(isPolled ? getCurrentValueForTask(task.taskType, task.specialIndicator)
+                         : task.currentAmount.getValue());
+    return task.fulfilled;
 }
 
 double DailyQuestManager::getCurrentValueForTask(TaskType type, int indicator) const {
@@ -208,7 +227,7 @@ double DailyQuestManager::getCurrentValueForTask(TaskType type, int indicator) c
 IdleNumber DailyQuestManager::rewardAmount(const QuestTask& task) const {
     switch (task.rewardType) {
     case QuestTask::Cash: return currentIdleCash * task.amount;
-    case QuestTask::SuperCandies: return Preferences::getFloat("IdleSuperCandy") * static_cast<float>(task.amount);
+    case QuestTask::SuperCandies: return superCandiesIn(task.amount);
     default: return task.amount;
     }
 }
@@ -216,24 +235,31 @@ IdleNumber DailyQuestManager::rewardAmount(const QuestTask& task) const {
 bool DailyQuestManager::collectReward(Quest& quest) {
     if (!quest.awaitsCollection() || DoubleClickSuppressor::suppress()) return false;
     const QuestTask& task = quest.questTask;
-    const auto flyIn = [this](SpawnObjects::MoneyTargetType counter) {
-        if (spawnObjects) spawnObjects->SpawnObjectsOfType(flyingIcons, coinStartPoint, counter);
-    };
     switch (task.rewardType) {
-    case QuestTask::Cash:
-        scripts<GameManager>()->addCashMoney(rewardAmount(task));
-        flyIn(SpawnObjects::MoneyTargetType::Cash);
-        break;
-    case QuestTask::Diamonds:
-        GameManager::addDiamonds(task.amount, TaskForEarningDiamonds::COMPLETE_QUEST);
-        flyIn(SpawnObjects::MoneyTargetType::Diamonds);
-        break;
-    case QuestTask::SuperCandies: scripts<GameManager>()->addSuperCandies(rewardAmount(task)); break;
+    case QuestTask::Cash: getCashFromQuest(task.amount); break;
+    case QuestTask::Diamonds: getDiamondsFromQuest(task.amount); break;
+    case QuestTask::SuperCandies: getSuperCandyFromQuest(task.amount); break;
     }
     quest.rewardCollected = true;
     ++state().weeklyQuestStage;
     PlayerDataController::addCompletedSpecialQuestForSession({task.taskType, task.difficultyLevel, task.rewardType});
     return true;
+}
+
+void DailyQuestManager::getCashFromQuest(int seconds) {
+    scripts<GameManager>()->addCashMoney(currentIdleCash * seconds);
+    if (spawnObjects)
+        spawnObjects->SpawnObjectsOfType(flyingIcons, coinStartPoint, SpawnObjects::MoneyTargetType::Cash);
+}
+
+void DailyQuestManager::getDiamondsFromQuest(int diamonds) {
+    GameManager::addDiamonds(diamonds, TaskForEarningDiamonds::COMPLETE_QUEST);
+    if (spawnObjects)
+        spawnObjects->SpawnObjectsOfType(flyingIcons, coinStartPoint, SpawnObjects::MoneyTargetType::Diamonds);
+}
+
+void DailyQuestManager::getSuperCandyFromQuest(int seconds) {
+    scripts<GameManager>()->addSuperCandies(IdleNumber(superCandiesIn(seconds)));
 }
 
 int DailyQuestManager::questsNeededForBarChest(int type) {
@@ -258,7 +284,7 @@ void DailyQuestManager::GetChestFromQuest(Quest& quest) {
     QuestTask& task = quest.questTask;
     QuestRewards::grantChest(task);
     if (task.difficultyLevel != DifficultyLevel::BEGINNER && task.difficultyLevel != DifficultyLevel::CASH)
-        scripts<ChestManager>()->addOpenedChestAtIndex(QuestRewards::chestKindOf(task.difficultyLevel));
+        scripts<ChestManager>()->addOpenedChestAtIndex(QuestRewards::getRarityTypeFromChest(task.difficultyLevel));
     resetCounterForQuestTask(task);
 }
 

@@ -58,7 +58,11 @@ protected:
 private:
     void initializeQuestScene();
     void checkIfQuestWasFulfilled();
+    bool getFulfilledStatusOfThisTask(QuestTask& task) const;
     double getCurrentValueForTask(TaskType type, int indicator) const;
+    void getCashFromQuest(int seconds);
+    void getDiamondsFromQuest(int diamonds);
+    void getSuperCandyFromQuest(int seconds);
 
     TaskMeter meter;
     TickTimer tickTimer{0.3f};

@@ -14,6 +14,7 @@
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
 #include "quests/daily/daily_texts.hpp"
+#include "quests/story/story_texts.hpp"
 #include "quests/tasks/quest_rewards.hpp"
 #include "ui/kit.hpp"
 
@@ -41,7 +42,7 @@ public:
     void collect(int slot) {
         const auto quest = questIn(slot);
         if (!quest || !quests->collectReward(*quest)) return;
-        showBox(*child(boxName(slot)), *quest);
+        changeQuestContent(slot, *quest);
     }
 
     void goToQuest(int slot) {
@@ -92,35 +93,50 @@ private:
         return slot < std::ssize(slots) ? slots[slot] : nullptr;
     }
 
+    Object& getContentBoxForQuest(int slot) { return *child(boxName(slot)); }
+
     void refresh() {
+        setQuestStageProgress();
+        setTimeTillReset();
+        setTimeTillWeeklyReset();
+        for (int slot = 0; slot < slotCount; ++slot)
+            if (const auto quest = questIn(slot)) changeQuestContent(slot, *quest);
+        if (!child("QuestPanel")->isActive()) activatePanelTransforms();
+    }
+
+    void setQuestStageProgress() {
         const DailyQuestState& daily = DailyQuestState::get();
-        showBar(*child("TopBar"), daily.collectedToday(), slotCount, startOfDay(Time::clock()) + ticksPerDay);
-        showBar(*child("BottomBar"), daily.weeklyQuestStage, DailyQuestState::weeklyGoal, daily.endOfWeek());
+        showBar(*child("TopBar"), daily.collectedToday(), slotCount);
+        showBar(*child("BottomBar"), daily.weeklyQuestStage, DailyQuestState::weeklyGoal);
         for (int chest = 0; chest <= weeklyChest; ++chest) {
             child<Button>(chestNames[chest])->setInteractable(DailyQuestManager::canTakeBarChest(chest));
             child(glowName(chest))->setActive(DailyQuestManager::canTakeBarChest(chest));
         }
-        for (int slot = 0; slot < slotCount; ++slot)
-            if (const auto quest = questIn(slot)) showBox(*child(boxName(slot)), *quest);
-        if (!child("QuestPanel")->isActive()) showList();
     }
 
+    void setTimeTillReset() { showCountdown(*child("TopBar"), startOfDay(Time::clock()) + ticksPerDay); }
+    void setTimeTillWeeklyReset() { showCountdown(*child("BottomBar"), DailyQuestState::get().endOfWeek()); }
+
     /// The list opens on the first reward that is waiting.
-    void showList() {
+    void activatePanelTransforms() {
         child("QuestPanel")->show();
         for (int slot = 0; slot < slotCount; ++slot)
             if (const auto quest = questIn(slot); quest && quest->awaitsCollection())
-                return child<ScrollView>("QuestPanel")->scrollTo(*child(boxName(slot)));
+                return child<ScrollView>("QuestPanel")->scrollTo(getContentBoxForQuest(slot));
     }
 
-    static void showBar(Object& bar, int done, int goal, Ticks resetTime) {
+    static void showBar(Object& bar, int done, int goal) {
         bar.child<Label>("DailyActivityNumberText")->setText(fmt::format("{}/{}", done, goal));
         bar.child<Image>("LoadingBarFill")->setFillAmount(static_cast<double>(done) / goal);
+    }
+
+    static void showCountdown(Object& bar, Ticks resetTime) {
         bar.child<Label>("DailyResetNumberText")
             ->setText(countdownText(std::max(secondsBetween(Time::clock(), resetTime), 0.0)));
     }
 
-    void showBox(Object& box, const Quest& quest) const {
+    void changeQuestContent(int slot, const Quest& quest) {
+        Object& box = getContentBoxForQuest(slot);
         const QuestTask& task = quest.questTask;
         const bool isPlaceholder = task.specialIndicator == DailyQuestState::placeholderMark;
         const bool isOffer = quest.awaitsCollection();
@@ -136,11 +152,13 @@ private:
         box.child("GoToButton")->setActive(!isOffer);
         box.child<Image>("QuestIconImage")->setSprite(DailyTexts::getSpriteFromQuestTask(task));
         if (isPlaceholder) return box.child<Label>("ContentBoxDescription")->setKey("DailyQuestFinished");
+        updateThisContentBox(box, task);
+    }
 
+    void updateThisContentBox(Object& box, const QuestTask& task) const {
         box.child<Label>("ContentBoxDescription")->setText(DailyTexts::localizeDescription(task));
         box.child<Label>("BarText")->setText(task.currentAmount.ToString() + "/" + task.amountNeeded.ToString());
-        box.child<Image>("LoadingBarFill")
-            ->setFillAmount(task.amountNeeded > 0 ? task.currentAmount.getValue() / task.amountNeeded.getValue() : 1);
+        box.child<Image>("LoadingBarFill")->setFillAmount(StoryTexts::getProgressPercent(task));
         box.child<Image>("ContentBoxReward/Image")->setSprite(DailyTexts::getRewardSprite(task.rewardType));
         box.child<Label>("ContentBoxReward/Text")->setText(quests->rewardAmount(task).ToString());
     }

@@ -32,13 +32,14 @@ public:
 protected:
     void onStart() override {
         setActiveDayPanel();
-        if (nextLoginReward() >= daysInView)
-            child<ScrollView>("ScrollView")->scrollTo(*child(dayName(nextLoginReward())));
+        if (nextLoginReward() >= daysInView) SnapTo(*child(dayName(nextLoginReward())));
     }
 
     Handle<Button> getExitButton() override { return child<Button>("Close_Button"); }
 
 private:
+    void SnapTo(Object& day) { child<ScrollView>("ScrollView")->scrollTo(day); }
+
     void setActiveDayPanel() {
         const int today = nextLoginReward();
         for (int index = 0; index < loginCycleDays; ++index) {

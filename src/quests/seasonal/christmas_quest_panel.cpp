@@ -46,8 +46,7 @@ protected:
     void onStart() override { onFrame(); }
 
     void onFrame() override {
-        const double leftTime = std::max(secondsBetween(Time::clock(), endDate.ticks()), 0.0);
-        timeLeftText->setText(ScriptTexts::Localize("TimeLeft") + " " + countdownTextWithTenths(leftTime));
+        calculateLeftTime();
         for (const auto& button : selectButtons)
             button->setInteractable(mayChoose());
     }
@@ -55,6 +54,11 @@ protected:
     Handle<Button> getExitButton() override { return child<Button>("TitlePanel/ExitButton"); }
 
 private:
+    void calculateLeftTime() {
+        const double leftTime = std::max(secondsBetween(Time::clock(), endDate.ticks()), 0.0);
+        timeLeftText->setText(ScriptTexts::Localize("TimeLeft") + " " + countdownTextWithTenths(leftTime));
+    }
+
     bool mayChoose() const { return Preferences::getInt(takenKey) != 1 && gameManager->getSceneInfo("F1", false); }
 
     Handle<Label> timeLeftText;

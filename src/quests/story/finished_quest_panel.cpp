@@ -22,7 +22,8 @@ public:
         const DifficultyLevel difficulty = quest->questTask.difficultyLevel;
         child<Label>("QuestText")->setText(StoryTexts::localizeDescription(quest->questTask));
         if (difficulty == DifficultyLevel::CASH) return;
-        child<Label>("RewardText")->setKey(QuestRewards::chestNameKey(QuestRewards::chestKindOf(difficulty)));
+        child<Label>("RewardText")
+            ->setKey(QuestRewards::chestNameKey(QuestRewards::getRarityTypeFromChest(difficulty)));
         child<Image>("RewardImage")->setSprite(StoryTexts::getChestSpriteForQuest(difficulty));
     }
 

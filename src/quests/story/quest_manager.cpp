@@ -35,7 +35,7 @@ StoryState::Line& currentLine() {
     return StoryState::get().lineOf(GameManager::getCurrentLocation());
 }
 
-const StoryStages& currentStages() {
+const StoryStages& getActivStageForLocation() {
     return StoryStages::of(GameManager::getCurrentLocation());
 }
 
@@ -48,6 +48,20 @@ std::string_view storyCompleteKey() {
     return GameManager::getCurrentLocation() == Location::Location2 ? "StoryCompleteIce" : "StoryCompleteChocolate";
 }
 
+void setStageForQuest(int stage) {
+    currentLine().stage = stage;
+}
+
+// Rewards fly in from their picture in the top bar.
+
+void sendCoins(SpawnObjects& spawner, Handle<Object> rewardIcon) {
+    spawner.SpawnObjectsOfType(flyingCoins, rewardIcon, SpawnObjects::MoneyTargetType::Cash);
+}
+
+void sendChest(SpawnObjects& spawner, Handle<Object> rewardIcon, DifficultyLevel difficulty) {
+    spawner.SpawnChest(QuestRewards::getRarityTypeFromChest(difficulty), rewardIcon);
+}
+
 void scrollToTask(TaskType type) {
     const auto camera = scripts<SwitchCamera>();
     if (!camera || QuestManager::isCity()) return;
@@ -56,7 +70,8 @@ void scrollToTask(TaskType type) {
     } else if (type == LEVEL_SHIP) {
         camera->switchToLeftEnd();
     } else if (type == UNLOCK_PRODUCTION_FACILITY) {
-        if (auto floor = find<FloorControler>("Floors")->getFloorToUnlock()) camera->scrollToFirstLockedTransform(floor);
+        if (auto floor = find<FloorControler>("Floors")->getFloorToUnlock())
+            camera->scrollToFirstLockedTransform(floor);
     } else if (auto barrier = scripts<BlockadeController>()->getActiveBlockadeRectTransform()) {
         camera->scrollToObject(barrier);
     }
@@ -98,24 +113,28 @@ int QuestManager::getStoryQuestCounter() {
     return currentLine().counter;
 }
 
+int QuestManager::getStageForQuest(int counter) {
+    return getActivStageForLocation().stageOf(counter);
+}
+
 int QuestManager::getStage() {
-    return currentStages().stageOf(getStoryQuestCounter());
+    return getStageForQuest(getStoryQuestCounter());
 }
 
 float QuestManager::getQuestStageProgress() {
-    const auto [done, total] = currentStages().progressAt(getStoryQuestCounter());
+    const auto [done, total] = getActivStageForLocation().progressAt(getStoryQuestCounter());
     return static_cast<float>(done) / static_cast<float>(total);
 }
 
 std::string QuestManager::getQuestStageProgressText() {
-    const auto [done, total] = currentStages().progressAt(getStoryQuestCounter());
+    const auto [done, total] = getActivStageForLocation().progressAt(getStoryQuestCounter());
     return fmt::format("{}/{}", done, total);
 }
 
 bool QuestManager::checkIfStageIsInFinishingState() {
     const int counter = getStoryQuestCounter();
-    if (!currentStages().isStageEnd(counter) || Preferences::hasKey("StageFinished")) return false;
-    return counter < currentStages().taskCount() || !Preferences::hasKey(storyCompleteKey());
+    if (!getActivStageForLocation().isStageEnd(counter) || Preferences::hasKey("StageFinished")) return false;
+    return counter < getActivStageForLocation().taskCount() || !Preferences::hasKey(storyCompleteKey());
 }
 
 bool QuestManager::isCity() {
@@ -152,8 +171,12 @@ void QuestManager::saveQuestsToJson() {
     QuestCountersSave::write();
 }
 
-void QuestManager::onCreate() {
+void QuestManager::loadJSON() {
     QuestCountersSave::read();
+}
+
+void QuestManager::onCreate() {
+    loadJSON();
 }
 
 void QuestManager::onStart() {
@@ -161,23 +184,34 @@ void QuestManager::onStart() {
     meter.attach();
     if (!inhabitantsTutArrow) inhabitantsTutArrow = tryFind("InhabitantsTutArrow");
     owesCandy = Preferences::getString(owedCandyKey(GameManager::getActiveSceneId())) == "true";
-    if (!activeQuest()) {
-        createStoryQuest(0);
-        introduceQuest();
+    if (convertedLine) {
+        // The game file is converted first of all; the counter file and the ledger have since brought back the old
+        // line.
+        placeAtStage(convertedLine->first, convertedLine->second);
+        saveQuestsToJson();
     }
+    if (!activeQuest()) createAndDisplayStoryQuest(true);
     updatePrompt();
 }
 
 void QuestManager::onFrame() {
-    if (Quest* quest = activeQuest().get()) {
-        QuestTask& task = quest->questTask;
-        const bool countsHere = task.countsIn(GameManager::getActiveSceneId());
-        task.record(countsHere ? getCurrentValueForTask(task.taskType, task.specialIndicator) : task.currentAmount.getValue());
-        if (task.fulfilled && quest->rewardCollected) advance();
-    }
+    checkIfQuestWasFulfilled();
     // Cash counts only from the moment that a task asks for it.
     if (getActiveQuestTask() != EARN_CASH) GameManager::setRecentlyEarnedCash(0);
     updatePrompt();
+}
+
+void QuestManager::checkIfQuestWasFulfilled() {
+    Quest* quest = activeQuest().get();
+    if (quest && getFulfilledStatusOfThisTask(quest->questTask) && quest->rewardCollected)
+        createAndDisplayStoryQuest(false);
+}
+
+bool QuestManager::getFulfilledStatusOfThisTask(QuestTask& task) const {
+    const bool isPolled = task.countsIn(GameManager::getActiveSceneId());
+    task.record(isPolled ? getCurrentValueForTask(task.taskType, task.specialIndicator)
+                         : task.currentAmount.getValue());
+    return task.fulfilled;
 }
 
 double QuestManager::getCurrentValueForTask(TaskType type, int indicator) const {
@@ -190,8 +224,8 @@ double QuestManager::getCurrentValueForTask(TaskType type, int indicator) const 
 }
 
 void QuestManager::createStoryQuest(int questId) {
-    StoryState::Line& line = currentLine();
-    line.stage = getStage();
+    setStageForQuest(getStage());
+    const StoryState::Line& line = currentLine();
     const auto task = getStoryQuestTaskAtIndex(line.counter, GameManager::getCurrentLocation());
     activeQuest() = task ? std::make_shared<Quest>(Quest{questId, "Story", -1, false, *task, line.stage}) : nullptr;
 }
@@ -207,10 +241,10 @@ void QuestManager::deactivateInhabitantsTutArrow() {
     if (inhabitantsTutArrow) inhabitantsTutArrow->hide();
 }
 
-void QuestManager::advance() {
+void QuestManager::createAndDisplayStoryQuest(bool isInitializing) {
     int& counter = currentLine().counter;
-    counter = std::min(counter + 1, currentStages().taskCount());
-    createStoryQuest(counter);
+    if (!isInitializing) counter = std::min(counter + 1, getActivStageForLocation().taskCount());
+    createStoryQuest(isInitializing ? 0 : counter);
     introduceQuest();
 }
 
@@ -229,8 +263,9 @@ void QuestManager::updatePrompt() {
 }
 
 QuestManager::Prompt QuestManager::newCandyPrompt(int counter) const {
-    const std::string letter = getSceneLetterForNewCandyByStage(currentStages().stageOf(counter));
-    return !isCity() && contains(GameManager::getActiveSceneId(), letter) ? Prompt::NewCandy : Prompt::NewCandyElsewhere;
+    const std::string letter = getSceneLetterForNewCandyByStage(getStageForQuest(counter));
+    return !isCity() && contains(GameManager::getActiveSceneId(), letter) ? Prompt::NewCandy
+                                                                          : Prompt::NewCandyElsewhere;
 }
 
 std::string QuestManager::sceneIdForNewCandy() const {
@@ -239,7 +274,7 @@ std::string QuestManager::sceneIdForNewCandy() const {
 
 void QuestManager::handleFinishedQuest() {
     const int next = getStoryQuestCounter() + 1;
-    currentPrompt = currentStages().isStageEnd(next) ? newCandyPrompt(next) : Prompt::Task;
+    currentPrompt = getActivStageForLocation().isStageEnd(next) ? newCandyPrompt(next) : Prompt::Task;
 }
 
 void QuestManager::OnInfoButtonClicked() {
@@ -262,9 +297,9 @@ void QuestManager::GetChestFromQuest(Quest& quest) {
     const auto spawner = object().scene().root().getInChildren<SpawnObjects>();
     if (!icon || !spawner) return;
     if (paysCash)
-        spawner->SpawnObjectsOfType(flyingCoins, icon, SpawnObjects::MoneyTargetType::Cash);
+        sendCoins(*spawner, icon);
     else
-        spawner->SpawnChest(QuestRewards::chestKindOf(task.difficultyLevel), icon);
+        sendChest(*spawner, icon, task.difficultyLevel);
 }
 
 void QuestManager::goToQuest(const QuestTask& task) {
@@ -277,12 +312,11 @@ void QuestManager::goToQuest(const QuestTask& task) {
     case LEVEL_PRODUCTION:
     case REMOVE_BLOCKADE:
     case LEVEL_TRAIN:
-    case LEVEL_SHIP:
-        scenes.UnloadScene();
-        return scrollToTask(task.taskType);
+    case LEVEL_SHIP: scenes.UnloadScene(); return scrollToTask(task.taskType);
     case UNLOCK_NEW_LOCATION: return scenes.LoadSceneAdditive("MapScene");
     case UPGRADE_LOCATION:
-        startRoutine(SceneChangeManager::LoadSceneAndStartDialog<std::string>("PrestigeScene", GameManager::getActiveSceneId()));
+        startRoutine(
+            SceneChangeManager::LoadSceneAndStartDialog<std::string>("PrestigeScene", GameManager::getActiveSceneId()));
         return;
     case UPGRADE_SCM:
         return isCity() ? scenes.LoadSceneAdditive("SCMScene") : scenes.UnloadAllAditiveScenesBeforeLoadingCity();
@@ -304,6 +338,7 @@ void QuestManager::goToQuest(const QuestTask& task) {
 void QuestManager::placeAtStage(Location location, int stage) {
     StoryState::Line& line = StoryState::get().lineOf(location);
     line = {StoryStages::of(location).firstTaskOf(stage), stage};
+    convertedLine = {location, stage};
     if (location == GameManager::getCurrentLocation()) createStoryQuest(line.counter);
 }
 
@@ -315,7 +350,7 @@ void QuestManager::setNewChocolateStageFromOldQuestCounter(int oldCounter) {
 }
 
 void QuestManager::setNewIceStageFromOldQuestCounter(int oldCounter) {
-    placeAtStage(Location::Location2, getNewIceStageFromOldQuestCounter(oldCounter) - 1);
+    placeAtStage(Location::Location2, setNewIceStageFromOldOneQuestCounter(oldCounter) - 1);
     for (const std::string& id : scripts<GameManager>()->getAllScenesCurrentlyUnlocked())
         if (contains(id, "2")) Preferences::setString(owedCandyKey(id), "true");
 }

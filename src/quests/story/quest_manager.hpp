@@ -4,6 +4,8 @@
 #include "platform/scene/component.hpp"
 #include "quests/tasks/task_meter.hpp"
 
+#include <optional>
+
 namespace quorrin {
 
 /// Runs the story line of the current continent: polls its task, offers and pays the reward, and moves on.
@@ -23,6 +25,7 @@ public:
 
     // Where the current continent's line stands.
     static int getStoryQuestCounter();
+    static int getStageForQuest(int counter);
     static int getStage();
     static float getQuestStageProgress();
     static std::string getQuestStageProgressText();
@@ -75,10 +78,14 @@ protected:
 private:
     std::shared_ptr<Quest>& activeQuest() { return onIce() ? activeStoryQuestIcecream : activeStoryQuestChocolate; }
     bool onIce() const;
+    void loadJSON();
+    /// Moves the line on first, unless `isInitializing`.
+    void createAndDisplayStoryQuest(bool isInitializing);
     void createStoryQuest(int questId);
     void introduceQuest();
-    void advance();
     void placeAtStage(Location line, int stage);
+    void checkIfQuestWasFulfilled();
+    bool getFulfilledStatusOfThisTask(QuestTask& task) const;
     double getCurrentValueForTask(TaskType type, int indicator) const;
     void updatePrompt();
     Prompt newCandyPrompt(int counter) const;
@@ -89,6 +96,8 @@ private:
     Prompt currentPrompt = Prompt::Task;
     /// A converted game file may leave this scene with a candy choice to catch up on.
     bool owesCandy = false;
+    /// The line and stage that an older game file has just been converted to.
+    std::optional<std::pair<Location, int>> convertedLine;
 };
 
 } // namespace quorrin

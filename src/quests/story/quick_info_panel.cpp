@@ -64,12 +64,12 @@ private:
         arrowRoutine.stop();
         collectArrow->hide();
 
-        if (isTask) showTask(shownQuest->questTask);
-        if (isCollect) showOffer(shownQuest->questTask);
-        if (isNewCandy) showNewCandy(shownPrompt == Prompt::NewCandy);
+        if (isTask) updateThisContentBox(shownQuest->questTask);
+        if (isCollect) offerReward(shownQuest->questTask);
+        if (isNewCandy) activateFinishQuestStageTransform(shownPrompt == Prompt::NewCandy);
     }
 
-    void showTask(const QuestTask& task) {
+    void updateThisContentBox(const QuestTask& task) {
         child<Label>("LocationNameText")->setText(StoryTexts::getSceneNameForQuest(task));
         child<Label>("QuestText")->setText(StoryTexts::localizeDescription(task));
         child<Image>("QuestPanel/QuestImages")->setSprite(StoryTexts::getIconForTask(task));
@@ -83,12 +83,12 @@ private:
         progressBar->setFillAmount(StoryTexts::getProgressPercent(task));
     }
 
-    void showOffer(const QuestTask& task) {
+    void offerReward(const QuestTask& task) {
         child<Image>("CollectPanel/QuestImages")->setSprite(StoryTexts::getChestSpriteForQuest(task.difficultyLevel));
         arrowRoutine = after(secondsBeforeCollectArrow, [this] { collectArrow->show(); });
     }
 
-    void showNewCandy(bool isHere) {
+    void activateFinishQuestStageTransform(bool isHere) {
         child<Label>("LocationNameText")->setText(StoryTexts::getProductionSceneName(quests->sceneIdForNewCandy()));
         child<Button>("FinishButton")->setInteractable(isHere);
         child<Label>("FinishButton/Text")->setKey(isHere ? "ChooseNewCandy" : "GoToCorrectScene");

@@ -37,8 +37,7 @@ public:
     void startDialog(std::shared_ptr<Quest> shownQuest) override {
         quest = std::move(shownQuest);
         const bool finished = scripts<QuestManager>()->questFinishedFlag();
-        showTask(quest->questTask);
-        showStage();
+        setPanelInfos();
         child("TutArrow")
             ->setActive(!finished && QuestManager::storyQuestCounterChocolate() == 0 &&
                         !Preferences::hasKey("GoThereButtonClicked"));
@@ -77,7 +76,12 @@ protected:
     Handle<Button> getExitButton() override { return child<Button>("TopBarHolder/ExitButton"); }
 
 private:
-    void showTask(const QuestTask& task) {
+    void setPanelInfos() {
+        updateThisContentBox(quest->questTask);
+        showStage();
+    }
+
+    void updateThisContentBox(const QuestTask& task) {
         child<Label>("SceneNameText")->setText(StoryTexts::getSceneNameForQuest(task));
         child<Label>("InfoText")
             ->setText(task.taskType == TaskType::GET_RODIVE ? ScriptTexts::Localize("GetRodiveDetailed")

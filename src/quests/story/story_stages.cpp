@@ -72,7 +72,7 @@ int getNewChocolateStageFromOldQuestCounter(int oldCounter) {
     return stageOfOldCounter(oldChocolateRanges, oldCounter);
 }
 
-int getNewIceStageFromOldQuestCounter(int oldCounter) {
+int setNewIceStageFromOldOneQuestCounter(int oldCounter) {
     return stageOfOldCounter(oldIceRanges, oldCounter);
 }
 

@@ -37,6 +37,6 @@ bool getSceneIdForForNewCandyByStageAndLocation(int newStage, std::string_view s
 
 // The stage, counted from 1, that answers to the single story counter of older game files.
 int getNewChocolateStageFromOldQuestCounter(int oldCounter);
-int getNewIceStageFromOldQuestCounter(int oldCounter);
+int setNewIceStageFromOldOneQuestCounter(int oldCounter);
 
 } // namespace quorrin

@@ -149,7 +149,8 @@ std::string getPictureForTask(const QuestTask& task) {
 }
 
 std::string getChestSpriteForQuest(DifficultyLevel difficulty) {
-    if (difficulty != DifficultyLevel::CASH) return QuestRewards::chestSprite(QuestRewards::chestKindOf(difficulty));
+    if (difficulty != DifficultyLevel::CASH)
+        return QuestRewards::chestSprite(QuestRewards::getRarityTypeFromChest(difficulty));
     return cashIconOf(GameManager::getCurrentLocation());
 }
 

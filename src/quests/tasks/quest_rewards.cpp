@@ -32,7 +32,7 @@ void addChest(int kind) {
 
 } // namespace
 
-int chestKindOf(DifficultyLevel difficulty) {
+int getRarityTypeFromChest(DifficultyLevel difficulty) {
     switch (difficulty) {
     case DifficultyLevel::NORMAL: return 1;
     case DifficultyLevel::HARD: return 2;
@@ -61,7 +61,7 @@ void grantChest(QuestTask& task) {
         if (Preferences::getInt(beginnerKey) == 1) task.difficultyLevel = DifficultyLevel::EASY;
         Preferences::setInt(beginnerKey, 1);
     }
-    addChest(chestKindOf(task.difficultyLevel));
+    addChest(getRarityTypeFromChest(task.difficultyLevel));
 }
 
 IdleNumber cashUnit(double shareOfScene) {

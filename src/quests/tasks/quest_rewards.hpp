@@ -6,7 +6,7 @@
 namespace quorrin::QuestRewards {
 
 /// 0 Common, 1 Rare, 2 Epic or 3 Legendary.
-int chestKindOf(DifficultyLevel difficulty);
+int getRarityTypeFromChest(DifficultyLevel difficulty);
 std::string chestSprite(int kind);
 std::string chestNameKey(int kind);
 /// Gives the chest, and names it to the congratulations panel that the caller opens.
