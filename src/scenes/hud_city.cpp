@@ -12,16 +12,15 @@ namespace {
 using namespace hud;
 
 Layout topBar(Location location) {
-    const Layout superCandies =
-        receiving(Reward::Supercandy,
-                  hudCounter("SuperCandyTextField", "SuperCandiesText", spriteFor(location, "icons/superCandy"), 304))
-            .at(168, countersY);
-    const Layout rate = counter("IdleSuperCandyTextField", "IdleSuperCandyText", "icons/machine").size(296, 76).at(912, goalY - 36);
+    const Layout superCandies = receiving(Reward::Supercandy, hudCounter("SuperCandyTextField", "SuperCandiesText",
+                                                                         spriteFor(location, "icons/superCandy"), 304))
+                                    .at(168, countersY);
+    const Layout rate =
+        counter("IdleSuperCandyTextField", "IdleSuperCandyText", "icons/machine").size(296, 76).at(912, goalY - 36);
     return group("TopNavBar",
                  {drippingBar(location),
                   group("TopLeft", {superCandies, cashCounter("BankTextField"), diamondsCounter("DiamondText")}),
-                  group("TopRight",
-                        {settingsButton(), rate, chestButton().at(fromRight(0), shortcutsY), storyGoal()})})
+                  group("TopRight", {settingsButton(), rate, chestButton().at(fromRight(0), shortcutsY), storyGoal()})})
         .with<TopNavBarController>();
 }
 

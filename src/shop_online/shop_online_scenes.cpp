@@ -4,8 +4,8 @@
 #include "shop_online/account/player_info_scene.hpp"
 #include "shop_online/offers/confirm_purchase.hpp"
 #include "shop_online/rating/rating_scenes.hpp"
-#include "shop_online/shop/shop_scene.hpp"
 #include "shop_online/restore/restore_scenes.hpp"
+#include "shop_online/shop/shop_scene.hpp"
 
 namespace quorrin {
 

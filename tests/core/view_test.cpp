@@ -82,8 +82,9 @@ TEST_F(View, TheCountdownStartsOver) {
 
 TEST_F(View, CamerasFindTheMainCamera) {
     show(group({group("Main Camera").with<Camera>(), group("World").with<FindMainCamera>(),
-                group("Second Camera").with<Camera>().with<CameraStacker>().wire<Camera>(
-                    [](Camera& camera) { camera.isOverlay = true; })}));
+                group("Second Camera").with<Camera>().with<CameraStacker>().wire<Camera>([](Camera& camera) {
+                    camera.isOverlay = true;
+                })}));
     EXPECT_EQ(object("World").camera.get(), object("Main Camera").get<Camera>().get());
     EXPECT_TRUE(object("Second Camera").get<Camera>()->isShown());
 }

@@ -78,11 +78,12 @@ TEST_F(Dialogs, ShortagesLeadToTheRightPartOfTheShop) {
         const char* tab;
         std::vector<std::string> left;
     };
-    const Case cases[] = {{{"MapScene", "NotEnoughCash"}, "InstantCash", {"Scene_A1", "ShopScene"}},
-                          {{"MapScene", "NotEnoughDiamonds"}, "Diamonds", {"Scene_A1", "MapScene", "ShopScene"}},
-                          {{"ShopScene", "ConfirmPurchase", "NotEnoughDiamonds"}, "Diamonds", {"Scene_A1", "ShopScene"}},
-                          {{"NotEnoughSuperCandies"}, "SuperCandy", {"Scene_A1", "ShopScene"}},
-                          {{"NotEnoughRodive"}, "SuperCandy", {"Scene_A1", "ShopScene"}}};
+    const Case cases[] = {
+        {{"MapScene", "NotEnoughCash"}, "InstantCash", {"Scene_A1", "ShopScene"}},
+        {{"MapScene", "NotEnoughDiamonds"}, "Diamonds", {"Scene_A1", "MapScene", "ShopScene"}},
+        {{"ShopScene", "ConfirmPurchase", "NotEnoughDiamonds"}, "Diamonds", {"Scene_A1", "ShopScene"}},
+        {{"NotEnoughSuperCandies"}, "SuperCandy", {"Scene_A1", "ShopScene"}},
+        {{"NotEnoughRodive"}, "SuperCandy", {"Scene_A1", "ShopScene"}}};
     for (const Case& shortage : cases) {
         startAt(*this, Progress::TutorialDone);
         blankOutDestinations();

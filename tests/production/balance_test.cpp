@@ -40,7 +40,8 @@ TEST(Balance, FloorsGrowFromOneToTheNext) {
     EXPECT_NEAR(FloorBalance::unlockCash(29) / 4.645e66, 1, 1e-3);
     EXPECT_DOUBLE_EQ(FloorBalance::startValue(LEVEL_UP_COST, 1, 399), 14.3 * 50.125);
     EXPECT_DOUBLE_EQ(FloorBalance::startValue(LEVEL_UP_COST, 1, 400), 14.3 * 50);
-    EXPECT_DOUBLE_EQ(FloorBalance::startValue(LEVEL_UP_COST, 12, 100) / FloorBalance::startValue(LEVEL_UP_COST, 11, 100), 43.5);
+    EXPECT_DOUBLE_EQ(
+        FloorBalance::startValue(LEVEL_UP_COST, 12, 100) / FloorBalance::startValue(LEVEL_UP_COST, 11, 100), 43.5);
 }
 
 TEST(Balance, TheDiamondPriceOfAFloorFollowsTheSavingTime) {

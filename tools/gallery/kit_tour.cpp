@@ -19,8 +19,8 @@ Layout sampler() {
                               .gap(36)
                               .fillWidth();
     const Layout others = row({tileButton("Shop", "icons/shop", "Shop").holding({alertBadge("Alert")}),
-                               iconButton("Settings", "icons/settings"), secondaryButton("Off", Text{"Free"}, "icons/video"),
-                               pointer("Hand", Pointing::Left)});
+                               iconButton("Settings", "icons/settings"),
+                               secondaryButton("Off", Text{"Free"}, "icons/video"), pointer("Hand", Pointing::Left)});
     return group({image("start/title/background"), counter("Cash", "CashText", "icons/coin").at(200, 80),
                   dialog("Sampler", "Candy House 1",
                          {heading, statRow("Capacity", "icons/capacity", "Capacity"), slider("Slider"),

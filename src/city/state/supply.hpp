@@ -41,7 +41,7 @@ int cappedFillTime(const Supply& supply, double seconds, Ticks now);
 
 /// Seats newcomers wherever a running supply has room. Its stock stays the same, so it runs out sooner.
 void placeWorkers(std::span<Supply* const> supplies, int newcomers, Ticks now,
- void (*report)(const Supply&, int placed) = nullptr);
+                  void (*report)(const Supply&, int placed) = nullptr);
 
 /// Takes `surplus` workers out of the supplies and returns the refund in super candies.
 float trimSurplus(std::span<Supply* const> supplies, int surplus);

@@ -52,7 +52,10 @@ Layout congratulationsScene() {
 
 Layout zezoCardCongratulationsScene() {
     const Layout prize =
-        image("BackgroundImage", "").size(360, 500).holding({image("MaterialImage", "").size(240).offset(0, -64), label("MaterialText", "", theme::body.sized(34).wrapped()).size(280, 90).offset(0, 160)});
+        image("BackgroundImage", "")
+            .size(360, 500)
+            .holding({image("MaterialImage", "").size(240).offset(0, -64),
+                      label("MaterialText", "", theme::body.sized(34).wrapped()).size(280, 90).offset(0, 160)});
     const Layout words = paragraph("InfoText", Text{"CongratulationsZezoCard"}, theme::body.sized(44));
     return celebration("Reward", prize, words, cheerButton()).with<CongratulationZezoController>();
 }

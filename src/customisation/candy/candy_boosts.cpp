@@ -92,7 +92,8 @@ const std::vector<double>& CandyBoosts::getBoostFactorsForIdleType(IdleType idle
     const BoostLists& lists = runState<BoostLists>();
     if (idleType == IdleType::Floor) return lists.productionCandyBoostList;
     if (idleType == IdleType::Car) return lists.trainCandyBoostList;
-    if (idleType != IdleType::Base) OrvelLogger::Error("Didnt found BoostFactor for idle type = " + std::string(toString(idleType)));
+    if (idleType != IdleType::Base)
+        OrvelLogger::Error("Didnt found BoostFactor for idle type = " + std::string(toString(idleType)));
     return lists.shipCandyBoostList;
 }
 

@@ -33,12 +33,14 @@ constexpr SceneGlazes glazes[] = {
 
 } // namespace
 
-CandyMaterial CandyMaterial::of(std::string_view sceneId, CandyVariation::BaseLayer baseLayer, const CandyVariation::Toppings& toppings) {
+CandyMaterial CandyMaterial::of(std::string_view sceneId, CandyVariation::BaseLayer baseLayer,
+                                const CandyVariation::Toppings& toppings) {
     if (sceneId == CandyVariation::fruitScene) return {};
     return sceneId == CandyVariation::slushScene ? slush(toppings) : glazed(sceneId, baseLayer, toppings);
 }
 
-CandyMaterial CandyMaterial::glazed(std::string_view sceneId, CandyVariation::BaseLayer baseLayer, const CandyVariation::Toppings& toppings) {
+CandyMaterial CandyMaterial::glazed(std::string_view sceneId, CandyVariation::BaseLayer baseLayer,
+                                    const CandyVariation::Toppings& toppings) {
     CandyMaterial material;
     material.glaze = CandyVariation::inSlot(toppings, 0) != Topping::NothingSelected;
     material.topping1 = CandyVariation::inSlot(toppings, 1);

@@ -23,8 +23,10 @@ struct CandyMaterial {
     std::array<Color, CandyVariation::slotCount> flavourColors{transparent, transparent, transparent};
 
     /// Whatever suits the scene: a slush, bare fruit, or a glazed candy.
-    static CandyMaterial of(std::string_view sceneId, CandyVariation::BaseLayer baseLayer, const CandyVariation::Toppings& toppings);
-    static CandyMaterial glazed(std::string_view sceneId, CandyVariation::BaseLayer baseLayer, const CandyVariation::Toppings& toppings);
+    static CandyMaterial of(std::string_view sceneId, CandyVariation::BaseLayer baseLayer,
+                            const CandyVariation::Toppings& toppings);
+    static CandyMaterial glazed(std::string_view sceneId, CandyVariation::BaseLayer baseLayer,
+                                const CandyVariation::Toppings& toppings);
     static CandyMaterial slush(const CandyVariation::Toppings& toppings);
     static Color getColorFromToppings(Topping flavour);
 };

@@ -37,7 +37,8 @@ void showFlavours(Object& candy, const std::string& sheet, int flavourCount, con
     for (int flavour = 1; flavour <= CandyVariation::slotCount; ++flavour) {
         const Color color = material.flavourColors[flavour - 1];
         Image& layer = layerOf(candy, flavour);
-        layer.setSprite(flavour <= flavourCount && color.a > 0 ? fmt::format("{}/Flavour{}-{}", sheet, flavourCount, flavour) : "");
+        layer.setSprite(
+            flavour <= flavourCount && color.a > 0 ? fmt::format("{}/Flavour{}-{}", sheet, flavourCount, flavour) : "");
         layer.setClassColor("Flavour", color);
     }
 }
@@ -78,7 +79,8 @@ void CandyPicture::show(std::string_view sceneId, CandyVariation::BaseLayer base
 }
 
 std::string CandyPicture::baseLayerSprite(std::string_view sceneId, CandyVariation::BaseLayer baseLayer) {
-    const bool isProductionScene = sceneId.size() == 2 && contains("ABDEF", sceneId.substr(0, 1)) && contains("12", sceneId.substr(1));
+    const bool isProductionScene =
+        sceneId.size() == 2 && contains("ABDEF", sceneId.substr(0, 1)) && contains("12", sceneId.substr(1));
     return isProductionScene ? fmt::format("{}/baseLayer{}", sheetOf(sceneId), numberOf(sceneId, baseLayer)) : "";
 }
 

@@ -32,7 +32,8 @@ void CandySpriteResolver::applyStoredVariation() {
 
 void CandySpriteResolver::setCandy(BaseLayer thisBaseLayer, const CandyVariation::Toppings& thisToppings) {
     const bool takesToppings = thisBaseLayer <= BaseLayer::baseLayer3;
-    drawWith(takesToppings ? CandyMaterial::of(GameManager::getActiveSceneId(), thisBaseLayer, thisToppings) : CandyMaterial());
+    drawWith(takesToppings ? CandyMaterial::of(GameManager::getActiveSceneId(), thisBaseLayer, thisToppings)
+                           : CandyMaterial());
 }
 
 void CandySpriteResolver::setSlush(BaseLayer thisBaseLayer, const CandyVariation::Toppings& thisToppings) {

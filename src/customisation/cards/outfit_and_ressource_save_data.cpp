@@ -23,7 +23,8 @@ void OutfitAndRessourceSaveData::describe(Fields& f) {
     savedAmountOfRessources.resize(Ressource::kindCount);
     for (int& amount : savedAmountOfRessources)
         amount = std::max(0, amount);
-    outfitTutorialCounter = std::clamp(outfitTutorialCounter, OutfitTutorialState::explainTailoring, OutfitTutorialState::done);
+    outfitTutorialCounter =
+        std::clamp(outfitTutorialCounter, OutfitTutorialState::explainTailoring, OutfitTutorialState::done);
 }
 
 } // namespace quorrin

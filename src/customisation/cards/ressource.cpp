@@ -35,11 +35,13 @@ constexpr std::array<Ressource, Ressource::kindCount> cards{{
 }};
 
 constexpr std::array materialNames{
-    "CarrotPowder", "BeetrootPowder", "CoffeeBeans", "IndigoPlant", "SpinachLeaves", "ElderberryJuice", "StingingNettle",
-    "Coal", "Saffron", "Hemp", "Wool", "Linen", "Cotton", "Cashmere", "Silk", "LeatherButton", "WoodenButton",
-    "BronzeButton", "SilverButton", "GoldButton",
+    "CarrotPowder",   "BeetrootPowder", "CoffeeBeans", "IndigoPlant",   "SpinachLeaves", "ElderberryJuice",
+    "StingingNettle", "Coal",           "Saffron",     "Hemp",          "Wool",          "Linen",
+    "Cotton",         "Cashmere",       "Silk",        "LeatherButton", "WoodenButton",  "BronzeButton",
+    "SilverButton",   "GoldButton",
 };
-constexpr std::array rarityNames{"Random", "Wooden", "Common", "Rare", "Epic", "Legendary", "Reindeer", "Nutcracker", "Santa"};
+constexpr std::array rarityNames{"Random",    "Wooden",   "Common",     "Rare", "Epic",
+                                 "Legendary", "Reindeer", "Nutcracker", "Santa"};
 
 template <class Names>
 std::string nameAt(const Names& names, int index) {

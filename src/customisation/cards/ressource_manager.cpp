@@ -66,7 +66,8 @@ RessourceManager::Cards RessourceManager::getRessourceList4MaterialType(Material
     return cards;
 }
 
-auto RessourceManager::getRarityOfRessource(const std::vector<Material>& materials) -> std::map<MaterialType, RarityType> {
+auto RessourceManager::getRarityOfRessource(const std::vector<Material>& materials)
+    -> std::map<MaterialType, RarityType> {
     std::map<MaterialType, RarityType> rarities;
     for (Material material : materials) {
         const Ressource& card = Ressource::of(material);
@@ -125,7 +126,8 @@ bool RessourceManager::LoadRessources() {
 void RessourceManager::Reload() {
     LoadRessources();
     OutfitManager::reloadFromFile();
-    OrvelLogger::Error(fmt::format("Loading Ressources from server. RessourceList has now {} entries!", ressourceList.size()));
+    OrvelLogger::Error(
+        fmt::format("Loading Ressources from server. RessourceList has now {} entries!", ressourceList.size()));
 }
 
 } // namespace quorrin

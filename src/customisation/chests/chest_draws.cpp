@@ -40,10 +40,11 @@ constexpr FixedChest fixedChests[] = {
 };
 
 constexpr Material materialsByRarity[] = {
-    CarrotPowder, BeetrootPowder, SpinachLeaves, ElderberryJuice, Hemp, Wool, LeatherButton, WoodenButton, // Common
-    StingingNettle, Coal, Linen, Cotton, CoffeeBeans, BronzeButton, // Rare
-    Saffron, Cashmere, IndigoPlant, SilverButton, // Epic
-    Silk, GoldButton, // Legendary
+    CarrotPowder,   BeetrootPowder, SpinachLeaves, ElderberryJuice, Hemp,        Wool,
+    LeatherButton,  WoodenButton,                                                              // Common
+    StingingNettle, Coal,           Linen,         Cotton,          CoffeeBeans, BronzeButton, // Rare
+    Saffron,        Cashmere,       IndigoPlant,   SilverButton,                               // Epic
+    Silk,           GoldButton,                                                                // Legendary
 };
 constexpr int firstRare = 8, firstEpic = 14, firstLegendary = 18;
 

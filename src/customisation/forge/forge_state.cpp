@@ -29,7 +29,8 @@ void ForgeState::describe(Fields& f) {
     f("forgeRarity", forgeRarity);
     if (!f.reading()) return;
 
-    const bool yieldsACard = forgeRarity >= Ressource::RarityType::Common && forgeRarity <= Ressource::RarityType::Legendary;
+    const bool yieldsACard =
+        forgeRarity >= Ressource::RarityType::Common && forgeRarity <= Ressource::RarityType::Legendary;
     if (forgeStage < choosing || forgeStage > readyToCollect) forgeStage = choosing;
     if (forgeStage != choosing && !yieldsACard) forgeRarity = Ressource::RarityType::Common;
     if (forgeVideosWatched < 0) forgeVideosWatched = 0;

@@ -79,8 +79,11 @@ constexpr OutfitColor secondaryColors[][AllOutfitColors::slotCount] = {
 };
 
 // What a colour boosts depends only on its slot.
-constexpr IdleTypeIds statOfSlot[] = {IdleTypeIds::MOVE_TIME, IdleTypeIds::LOAD_SPEED, IdleTypeIds::CAPACITY, IdleTypeIds::LEVEL_UP_COST, IdleTypeIds::AMOUNT_MONEY_MOVERS};
-constexpr scmElementsForOutfits elementOfSlot[] = {scmElementsForOutfits::FACTORY, scmElementsForOutfits::CHIMNEY, scmElementsForOutfits::PUMP, scmElementsForOutfits::ASSEMBLY_LINE, scmElementsForOutfits::ALL_ELEMENTS};
+constexpr IdleTypeIds statOfSlot[] = {IdleTypeIds::MOVE_TIME, IdleTypeIds::LOAD_SPEED, IdleTypeIds::CAPACITY,
+                                      IdleTypeIds::LEVEL_UP_COST, IdleTypeIds::AMOUNT_MONEY_MOVERS};
+constexpr scmElementsForOutfits elementOfSlot[] = {scmElementsForOutfits::FACTORY, scmElementsForOutfits::CHIMNEY,
+                                                   scmElementsForOutfits::PUMP, scmElementsForOutfits::ASSEMBLY_LINE,
+                                                   scmElementsForOutfits::ALL_ELEMENTS};
 
 AllOutfitColors::Palette paletteOf(RarityType rarity, bool secondary) {
     if (!isKnown(rarity)) return {};
@@ -128,7 +131,8 @@ Color AllOutfitColors::calculateMixedColor(RarityType rarityType, int index, boo
 }
 
 Color AllOutfitColors::getMixOfTwoColors(Color colorLight, Color colorDark) {
-    return {(colorLight.r + colorDark.r) * 0.5f, (colorLight.g + colorDark.g) * 0.5f, (colorLight.b + colorDark.b) * 0.5f};
+    return {(colorLight.r + colorDark.r) * 0.5f, (colorLight.g + colorDark.g) * 0.5f,
+            (colorLight.b + colorDark.b) * 0.5f};
 }
 
 AllOutfitColors::Palette AllOutfitColors::getFactorsForPrimaryColorsByRarity(RarityType rarityType) {
@@ -145,7 +149,8 @@ IdleTypeIds AllOutfitColors::getIdleTypeForPrimaryOutfitColor(RarityType rarityT
 }
 
 scmElementsForOutfits AllOutfitColors::getSCMElementForSecondaryOutfitColor(const Outfit& chosenOutfit) {
-    const Palette palette = paletteOrCommon(chosenOutfit.rarityType, true, "Didnt found scmElement dictionary for rarity type = ");
+    const Palette palette =
+        paletteOrCommon(chosenOutfit.rarityType, true, "Didnt found scmElement dictionary for rarity type = ");
     return elementOfSlot[slotOrFirst(palette, chosenOutfit.secondaryActiveColorPaletteName)];
 }
 

@@ -14,7 +14,11 @@ constexpr Entry catalogue[] = {
     {2, "Miner", IdleType::Floor, RarityType::Common, {Wool, WoodenButton, CarrotPowder, SpinachLeaves}},
     {3, "Builder", IdleType::Floor, RarityType::Rare, {Cotton, BronzeButton, BeetrootPowder, Coal}},
     {4, "CaveExplorer", IdleType::Floor, RarityType::Epic, {Cashmere, SilverButton, BeetrootPowder, StingingNettle}},
-    {5, "CaptainGoldTooth", IdleType::Floor, RarityType::Legendary, {Cashmere, GoldButton, CarrotPowder, StingingNettle}},
+    {5,
+     "CaptainGoldTooth",
+     IdleType::Floor,
+     RarityType::Legendary,
+     {Cashmere, GoldButton, CarrotPowder, StingingNettle}},
     {6, "StationWorker", IdleType::Car, RarityType::Common, {Wool, WoodenButton, BeetrootPowder, ElderberryJuice}},
     {7, "TrainWorker", IdleType::Car, RarityType::Common, {Hemp, LeatherButton, CarrotPowder, SpinachLeaves}},
     {8, "Conductor", IdleType::Car, RarityType::Rare, {Cotton, BronzeButton, CoffeeBeans, SpinachLeaves}},
@@ -37,8 +41,10 @@ constexpr float getFactor4Rare[] = {1.5f, 2.2f, 2.6f, 2.9f, 3.3f, 3.8f, 4.5f, 5,
 constexpr float getFactor4Epic[] = {2.1f, 3, 3.5f, 7, 10, 15, 21, 30, 40, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50};
 constexpr float getFactor4Legendary[] = {3.5f, 5, 10, 25, 100, 200, 500, 500, 500, 500, 500, 500, 500, 500, 500};
 
-constexpr int neededRessources4Common[] = {1, 5, 8, 13, 18, 25, 50, 75, 125, 176, 250, 500, 750, 1250, 2000, 2500, 5000, 7500, 12500, 17600, 25000};
-constexpr int neededRessources4Rare[] = {1, 3, 5, 8, 12, 17, 34, 50, 83, 117, 167, 334, 501, 833, 1172, 1666, 3332, 5000};
+constexpr int neededRessources4Common[] = {1,   5,   8,    13,   18,   25,   50,   75,    125,   176,  250,
+                                           500, 750, 1250, 2000, 2500, 5000, 7500, 12500, 17600, 25000};
+constexpr int neededRessources4Rare[] = {1,   3,   5,   8,   12,  17,   34,   50,   83,
+                                         117, 167, 334, 501, 833, 1172, 1666, 3332, 5000};
 constexpr int neededRessources4Epic[] = {1, 2, 3, 5, 7, 10, 20, 30, 50, 70, 100, 200, 300, 500, 704, 1000};
 constexpr int neededRessources4Legendary[] = {1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 50, 75, 100, 150, 250, 500};
 

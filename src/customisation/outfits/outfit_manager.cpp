@@ -155,7 +155,8 @@ double OutfitManager::getColorFactor4RarityAndLevel(RarityType rarityType, std::
 std::vector<IdleTypeIds> OutfitManager::getIdleTypeForSelectedColor(const Outfit& outfit, IdleType idleType) {
     const std::string& color = outfit.primaryActiveColorPaletteName;
     if (color == Outfit::noColor) return {};
-    return setIdleTypeIdsForOutfitColor(AllOutfitColors::getIdleTypeForPrimaryOutfitColor(outfit.rarityType, color), idleType);
+    return setIdleTypeIdsForOutfitColor(AllOutfitColors::getIdleTypeForPrimaryOutfitColor(outfit.rarityType, color),
+                                        idleType);
 }
 
 std::vector<IdleTypeIds> OutfitManager::setIdleTypeIdsForOutfitColor(IdleTypeIds statOfColor, IdleType idleType) {
@@ -178,7 +179,8 @@ void OutfitManager::setIdleTypeIdFactorsForIdleType(IdleType idleType, const Out
 }
 
 void OutfitManager::setBoostedSCMElements(IdleType idleType, const Outfit& outfit) {
-    if (!isKind(idleType)) OrvelLogger::Error("Didnt find correct dictionary for idle type = " + std::string(toString(idleType)));
+    if (!isKind(idleType))
+        OrvelLogger::Error("Didnt find correct dictionary for idle type = " + std::string(toString(idleType)));
     MachineFactors& factors = machineFactors[placeOf(idleType)];
     factors.clear();
     const OutfitColor* color = AllOutfitColors::find(outfit.rarityType, outfit.secondaryActiveColorPaletteName, true);
@@ -209,7 +211,8 @@ void OutfitManager::setColorBoostsAfterOutfitChange(IdleType currentlyChosenIdle
 
 const OutfitManager::StatFactors& OutfitManager::getBoostedIdleTypeIdsForIdleType(IdleType idleType) const {
     if (!isKind(idleType))
-        OrvelLogger::Error("Didnt found idleType " + std::string(toString(idleType)) + " in getBoostedIdleTypeIdsForIdleType");
+        OrvelLogger::Error("Didnt found idleType " + std::string(toString(idleType)) +
+                           " in getBoostedIdleTypeIdsForIdleType");
     return statFactors[placeOf(idleType)];
 }
 

@@ -122,7 +122,8 @@ void rasterise(const BoxStyle& box, Vec2 size, Bitmap& bitmap) {
     const float inset = std::min(box.radius, face.size.y / 2) * .85f;
     if (box.highlight && face.size.x > 2 * inset) {
         const float thickness = std::min(10.0f, face.size.y / 10);
-        roundedRectangle(pen, {face.origin + Vec2{inset, thickness * 1.3f}, {face.size.x - 2 * inset, thickness}}, thickness);
+        roundedRectangle(pen, {face.origin + Vec2{inset, thickness * 1.3f}, {face.size.x - 2 * inset, thickness}},
+                         thickness);
         bitmap.useColor(Color{}.withAlpha(.45f));
         cairo_fill(pen);
     }

@@ -31,12 +31,13 @@ Layout dust(float x, float phase) {
 
 Layout payStage(const std::string& sprite) {
     const Layout wait = image("icons/clock").size(84).at(720, 70);
-    const Layout time = band("", {image("icons/clock").size(72),
-                                  label("", Text{"BarrierClearingTime"}, theme::body.left()).fillWidth(),
-                                  label("TimeText", "", theme::body.right()).size(290, 56)});
-    const Layout pay = priceButton("UnblockButton", Text{"BarrierHireCrew"}, "icons/coin").whenBuilt([](Object& button) {
-        button.child("Icon")->add<CoinChanger>();
-    });
+    const Layout time =
+        band("", {image("icons/clock").size(72), label("", Text{"BarrierClearingTime"}, theme::body.left()).fillWidth(),
+                  label("TimeText", "", theme::body.right()).size(290, 56)});
+    const Layout pay =
+        priceButton("UnblockButton", Text{"BarrierHireCrew"}, "icons/coin").whenBuilt([](Object& button) {
+            button.child("Icon")->add<CoinChanger>();
+        });
     return column("Stage1", {well(sprite, {crewMember(200, true, false), wait,
                                            label("WaitTimeText", "", theme::outlined).size(200, 60).at(720, 146)}),
                              paragraph("BarrierText", Text{"BarrierBlocksTheLine"}), time, pay})
@@ -58,10 +59,10 @@ Layout countdownStage(const std::string& sprite) {
             .size(400, 180);
     const Layout skip = priceButton("DiamondsButton", Text{"BarrierFinishNow"}, "icons/diamond");
     const Layout done = primaryButton("OKButton", Text{"OK"}).onClick(&BlockadeController::ClosePanel);
-    return column("Stage2", {well(sprite, {crewMember(250, true, true), crewMember(594, false, true), dust(350, 0),
-                                           dust(490, 0.5f)}),
-                             paragraph("CrewText", Text{"BarrierCrewAtWork"}), countdown, row({video, skip}).gap(30),
-                             done})
+    return column("Stage2",
+                  {well(sprite,
+                        {crewMember(250, true, true), crewMember(594, false, true), dust(350, 0), dust(490, 0.5f)}),
+                   paragraph("CrewText", Text{"BarrierCrewAtWork"}), countdown, row({video, skip}).gap(30), done})
         .gap(24)
         .fillWidth()
         .hidden();
@@ -70,13 +71,14 @@ Layout countdownStage(const std::string& sprite) {
 } // namespace
 
 Layout barrier(int number, const std::string& sprite) {
-    const Layout plate = box("LoadingBarBackground", theme::gold,
-                             {image("Image", "icons/coin").size(64).with<CoinChanger>(), label("Text", "", theme::outlined)})
-                             .asRow(10)
-                             .padding({20, 6, 20, 20})
-                             .size(380, 136)
-                             .anchor(Anchor::Bottom)
-                             .moving(motion::pulse(0.03f, 1.6f));
+    const Layout plate =
+        box("LoadingBarBackground", theme::gold,
+            {image("Image", "icons/coin").size(64).with<CoinChanger>(), label("Text", "", theme::outlined)})
+            .asRow(10)
+            .padding({20, 6, 20, 20})
+            .size(380, 136)
+            .anchor(Anchor::Bottom)
+            .moving(motion::pulse(0.03f, 1.6f));
     return group("Blockade" + std::to_string(number), {image(sprite).anchor(Anchor::Top), plate})
         .size(420, 930)
         .hidden()

@@ -21,7 +21,9 @@ struct Row {
     QuestTask::Reward reward;
     int amount;
 
-    QuestTask task() const { return {target, 0.0, false, description, difficulty, type, indicator, scene, amount, reward}; }
+    QuestTask task() const {
+        return {target, 0.0, false, description, difficulty, type, indicator, scene, amount, reward};
+    }
 };
 
 constexpr Row pool[] = {
