@@ -4,7 +4,7 @@
 #include "management_test.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production/hub/idle_manager.hpp"
-#include "progression/zezo/zezo_bonus_controller.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
 
@@ -161,6 +161,7 @@ TEST_F(DailyPool, OutfitsAndTheForge) {
 
 TEST_F(DailyPool, BoostAndSuppliesCountInTheIceCreamCityToo) {
     today("Icecream_City", Supply).start();
+    scripts<SCMElementManager>()->getSCMElementAtIndex(0).unlocked = true;
     tap("BoostButton/Button");
     tap("PlayButton");
     waitForScene("Congratulations");
@@ -174,7 +175,10 @@ TEST_F(DailyPool, BoostAndSuppliesCountInTheIceCreamCityToo) {
     const float rate = Preferences::getFloat("IdleSuperCandy");
     ASSERT_GT(rate, 0);
     collect(CityBoost, 1800 * rate);
+    scripts<GameManager>()->setSuperCandies(Location::Location2, 0);
     collect(Supply, 900 * rate);
+    EXPECT_NEAR(scripts<GameManager>()->getAmountOfSuperCandies() / rate, 900, 15) << "the machine runs on meanwhile";
+    expectAFreshDay();
 }
 
 } // namespace

@@ -69,6 +69,7 @@ protected:
     Json saved(const std::string& name) const { return Json::parse(output("data/" + name)).value_or(Json()); }
     bool isBuilt(int floor) const { return saved("Scene_A1_save.json")["savedFloorIdles"][floor]["unlocked"].asBool(); }
 
+    /// The system libraries behind a window (D-Bus, for one) leak at exit; the other tests watch for leaks of ours.
     std::vector<std::string> command() const {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quorrin";
         return {"env",
@@ -77,6 +78,7 @@ protected:
                 "DISPLAY=" + display,
                 "LC_ALL=C",
                 "SDL_AUDIODRIVER=dummy",
+                "ASAN_OPTIONS=detect_leaks=0",
                 "XDG_CONFIG_HOME=" + scratch.path(),
                 program,
                 "--data",
@@ -102,6 +104,12 @@ protected:
         window = trim(output("xdotool"));
         xdotool("windowmove " + window + " 0 0");
         resize({540, 960});
+        // A click on the title starts its wait over, so a returning player keeps still until the scene has loaded.
+        if (saved("Scene_A1_save.json").isObject())
+            keepTrying("the scene", [&] {
+                const std::string log = output("log"), loaded = "current game status loaded";
+                return log.find(loaded) != log.rfind(loaded);
+            });
     }
 
     void resize(Vec2 to) {
@@ -206,10 +214,14 @@ TEST_F(RealWindow, TheWheelScrollsAndEscapeAsksToQuit) {
     EXPECT_EQ(Process(command(), scratchFile("second")).end(), 1);
     EXPECT_THAT(output("second"), HasSubstr("already running"));
 
-    xdotool("key Escape");
+    // A panel that a late click opened would take the first Escape, so it is pressed again now and then.
+    int clicks = 0;
     keepTrying(
         "the quit dialog", [&] { return !xdotool("search --onlyvisible --name ^Quorrin$"); },
-        [&] { click(quitPlace); });
+        [&] {
+            if (clicks++ % 15 == 0) xdotool("key Escape");
+            click(quitPlace);
+        });
     close(0);
 }
 
