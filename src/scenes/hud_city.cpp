@@ -27,7 +27,7 @@ Layout topBar(Location location) {
 } // namespace
 
 Layout cityHud(Location location) {
-    return canvas({lowProductionWarning(), cityBottomBar(), topBar(location)})
+    return canvas({lowProductionWarning(), cityBottomBar(location), topBar(location)})
         .with<CityHud>()
         .with<PopulationCounters>()
         .wire<PopulationCounters>(

@@ -51,6 +51,8 @@ inline constexpr BoxStyle track = flat(rgb(0xe6cfa8), 36);
 inline constexpr BoxStyle skyWell{rgb(0xbfe9ff), rgb(0xe9f8ff), 40};
 inline constexpr BoxStyle pill = flat(ink, 60);
 inline constexpr BoxStyle chocolate{rgb(0x9a5a34), rgb(0x6b371c), 0, outline, ink};
+/// The ice-cream continent's counterpart of chocolate, as in its dripping top bar.
+inline constexpr BoxStyle berry{rgb(0xe57bc4), rgb(0xa83a8e), 0, outline, ink};
 
 // The fills of bars.
 inline constexpr BoxStyle greenFill{green.top, green.bottom, 60};

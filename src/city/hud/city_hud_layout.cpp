@@ -68,7 +68,7 @@ Layout happinessMeter(std::string name) {
         .with<Animator>(&faceGraph());
 }
 
-Layout cityBottomBar() {
+Layout cityBottomBar(Location location) {
     const Layout left =
         group("BottomLeft", {population("Inhabitants", "icons/inhabitants").at(186, 70),
                              need("Food", "icons/food", "FoodInfoScene").at(538, 70),
@@ -81,7 +81,10 @@ Layout cityBottomBar() {
              tileButton("MapButton", "icons/map", Text{"Map"})})
             .gap(14)
             .anchor(Anchor::BottomRight, -22, -18);
-    return group("BottomNavBar", {box("", theme::chocolate).fill().margin({-10, 0, -10, -10}), left, right})
+    return group("BottomNavBar", {box("", location == Location::Location2 ? theme::berry : theme::chocolate)
+                                      .fill()
+                                      .margin({-10, 0, -10, -10}),
+                                  left, right})
         .fillWidth()
         .height(cityBottomBarHeight)
         .anchor(Anchor::Bottom)

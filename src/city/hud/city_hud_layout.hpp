@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/location.hpp"
 #include "core/switching/panel_opener.hpp"
 #include "platform/scene/layout.hpp"
 
@@ -7,8 +8,8 @@ namespace quorrin {
 
 inline constexpr float cityBottomBarHeight = 330;
 
-/// "BottomNavBar": the workers and their needs, the happiness, and the city's buttons.
-Layout cityBottomBar();
+/// "BottomNavBar": the workers and their needs, the happiness, and the city's buttons, on the continent's colour.
+Layout cityBottomBar(Location location);
 
 /// "LowProductionWarning", hidden at first: the machine makes too little to keep everyone supplied.
 Layout lowProductionWarning();
