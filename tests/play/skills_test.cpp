@@ -238,6 +238,10 @@ TEST_F(SkillPlay, EverySkillIsReachedByItsStarTheListAndTheOverview) {
             wait(1);
             EXPECT_TRUE(isShown(node.name + std::string("/Face/selection"))) << node.name;
         }
+        if (colour == Praline) {
+            tap("SceneF1/Button");
+            EXPECT_EQ(text("InfoText01"), "Donut Groove earns 0.00% more.") << "the sky has its own name for F1";
+        }
         tap("ExitSkilltreeButton");
         wait(3);
         EXPECT_FALSE(canTap("UpgradeButton"));

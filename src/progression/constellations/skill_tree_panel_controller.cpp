@@ -16,7 +16,6 @@
 #include "progression/constellations/constellations_scene.hpp"
 #include "progression/constellations/skill_list.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
-#include "quests/story/story_texts.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
 
 namespace quorrin {
@@ -29,6 +28,21 @@ constexpr auto tutorialKey = "ConstellationTutorial";
 constexpr int lastTutorialPanelOnOpening = 3;
 constexpr double messageSeconds = 2.5;
 constexpr int maxLevel = SkilltreeInfo::maxLevel;
+
+/// The names under which the sky shows the scenes. They are the sky's own: the star of F1 has always been called
+/// "Donut Groove", whatever the map says.
+constexpr std::pair<std::string_view, std::string_view> sceneNames[] = {
+    {"A1", "Camp Choc"},    {"B1", "Port Pralina"},  {"D1", "Cookie Coast"}, {"E1", "Chocbar Bay"},
+    {"F1", "Donut Groove"}, {"A2", "Frosty Fruits"}, {"B2", "Slushy Swamp"}, {"D2", "Popsicle Pole"},
+    {"E2", "Cone Creek"},   {"F2", "Sandwich Site"},
+};
+
+/// Empty for an id that is not a production scene.
+std::string sceneName(std::string_view sceneId) {
+    for (const auto& [id, name] : sceneNames)
+        if (id == sceneId) return std::string(name);
+    return "";
+}
 
 SkillTreeManager& model() {
     return SkillTreeManager::Instance();
@@ -61,7 +75,10 @@ void SkillTreePanelController::onCreate() {
     PanelControllerBase::onCreate();
 
     model().registerLanes();
-    OnConstellationClicked(colourOfLocation(GameManager::getCurrentLocation()));
+    const Location location = GameManager::getCurrentLocation();
+    if (location != Location::Location1 && location != Location::Location2)
+        OrvelLogger::Error("didnt found constellation for location = " + toString(location));
+    OnConstellationClicked(colourOfLocation(location));
 
     if (!Preferences::hasKey(tutorialKey)) Preferences::setInt(tutorialKey, 0);
     if (const int step = Preferences::getInt(tutorialKey); step <= lastTutorialPanelOnOpening) showTutorialPanel(step);
@@ -171,7 +188,7 @@ void SkillTreePanelController::OnSelectedSkillChanged() {
         bonus.setKey("SkillMaxLevel");
     else
         bonus.setText("+" + std::to_string(roundHalfToEven((skill.getFactor(skill.level + 1) - 1) * 100)) + "%");
-    info.child<Label>("InfoText01")->setText(skill.getDescription(StoryTexts::getProductionSceneName(skill.SceneID)));
+    info.child<Label>("InfoText01")->setText(skill.getDescription(sceneName(skill.SceneID)));
     info.child<Label>("CostNumberText")->setText(std::to_string(SkilltreeInfo::getSkillPointsNeeded(skill.level)));
     info.child<Image>("SkillpointImage")->setSprite(skillPointSprite(skill.skillConstellation));
 
@@ -217,12 +234,12 @@ void SkillTreePanelController::OnLevelSkillButtonClicked() {
     node.child("Face")->play(motion::bounce());
     if (before.level > 0) return;
 
-    const std::string sceneName = StoryTexts::getProductionSceneName(before.SceneID);
+    const std::string name = sceneName(before.SceneID);
     Object& panel = *gui->child("CongratulationsPanel");
-    panel.child<Label>("Panel/Skill/SkillNameText")->setText(sceneName);
-    panel.child("SkillNameText")->setActive(!sceneName.empty());
+    panel.child<Label>("Panel/Skill/SkillNameText")->setText(name);
+    panel.child("SkillNameText")->setActive(!name.empty());
     panel.child<Image>("SkillImage")->setSprite(node.child<Image>("Skill")->sprite());
-    panel.child<Label>("SkillEffectText")->setText(skillOf(node).getDescription(sceneName));
+    panel.child<Label>("SkillEffectText")->setText(skillOf(node).getDescription(name));
     panel.show();
 }
 

@@ -131,6 +131,7 @@ int SkillTreeManager::getSkillpointsBought(SkillConstellations colour) const {
     int points = getSkillpoints(colour);
     for (const auto& [name, info] : skills)
         if (info.skillConstellation == colour) points += info.getSkillPointsSpent();
+    OrvelLogger::RedInfo("skillPointsBought(" + toString(colour) + ")=" + std::to_string(points));
     return points;
 }
 
