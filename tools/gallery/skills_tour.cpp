@@ -41,7 +41,8 @@ const GalleryTour skills("skills", [](Gallery& game) {
     game.picture("skills_chocolate", 3);
     game.tap("Canvas_closeup/ResetButton");
     game.picture("skills_reset");
-    game.tap("Panel/TopBar/ExitButton");
+    game.tap("ChocolateSkillpoints/ResetButton");
+    game.picture("skills_resetting", 1.2);
     game.tap("ExitSkilltreeButton");
     game.picture("skills_overview", 3);
 });
