@@ -226,7 +226,12 @@ TEST_F(SkillPlay, BothLanesAreResetIceCreamFirstAndLastSkillFirst) {
 
 TEST_F(SkillPlay, EverySkillIsReachedByItsStarTheListAndTheOverview) {
     startPastTheTutorial("A1");
-    openSky();
+    model().setChocLocked(false);
+    tap("MapButton");
+    wait(1);
+    tap("ConstellationButton");
+    waitForScene("Constellations");
+    wait(3);
     const Vec2 drum = object("SkilltreeScrollviews").screenRect().centre();
     drag(drum + Vec2{0, 150}, drum - Vec2{0, 150});
     wait(1);
@@ -252,7 +257,7 @@ TEST_F(SkillPlay, EverySkillIsReachedByItsStarTheListAndTheOverview) {
 
     tap("SkillPointIce");
     wait(.5);
-    EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "ShopScene"));
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "MapScene", "ShopScene"));
 }
 
 } // namespace
