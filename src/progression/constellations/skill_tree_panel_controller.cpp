@@ -16,6 +16,7 @@
 #include "progression/constellations/constellations_scene.hpp"
 #include "progression/constellations/skill_list.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
+#include "quests/story/story_texts.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
 
 namespace quorrin {
@@ -29,19 +30,9 @@ constexpr int lastTutorialPanelOnOpening = 3;
 constexpr double messageSeconds = 2.5;
 constexpr int maxLevel = SkilltreeInfo::maxLevel;
 
-/// The names under which the sky shows the scenes. They are the sky's own: the star of F1 has always been called
-/// "Donut Groove", whatever the map says.
-constexpr std::pair<std::string_view, std::string_view> sceneNames[] = {
-    {"A1", "Camp Choc"},    {"B1", "Port Pralina"},  {"D1", "Cookie Coast"}, {"E1", "Chocbar Bay"},
-    {"F1", "Donut Groove"}, {"A2", "Frosty Fruits"}, {"B2", "Slushy Swamp"}, {"D2", "Popsicle Pole"},
-    {"E2", "Cone Creek"},   {"F2", "Sandwich Site"},
-};
-
-/// Empty for an id that is not a production scene.
+/// The sky has always called F1 by a name of its own.
 std::string sceneName(std::string_view sceneId) {
-    for (const auto& [id, name] : sceneNames)
-        if (id == sceneId) return std::string(name);
-    return "";
+    return sceneId == "F1" ? "Donut Groove" : StoryTexts::getProductionSceneName(sceneId);
 }
 
 SkillTreeManager& model() {
