@@ -163,8 +163,8 @@ TEST_F(Collection, EveryCardOutfitAndColourHasItsNameAndPicture) {
         EXPECT_TRUE(ScriptTexts::HasKey(entry.name)) << entry.name;
         EXPECT_TRUE(SpriteSheets::sizeOf(OutfitManager::getSpriteForOutfitByNameAndIdletype(entry.name, entry.kind)));
         for (bool secondary : {false, true})
-            for (const OutfitColor& color : AllOutfitColors::getColorsForOutfit(entry.rarity, secondary))
-                EXPECT_TRUE(ScriptTexts::HasKey(color.name)) << color.name;
+            for (const auto& [name, color] : AllOutfitColors::getColorsForOutfit(entry.rarity, secondary))
+                EXPECT_TRUE(ScriptTexts::HasKey(name)) << name;
     }
 }
 

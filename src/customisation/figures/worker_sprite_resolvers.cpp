@@ -37,11 +37,15 @@ bool colorsAreChosen(const Outfit& outfit) {
 }
 
 float primaryGlossOf(const Outfit& outfit) {
-    return outfit.primaryActiveColorPaletteName == AllOutfitColors::lastPrimaryColor ? goldGloss : 0;
+    const std::string_view gold =
+        AllOutfitColors::lastColorFor(AllOutfitColors::lastPrimaryColorForRarityType, outfit.rarityType);
+    return outfit.primaryActiveColorPaletteName == gold ? goldGloss : 0;
 }
 
 float secondaryGlossOf(const Outfit& outfit) {
-    return outfit.secondaryActiveColorPaletteName == AllOutfitColors::lastSecondaryColor ? lightGoldGloss : 0;
+    const std::string_view lightGold =
+        AllOutfitColors::lastColorFor(AllOutfitColors::lastSecondaryColorForRarityType, outfit.rarityType);
+    return outfit.secondaryActiveColorPaletteName == lightGold ? lightGoldGloss : 0;
 }
 
 void paint(Image& part, const WorkerSpriteResolvers::Material& dye) {

@@ -3,12 +3,24 @@
 #include "core/logging/orvel_logger.hpp"
 #include "customisation/outfits/outfit.hpp"
 
-#include <algorithm>
-
 namespace quorrin {
 namespace {
 
-constexpr OutfitColor primaryColors[][AllOutfitColors::slotCount] = {
+using Colors = AllOutfitColors;
+template <class Value>
+using ByName = Colors::ByName<Value>;
+
+/// A colour as the tables below list it.
+struct Dye {
+    std::string_view name;
+    Color light;
+    Color dark;
+    double factor;
+};
+
+using DyeList = Dye[Colors::slotCount];
+
+constexpr Dye primaryDyes[][AllOutfitColors::slotCount] = {
     // Common
     {
         {"blue", {0.498f, 0.7333f, 1}, {0.16078f, 0.2549f, 0.3608f}, 1.1},
@@ -43,7 +55,7 @@ constexpr OutfitColor primaryColors[][AllOutfitColors::slotCount] = {
     },
 };
 
-constexpr OutfitColor secondaryColors[][AllOutfitColors::slotCount] = {
+constexpr Dye secondaryDyes[][AllOutfitColors::slotCount] = {
     // Common
     {
         {"brown", {1, 0.6863f, 0.1765f}, {0.3529f, 0.23529f, 0.05098f}, 1.125},
@@ -85,73 +97,221 @@ constexpr scmElementsForOutfits elementOfSlot[] = {scmElementsForOutfits::FACTOR
                                                    scmElementsForOutfits::PUMP, scmElementsForOutfits::ASSEMBLY_LINE,
                                                    scmElementsForOutfits::ALL_ELEMENTS};
 
-AllOutfitColors::Palette paletteOf(RarityType rarity, bool secondary) {
-    if (!isKnown(rarity)) return {};
-    return (secondary ? secondaryColors : primaryColors)[static_cast<int>(rarity)];
+constexpr Colors::LightAndDark shadesOf(const DyeList& dyes) {
+    Colors::LightAndDark shades;
+    for (int slot = 0; slot < Colors::slotCount; ++slot)
+        shades[slot] = {dyes[slot].light, dyes[slot].dark};
+    return shades;
 }
 
-AllOutfitColors::Palette paletteOrNone(RarityType rarity, bool secondary, const char* complaint) {
-    if (!isKnown(rarity)) OrvelLogger::Error(complaint + nameOf(rarity));
-    return paletteOf(rarity, secondary);
+/// Made from the shades, so that the palette cannot disagree with them.
+constexpr ByName<Color> paletteOf(const DyeList& dyes, const Colors::LightAndDark& shades) {
+    ByName<Color> palette;
+    for (int slot = 0; slot < Colors::slotCount; ++slot)
+        palette[slot] = {dyes[slot].name, Colors::getMixOfTwoColors(shades[slot].first, shades[slot].second)};
+    return palette;
 }
 
-AllOutfitColors::Palette paletteOrCommon(RarityType rarity, bool secondary, const char* complaint) {
-    const AllOutfitColors::Palette palette = paletteOrNone(rarity, secondary, complaint);
-    return palette.empty() ? paletteOf(RarityType::Common, secondary) : palette;
+template <class Value>
+constexpr ByName<Value> bySlot(const DyeList& dyes, const Value (&values)[Colors::slotCount]) {
+    ByName<Value> table;
+    for (int slot = 0; slot < Colors::slotCount; ++slot)
+        table[slot] = {dyes[slot].name, values[slot]};
+    return table;
 }
 
-std::size_t slotOrFirst(AllOutfitColors::Palette palette, std::string_view name) {
-    const auto found = std::ranges::find(palette, name, &OutfitColor::name);
-    return found == palette.end() ? 0 : found - palette.begin();
+constexpr ByName<double> factorsOf(const DyeList& dyes) {
+    ByName<double> factors;
+    for (int slot = 0; slot < Colors::slotCount; ++slot)
+        factors[slot] = {dyes[slot].name, dyes[slot].factor};
+    return factors;
+}
+
+constexpr int common = 0, rare = 1, epic = 2, legendary = 3;
+
+} // namespace
+
+// The shades come first, since the palettes are made from them.
+constinit const Colors::LightAndDark Colors::CommonOutfitColorsPrimary = shadesOf(primaryDyes[common]);
+constinit const Colors::LightAndDark Colors::RareOutfitColorsPrimary = shadesOf(primaryDyes[rare]);
+constinit const Colors::LightAndDark Colors::EpicOutfitColorsPrimary = shadesOf(primaryDyes[epic]);
+constinit const Colors::LightAndDark Colors::LegendaryOutfitColorsPrimary = shadesOf(primaryDyes[legendary]);
+constinit const Colors::LightAndDark Colors::CommonOutfitColorsSecondary = shadesOf(secondaryDyes[common]);
+constinit const Colors::LightAndDark Colors::RareOutfitColorsSecondary = shadesOf(secondaryDyes[rare]);
+constinit const Colors::LightAndDark Colors::EpicOutfitColorsSecondary = shadesOf(secondaryDyes[epic]);
+constinit const Colors::LightAndDark Colors::LegendaryOutfitColorsSecondary = shadesOf(secondaryDyes[legendary]);
+
+constinit const ByName<Color> Colors::CommonOutfitStartingColorsForColorPalettePrimary =
+    paletteOf(primaryDyes[common], shadesOf(primaryDyes[common]));
+constinit const ByName<Color> Colors::RareOutfitStartingColorsForColorPalettePrimary =
+    paletteOf(primaryDyes[rare], shadesOf(primaryDyes[rare]));
+constinit const ByName<Color> Colors::EpicOutfitStartingColorsForColorPalettePrimary =
+    paletteOf(primaryDyes[epic], shadesOf(primaryDyes[epic]));
+constinit const ByName<Color> Colors::LegendaryOutfitStartingColorsForColorPalettePrimary =
+    paletteOf(primaryDyes[legendary], shadesOf(primaryDyes[legendary]));
+constinit const ByName<Color> Colors::CommonOutfitStartingColorsForColorPaletteSecondary =
+    paletteOf(secondaryDyes[common], shadesOf(secondaryDyes[common]));
+constinit const ByName<Color> Colors::RareOutfitStartingColorsForColorPaletteSecondary =
+    paletteOf(secondaryDyes[rare], shadesOf(secondaryDyes[rare]));
+constinit const ByName<Color> Colors::EpicOutfitStartingColorsForColorPaletteSecondary =
+    paletteOf(secondaryDyes[epic], shadesOf(secondaryDyes[epic]));
+constinit const ByName<Color> Colors::LegendaryOutfitStartingColorsForColorPaletteSecondary =
+    paletteOf(secondaryDyes[legendary], shadesOf(secondaryDyes[legendary]));
+
+constinit const ByName<IdleTypeIds> Colors::idleTypeForColorsCommonOutfits = bySlot(primaryDyes[common], statOfSlot);
+constinit const ByName<IdleTypeIds> Colors::idleTypeForColorsRareOutfits = bySlot(primaryDyes[rare], statOfSlot);
+constinit const ByName<IdleTypeIds> Colors::idleTypeForColorsEpicOutfits = bySlot(primaryDyes[epic], statOfSlot);
+constinit const ByName<IdleTypeIds> Colors::idleTypeForColorsLegendaryOutfits =
+    bySlot(primaryDyes[legendary], statOfSlot);
+
+constinit const ByName<scmElementsForOutfits> Colors::scmElementColorsCommonOutfits =
+    bySlot(secondaryDyes[common], elementOfSlot);
+constinit const ByName<scmElementsForOutfits> Colors::scmElementColorsRareOutfits =
+    bySlot(secondaryDyes[rare], elementOfSlot);
+constinit const ByName<scmElementsForOutfits> Colors::scmElementColorsEpicOutfits =
+    bySlot(secondaryDyes[epic], elementOfSlot);
+constinit const ByName<scmElementsForOutfits> Colors::scmElementColorsLegendaryOutfits =
+    bySlot(secondaryDyes[legendary], elementOfSlot);
+
+constinit const ByName<double> Colors::factorPrimaryColorsCommonOutfits = factorsOf(primaryDyes[common]);
+constinit const ByName<double> Colors::factorPrimaryColorsRareOutfits = factorsOf(primaryDyes[rare]);
+constinit const ByName<double> Colors::factorPrimaryColorsEpicOutfits = factorsOf(primaryDyes[epic]);
+constinit const ByName<double> Colors::factorPrimaryColorsLegendaryOutfits = factorsOf(primaryDyes[legendary]);
+constinit const ByName<double> Colors::factorSecondaryColorsCommonOutfits = factorsOf(secondaryDyes[common]);
+constinit const ByName<double> Colors::factorSecondaryColorsRareOutfits = factorsOf(secondaryDyes[rare]);
+constinit const ByName<double> Colors::factorSecondaryColorsEpicOutfits = factorsOf(secondaryDyes[epic]);
+constinit const ByName<double> Colors::factorSecondaryColorsLegendaryOutfits = factorsOf(secondaryDyes[legendary]);
+
+constinit const Colors::ByRarity Colors::lastSecondaryColorForRarityType = {{{RarityType::Common, "lightGold"},
+                                                                             {RarityType::Rare, "lightGold"},
+                                                                             {RarityType::Epic, "lightGold"},
+                                                                             {RarityType::Legendary, "lightGold"}}};
+constinit const Colors::ByRarity Colors::lastPrimaryColorForRarityType = {{{RarityType::Common, "gold"},
+                                                                           {RarityType::Rare, "gold"},
+                                                                           {RarityType::Epic, "gold"},
+                                                                           {RarityType::Legendary, "gold"}}};
+
+namespace {
+
+/// One table of each rarity, from Common to Legendary.
+template <class Table>
+using PerRarity = std::array<const Table*, 4>;
+
+constexpr PerRarity<Colors::LightAndDark> primaryShades = {
+    &Colors::CommonOutfitColorsPrimary, &Colors::RareOutfitColorsPrimary, &Colors::EpicOutfitColorsPrimary,
+    &Colors::LegendaryOutfitColorsPrimary};
+constexpr PerRarity<Colors::LightAndDark> secondaryShades = {
+    &Colors::CommonOutfitColorsSecondary, &Colors::RareOutfitColorsSecondary, &Colors::EpicOutfitColorsSecondary,
+    &Colors::LegendaryOutfitColorsSecondary};
+constexpr PerRarity<ByName<Color>> primaryPalettes = {&Colors::CommonOutfitStartingColorsForColorPalettePrimary,
+                                                      &Colors::RareOutfitStartingColorsForColorPalettePrimary,
+                                                      &Colors::EpicOutfitStartingColorsForColorPalettePrimary,
+                                                      &Colors::LegendaryOutfitStartingColorsForColorPalettePrimary};
+constexpr PerRarity<ByName<Color>> secondaryPalettes = {&Colors::CommonOutfitStartingColorsForColorPaletteSecondary,
+                                                        &Colors::RareOutfitStartingColorsForColorPaletteSecondary,
+                                                        &Colors::EpicOutfitStartingColorsForColorPaletteSecondary,
+                                                        &Colors::LegendaryOutfitStartingColorsForColorPaletteSecondary};
+constexpr PerRarity<ByName<IdleTypeIds>> statTables = {
+    &Colors::idleTypeForColorsCommonOutfits, &Colors::idleTypeForColorsRareOutfits,
+    &Colors::idleTypeForColorsEpicOutfits, &Colors::idleTypeForColorsLegendaryOutfits};
+constexpr PerRarity<ByName<scmElementsForOutfits>> elementTables = {
+    &Colors::scmElementColorsCommonOutfits, &Colors::scmElementColorsRareOutfits, &Colors::scmElementColorsEpicOutfits,
+    &Colors::scmElementColorsLegendaryOutfits};
+constexpr PerRarity<ByName<double>> primaryFactors = {
+    &Colors::factorPrimaryColorsCommonOutfits, &Colors::factorPrimaryColorsRareOutfits,
+    &Colors::factorPrimaryColorsEpicOutfits, &Colors::factorPrimaryColorsLegendaryOutfits};
+constexpr PerRarity<ByName<double>> secondaryFactors = {
+    &Colors::factorSecondaryColorsCommonOutfits, &Colors::factorSecondaryColorsRareOutfits,
+    &Colors::factorSecondaryColorsEpicOutfits, &Colors::factorSecondaryColorsLegendaryOutfits};
+
+/// Empty, with the complaint in the log, for an unknown rarity.
+template <class Table>
+std::span<const typename Table::value_type> ofRarity(const PerRarity<Table>& tables, RarityType rarity,
+                                                     const char* complaint) {
+    if (isKnown(rarity)) return *tables[static_cast<int>(rarity)];
+    OrvelLogger::Error(complaint + nameOf(rarity));
+    return {};
+}
+
+template <class Table>
+std::span<const typename Table::value_type> ofRarityOrCommon(const PerRarity<Table>& tables, RarityType rarity,
+                                                             const char* complaint) {
+    const auto table = ofRarity(tables, rarity, complaint);
+    return table.empty() ? *tables[common] : table;
+}
+
+/// The callers pass names of the palette only; anything else gets the first slot's value.
+template <class Value>
+Value lookUp(Colors::OrderedMap<std::string_view, Value> table, std::string_view name) {
+    const Value* value = Colors::valueOf(table, name);
+    return value ? *value : table.front().second;
 }
 
 constexpr const char* noFactors = "Didnt found factor dic for rarityType = ";
 
 } // namespace
 
-AllOutfitColors::Palette AllOutfitColors::getColorsForOutfit(RarityType outfitRarity, bool secondaryColor) {
-    return paletteOrNone(outfitRarity, secondaryColor, "No colour found for rarityType = ");
+Colors::OrderedMap<Color, Color> Colors::getLightAndDarkColorDicForOutfit(RarityType rarityType,
+                                                                          bool chooseSecondaryColor) {
+    return ofRarity(chooseSecondaryColor ? secondaryShades : primaryShades, rarityType,
+                    "Didnt fount outfit with rarity ");
 }
 
-const OutfitColor* AllOutfitColors::find(RarityType rarityType, std::string_view name, bool secondaryColor) {
-    for (const OutfitColor& color : paletteOf(rarityType, secondaryColor))
-        if (color.name == name) return &color;
-    return nullptr;
+std::vector<Color> Colors::getLihtAndDarkColor(RarityType rarityType, int index, bool primary) {
+    const auto shades = getLightAndDarkColorDicForOutfit(rarityType, !primary);
+    if (index < 0 || index >= std::ssize(shades)) return {};
+    return {shades[index].first, shades[index].second};
 }
 
-std::vector<Color> AllOutfitColors::getLihtAndDarkColor(RarityType rarityType, int index, bool primary) {
-    const Palette palette = paletteOrNone(rarityType, !primary, "Didnt fount outfit with rarity ");
-    if (index < 0 || index >= std::ssize(palette)) return {};
-    return {palette[index].light, palette[index].dark};
-}
-
-Color AllOutfitColors::calculateMixedColor(RarityType rarityType, int index, bool primary) {
+Color Colors::calculateMixedColor(RarityType rarityType, int index, bool primary) {
     const std::vector<Color> pair = getLihtAndDarkColor(rarityType, index, primary);
     return pair.empty() ? rgb(0x000000) : getMixOfTwoColors(pair[0], pair[1]);
 }
 
-Color AllOutfitColors::getMixOfTwoColors(Color colorLight, Color colorDark) {
-    return {(colorLight.r + colorDark.r) * 0.5f, (colorLight.g + colorDark.g) * 0.5f,
-            (colorLight.b + colorDark.b) * 0.5f};
+Colors::OrderedMap<std::string_view, Color> Colors::getColorsForOutfit(RarityType outfitRarity, bool secondaryColor) {
+    return ofRarity(secondaryColor ? secondaryPalettes : primaryPalettes, outfitRarity,
+                    "No colour found for rarityType = ");
 }
 
-AllOutfitColors::Palette AllOutfitColors::getFactorsForPrimaryColorsByRarity(RarityType rarityType) {
-    return paletteOrCommon(rarityType, false, noFactors);
+Colors::OrderedMap<std::string_view, double> Colors::getFactorsForPrimaryColorsByRarity(RarityType rarityType) {
+    return ofRarityOrCommon(primaryFactors, rarityType, noFactors);
 }
 
-AllOutfitColors::Palette AllOutfitColors::getFactorsForSecondaryColorsByRarity(RarityType rarityType) {
-    return paletteOrCommon(rarityType, true, noFactors);
+Colors::OrderedMap<std::string_view, double> Colors::getFactorsForSecondaryColorsByRarity(RarityType rarityType) {
+    return ofRarityOrCommon(secondaryFactors, rarityType, noFactors);
 }
 
-IdleTypeIds AllOutfitColors::getIdleTypeForPrimaryOutfitColor(RarityType rarityType, std::string_view colorName) {
-    const Palette palette = paletteOrCommon(rarityType, false, "Didnt found idletype id dictionary for rarity type = ");
-    return statOfSlot[slotOrFirst(palette, colorName)];
+Colors::OrderedMap<std::string_view, scmElementsForOutfits>
+Colors::getSCMForSecondaryColorsByRarity(RarityType rarityType) {
+    return ofRarityOrCommon(elementTables, rarityType, noFactors);
 }
 
-scmElementsForOutfits AllOutfitColors::getSCMElementForSecondaryOutfitColor(const Outfit& chosenOutfit) {
-    const Palette palette =
-        paletteOrCommon(chosenOutfit.rarityType, true, "Didnt found scmElement dictionary for rarity type = ");
-    return elementOfSlot[slotOrFirst(palette, chosenOutfit.secondaryActiveColorPaletteName)];
+Colors::OrderedMap<std::string_view, IdleTypeIds> Colors::getIdleTypeForColorsByRarity(RarityType rarityType) {
+    return ofRarityOrCommon(statTables, rarityType, "Didnt found idletype id dictionary for rarity type = ");
+}
+
+IdleTypeIds Colors::getIdleTypeForPrimaryOutfitColor(RarityType rarityType, std::string_view colorName) {
+    return lookUp(getIdleTypeForColorsByRarity(rarityType), colorName);
+}
+
+scmElementsForOutfits Colors::getSCMElementForSecondaryOutfitColor(const Outfit& chosenOutfit) {
+    const auto elements = ofRarityOrCommon(elementTables, chosenOutfit.rarityType,
+                                           "Didnt found scmElement dictionary for rarity type = ");
+    return lookUp(elements, chosenOutfit.secondaryActiveColorPaletteName);
+}
+
+std::optional<int> Colors::slotOf(RarityType rarityType, std::string_view name, bool secondaryColor) {
+    if (!isKnown(rarityType)) return std::nullopt;
+    const ByName<Color>& palette =
+        *(secondaryColor ? secondaryPalettes : primaryPalettes)[static_cast<int>(rarityType)];
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (palette[slot].first == name) return slot;
+    return std::nullopt;
+}
+
+std::string_view Colors::lastColorFor(const ByRarity& lastColors, RarityType rarityType) {
+    const std::string_view* name = valueOf(OrderedMap<RarityType, std::string_view>(lastColors), rarityType);
+    return name ? *name : std::string_view{};
 }
 
 } // namespace quorrin

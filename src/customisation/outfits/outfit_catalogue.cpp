@@ -59,11 +59,11 @@ void conform(Outfit& outfit, const Entry& entry) {
 }
 
 void forgetUnknownColors(Outfit& outfit) {
-    if (!AllOutfitColors::find(outfit.rarityType, outfit.primaryActiveColorPaletteName, false)) {
+    if (!AllOutfitColors::slotOf(outfit.rarityType, outfit.primaryActiveColorPaletteName, false)) {
         outfit.primaryActiveColorPaletteName = Outfit::noColor;
         outfit.primaryDefaultColorActive = true;
     }
-    if (!AllOutfitColors::find(outfit.rarityType, outfit.secondaryActiveColorPaletteName, true)) {
+    if (!AllOutfitColors::slotOf(outfit.rarityType, outfit.secondaryActiveColorPaletteName, true)) {
         outfit.secondaryActiveColorPaletteName = Outfit::noColor;
         outfit.secondaryDefaultColorActive = true;
     }

@@ -5,11 +5,13 @@
 #include "core/texts/script_texts.hpp"
 #include "customisation/cards/outfit_and_ressource_save_data.hpp"
 #include "customisation/cards/ressource_manager.hpp"
-#include "customisation/outfits/all_outfit_colors.hpp"
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 
 namespace quorrin {
 namespace {
@@ -147,7 +149,9 @@ bool OutfitManager::canAffordNextStep(const Outfit& outfit) {
 }
 
 double OutfitManager::getColorFactor4RarityAndLevel(RarityType rarityType, std::string_view color) {
-    if (const OutfitColor* found = AllOutfitColors::find(rarityType, color, false)) return found->factor;
+    const double* factor =
+        AllOutfitColors::valueOf(AllOutfitColors::getFactorsForPrimaryColorsByRarity(rarityType), color);
+    if (factor && *factor != 0) return *factor;
     OrvelLogger::Error("getColorFactor4Rarity(" + nameOf(rarityType) + " not handled");
     return 1;
 }
@@ -155,52 +159,83 @@ double OutfitManager::getColorFactor4RarityAndLevel(RarityType rarityType, std::
 std::vector<IdleTypeIds> OutfitManager::getIdleTypeForSelectedColor(const Outfit& outfit, IdleType idleType) {
     const std::string& color = outfit.primaryActiveColorPaletteName;
     if (color == Outfit::noColor) return {};
-    return setIdleTypeIdsForOutfitColor(AllOutfitColors::getIdleTypeForPrimaryOutfitColor(outfit.rarityType, color),
+    return setIdleTypeIdsForOutfitColor(AllOutfitColors::getIdleTypeForColorsByRarity(outfit.rarityType), color,
                                         idleType);
 }
 
-std::vector<IdleTypeIds> OutfitManager::setIdleTypeIdsForOutfitColor(IdleTypeIds statOfColor, IdleType idleType) {
+std::vector<IdleTypeIds> OutfitManager::setIdleTypeIdsForOutfitColor(
+    AllOutfitColors::OrderedMap<std::string_view, IdleTypeIds> idleTypeIdsForOutfitColor, std::string_view colorName,
+    IdleType idleType) {
     using enum IdleTypeIds;
+    const IdleTypeIds* statOfColor = AllOutfitColors::valueOf(idleTypeIdsForOutfitColor, colorName);
+    if (!statOfColor) return {};
     const IdleTypeIds workSpeed = idleType == IdleType::Floor ? EARN_TIME : LOAD_SPEED;
-    switch (statOfColor) {
+    switch (*statOfColor) {
     case LOAD_SPEED: return {workSpeed};
     case CAPACITY: return {workSpeed, CAPACITY};
     case AMOUNT_MONEY_MOVERS: return {workSpeed, LEVEL_UP_COST, CAPACITY, MOVE_TIME};
-    default: return {statOfColor};
+    default: return {*statOfColor};
     }
 }
 
-void OutfitManager::setIdleTypeIdFactorsForIdleType(IdleType idleType, const Outfit& outfit) {
-    if (!isKind(idleType)) return;
-    StatFactors& factors = statFactors[placeOf(idleType)];
+void OutfitManager::setIdleTypeIdFactorsForIdleType(IdleType idleType, const Outfit& outfitSelected) {
+    StatFactors factors;
+    for (IdleTypeIds stat : getIdleTypeForSelectedColor(outfitSelected, idleType))
+        factors[stat] =
+            getColorFactor4RarityAndLevel(outfitSelected.rarityType, outfitSelected.primaryActiveColorPaletteName);
+    switch (idleType) {
+    case IdleType::Base: idleTypeFactorsForShip = std::move(factors); return;
+    case IdleType::Car: idleTypeFactorsForTrain = std::move(factors); return;
+    case IdleType::Floor: idleTypeFactorsForProduction = std::move(factors); return;
+    }
+}
+
+OutfitManager::MachineFactors& OutfitManager::getCorrectDictionaryForIdleType(IdleType idleType) {
+    MachineFactors& factors = [&]() -> MachineFactors& {
+        switch (idleType) {
+        case IdleType::Base: return boostedSCMElementsByShipOutfit;
+        case IdleType::Car: return boostedSCMElementsByTrainOutfit;
+        case IdleType::Floor: return boostedSCMElementsByProductionOutfit;
+        }
+        OrvelLogger::Error("Didnt find correct dictionary for idle type = " + std::string(toString(idleType)));
+        return boostedSCMElementsByProductionOutfit;
+    }();
     factors.clear();
-    for (IdleTypeIds stat : getIdleTypeForSelectedColor(outfit, idleType))
-        factors[stat] = getColorFactor4RarityAndLevel(outfit.rarityType, outfit.primaryActiveColorPaletteName);
+    return factors;
 }
 
 void OutfitManager::setBoostedSCMElements(IdleType idleType, const Outfit& outfit) {
-    if (!isKind(idleType))
-        OrvelLogger::Error("Didnt find correct dictionary for idle type = " + std::string(toString(idleType)));
-    MachineFactors& factors = machineFactors[placeOf(idleType)];
-    factors.clear();
-    const OutfitColor* color = AllOutfitColors::find(outfit.rarityType, outfit.secondaryActiveColorPaletteName, true);
-    if (color && !outfit.secondaryDefaultColorActive)
-        factors[AllOutfitColors::getSCMElementForSecondaryOutfitColor(outfit)] = color->factor;
+    MachineFactors& factors = getCorrectDictionaryForIdleType(idleType);
+    if (outfit.secondaryDefaultColorActive) return;
+    const double* factor =
+        AllOutfitColors::valueOf(AllOutfitColors::getFactorsForSecondaryColorsByRarity(outfit.rarityType),
+                                 outfit.secondaryActiveColorPaletteName);
+    if (factor) factors[AllOutfitColors::getSCMElementForSecondaryOutfitColor(outfit)] = *factor;
+}
+
+void OutfitManager::addBoostedElementsOfIdleType(const MachineFactors& dicToAdd) {
+    for (const auto& [element, factor] : dicToAdd)
+        allBoostedSCMELements.try_emplace(element, 1).first->second *= factor;
 }
 
 void OutfitManager::addAllBoostedElementsToAccessableDic() {
     allBoostedSCMELements.clear();
-    for (const MachineFactors& factors : machineFactors)
-        for (const auto& [element, factor] : factors)
-            allBoostedSCMELements.try_emplace(element, 1).first->second *= factor;
+    for (const MachineFactors* factors :
+         {&boostedSCMElementsByProductionOutfit, &boostedSCMElementsByTrainOutfit, &boostedSCMElementsByShipOutfit})
+        addBoostedElementsOfIdleType(*factors);
 }
 
 void OutfitManager::activateColorBoostsAtGameStart() {
-    statFactors = {};
-    machineFactors = {};
-    allBoostedSCMELements.clear();
+    for (StatFactors* factors : {&idleTypeFactorsForProduction, &idleTypeFactorsForTrain, &idleTypeFactorsForShip})
+        factors->clear();
     for (IdleType kind : kinds)
-        if (const auto outfit = equipped(kind)) setColorBoostsAfterOutfitChange(kind, *outfit);
+        getCorrectDictionaryForIdleType(kind);
+    for (IdleType kind : kinds)
+        if (const auto outfit = equipped(kind)) {
+            setIdleTypeIdFactorsForIdleType(kind, *outfit);
+            setBoostedSCMElements(kind, *outfit);
+        }
+    addAllBoostedElementsToAccessableDic();
 }
 
 void OutfitManager::setColorBoostsAfterOutfitChange(IdleType currentlyChosenIdleType, const Outfit& chosenOutfit) {
@@ -210,10 +245,14 @@ void OutfitManager::setColorBoostsAfterOutfitChange(IdleType currentlyChosenIdle
 }
 
 const OutfitManager::StatFactors& OutfitManager::getBoostedIdleTypeIdsForIdleType(IdleType idleType) const {
-    if (!isKind(idleType))
-        OrvelLogger::Error("Didnt found idleType " + std::string(toString(idleType)) +
-                           " in getBoostedIdleTypeIdsForIdleType");
-    return statFactors[placeOf(idleType)];
+    switch (idleType) {
+    case IdleType::Base: return idleTypeFactorsForShip;
+    case IdleType::Car: return idleTypeFactorsForTrain;
+    case IdleType::Floor: return idleTypeFactorsForProduction;
+    }
+    OrvelLogger::Error("Didnt found idleType " + std::string(toString(idleType)) +
+                       " in getBoostedIdleTypeIdsForIdleType");
+    return idleTypeFactorsForProduction;
 }
 
 } // namespace quorrin

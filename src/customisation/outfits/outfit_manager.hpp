@@ -1,10 +1,10 @@
 #pragma once
 
+#include "customisation/outfits/all_outfit_colors.hpp"
 #include "customisation/outfits/outfit.hpp"
 #include "platform/scene/component.hpp"
 #include "production_management/machine/scm_elements_for_outfits.hpp"
 
-#include <array>
 #include <map>
 
 namespace quorrin {
@@ -47,7 +47,9 @@ public:
     static double getColorFactor4RarityAndLevel(RarityType rarityType, std::string_view color);
     /// The stats that the outfit's primary colour boosts on this kind of element.
     static std::vector<IdleTypeIds> getIdleTypeForSelectedColor(const Outfit& outfit, IdleType idleType);
-    static std::vector<IdleTypeIds> setIdleTypeIdsForOutfitColor(IdleTypeIds statOfColor, IdleType idleType);
+    static std::vector<IdleTypeIds>
+    setIdleTypeIdsForOutfitColor(AllOutfitColors::OrderedMap<std::string_view, IdleTypeIds> idleTypeIdsForOutfitColor,
+                                 std::string_view colorName, IdleType idleType);
     void setColorBoostsAfterOutfitChange(IdleType currentlyChosenIdleType, const Outfit& chosenOutfit);
     const StatFactors& getBoostedIdleTypeIdsForIdleType(IdleType idleType) const;
     const MachineFactors& getBoostedSCMElements() const { return allBoostedSCMELements; }
@@ -58,14 +60,19 @@ protected:
 private:
     void startCatalogue();
     void activateColorBoostsAtGameStart();
-    void setIdleTypeIdFactorsForIdleType(IdleType idleType, const Outfit& outfit);
+    void setIdleTypeIdFactorsForIdleType(IdleType idleType, const Outfit& outfitSelected);
     void setBoostedSCMElements(IdleType idleType, const Outfit& outfit);
+    /// Emptied.
+    MachineFactors& getCorrectDictionaryForIdleType(IdleType idleType);
+    void addBoostedElementsOfIdleType(const MachineFactors& dicToAdd);
     void addAllBoostedElementsToAccessableDic();
 
     Outfits allOutfits;
-    /// For the floors, the train and the harbour.
-    std::array<StatFactors, 3> statFactors;
-    std::array<MachineFactors, 3> machineFactors;
+    StatFactors idleTypeFactorsForProduction, idleTypeFactorsForTrain, idleTypeFactorsForShip;
+    /// At most one part of the machine each.
+    MachineFactors boostedSCMElementsByProductionOutfit, boostedSCMElementsByTrainOutfit,
+        boostedSCMElementsByShipOutfit;
+    /// The three above in one, with the factors of a part that two of them boost multiplied.
     MachineFactors allBoostedSCMELements;
 };
 

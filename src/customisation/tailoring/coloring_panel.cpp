@@ -29,13 +29,10 @@ namespace {
 constexpr const DyeSide* sides[] = {&DyeSide::primary, &DyeSide::secondary};
 constexpr float middleShade = .5f;
 
-Color baseColorOf(const OutfitColor& color) {
-    return AllOutfitColors::getMixOfTwoColors(color.light, color.dark);
-}
-
-Color shadeOf(const OutfitColor& color, float lightness) {
+Color shadeOf(const std::pair<Color, Color>& shades, float lightness) {
+    const auto& [light, dark] = shades;
     const auto mix = [lightness](float dark, float light) { return dark + (light - dark) * lightness; };
-    return {mix(color.dark.r, color.light.r), mix(color.dark.g, color.light.g), mix(color.dark.b, color.light.b)};
+    return {mix(dark.r, light.r), mix(dark.g, light.g), mix(dark.b, light.b)};
 }
 
 void copyColors(const Outfit& from, Outfit& to) {
@@ -58,20 +55,29 @@ std::string DyeSide::boostIcon(int slot) const {
     return (isSecondary ? machineParts : stats)[slot];
 }
 
-AllOutfitColors::Palette ColoringPanel::paletteOf(const DyeSide& side) const {
+AllOutfitColors::OrderedMap<std::string_view, Color> ColoringPanel::paletteOf(const DyeSide& side) const {
     return AllOutfitColors::getColorsForOutfit(outfitCopy.rarityType, side.isSecondary);
 }
 
+std::pair<Color, Color> ColoringPanel::shadesOf(const DyeSide& side, int slot) const {
+    const std::vector<Color> shades =
+        AllOutfitColors::getLihtAndDarkColor(outfitCopy.rarityType, slot, !side.isSecondary);
+    return {shades.at(0), shades.at(1)};
+}
+
 int ColoringPanel::slotOf(const DyeSide& side, const Outfit& outfit) const {
-    const OutfitColor* color = AllOutfitColors::find(outfit.rarityType, outfit.*side.colorName, side.isSecondary);
-    return color && !(outfit.*side.isDefault) ? static_cast<int>(color - paletteOf(side).data()) : -1;
+    const auto slot = AllOutfitColors::slotOf(outfit.rarityType, outfit.*side.colorName, side.isSecondary);
+    return slot && !(outfit.*side.isDefault) ? *slot : -1;
 }
 
 std::string ColoringPanel::bonusText(const DyeSide& side, int slot) const {
-    const OutfitColor& color = paletteOf(side)[slot];
-    const bool isDiscount = !side.isSecondary && AllOutfitColors::getIdleTypeForPrimaryOutfitColor(
-                                                     outfitCopy.rarityType, color.name) == IdleTypeIds::LEVEL_UP_COST;
-    return (isDiscount ? "-" : "+") + formatNumber(roundToDecimals((color.factor - 1) * 100, 2)) + "%";
+    const RarityType rarity = outfitCopy.rarityType;
+    const auto factors = side.isSecondary ? AllOutfitColors::getFactorsForSecondaryColorsByRarity(rarity)
+                                          : AllOutfitColors::getFactorsForPrimaryColorsByRarity(rarity);
+    const auto& [name, factor] = factors[slot];
+    const bool isDiscount = !side.isSecondary && AllOutfitColors::getIdleTypeForPrimaryOutfitColor(rarity, name) ==
+                                                     IdleTypeIds::LEVEL_UP_COST;
+    return (isDiscount ? "-" : "+") + formatNumber(roundToDecimals((factor - 1) * 100, 2)) + "%";
 }
 
 void ColoringPanel::initColoringPanel(std::shared_ptr<Outfit> outfit, Handle<WorkerSpriteResolvers> figure) {
@@ -114,10 +120,10 @@ void ColoringPanel::initColorPalettePanelButtons(const DyeSide& side) {
         entry.child("ActiveImage")->setActive(slot == slotOf(side, outfitCopy));
         entry.child<Label>("BoostText")->setText(bonusText(side, slot));
         if (slot == goldenSlot) continue;
-        const OutfitColor& color = paletteOf(side)[slot];
-        entry.child<Image>("GradientFirst")->setColor(color.light);
-        entry.child<Image>("GradientSecond")->setColor(color.dark);
-        entry.child<Image>("Color")->setColor(baseColorOf(color));
+        const auto [light, dark] = shadesOf(side, slot);
+        entry.child<Image>("GradientFirst")->setColor(light);
+        entry.child<Image>("GradientSecond")->setColor(dark);
+        entry.child<Image>("Color")->setColor(paletteOf(side)[slot].second);
     }
 }
 
@@ -152,10 +158,10 @@ void ColoringPanel::showSide(const DyeSide& side) {
     child("DefaultOutfitButton/Check")->setActive(outfitCopy.primaryDefaultColorActive);
     if (slot < 0) return swatch.child<Image>("Color")->setColor(theme::white.withAlpha(0));
 
-    const OutfitColor& color = paletteOf(side)[slot];
-    swatch.child<Image>("Color")->setColor(baseColorOf(color));
-    slider.child<Image>("BackgroundLight")->setColor(color.light);
-    slider.child<Image>("BackgroundDark")->setColor(color.dark);
+    const auto [light, dark] = shadesOf(side, slot);
+    swatch.child<Image>("Color")->setColor(paletteOf(side)[slot].second);
+    slider.child<Image>("BackgroundLight")->setColor(light);
+    slider.child<Image>("BackgroundDark")->setColor(dark);
 }
 
 void ColoringPanel::openPalette(const DyeSide& side) {
@@ -178,7 +184,7 @@ void ColoringPanel::pickColor(const DyeSide& side, int slot) {
 }
 
 void ColoringPanel::setActiveColorsForOutfitCopy(const DyeSide& side, int slot) {
-    outfitCopy.*side.colorName = paletteOf(side)[slot].name;
+    outfitCopy.*side.colorName = paletteOf(side)[slot].first;
     outfitCopy.*side.isDefault = false;
     child<Slider>(side.named("Slider"))->setValue(middleShade);
     applyShade(side);
@@ -190,7 +196,7 @@ void ColoringPanel::applyShade(const DyeSide& side) {
     const int slot = slotOf(side, outfitCopy);
     if (slot < 0) return;
     outfitCopy.*side.sliderValue = child<Slider>(side.named("Slider"))->value();
-    outfitCopy.*side.color = shadeOf(paletteOf(side)[slot], outfitCopy.*side.sliderValue);
+    outfitCopy.*side.color = shadeOf(shadesOf(side, slot), outfitCopy.*side.sliderValue);
     (*model.*side.dye)(outfitCopy.*side.color);
     setChanged(true);
 }

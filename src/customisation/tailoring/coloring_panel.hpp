@@ -51,7 +51,10 @@ public:
     void confirm();
 
 private:
-    AllOutfitColors::Palette paletteOf(const DyeSide& side) const;
+    /// The names of the side's colours, with what the palette shows of them.
+    AllOutfitColors::OrderedMap<std::string_view, Color> paletteOf(const DyeSide& side) const;
+    /// The ends of the shade slider: light, then dark.
+    std::pair<Color, Color> shadesOf(const DyeSide& side, int slot) const;
     /// -1 for the default look.
     int slotOf(const DyeSide& side, const Outfit& outfit) const;
     std::string bonusText(const DyeSide& side, int slot) const;
