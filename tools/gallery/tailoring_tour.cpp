@@ -16,13 +16,21 @@ const GalleryTour tailoring("tailoring", [](Gallery& game) {
     game.picture("tailoring_explanation");
     game.tap("ExplainTailoring/Button");
     game.picture("tailoring");
+    game.tap("Card06");
+    game.picture("tailoring_train");
+    game.tap("Card07");
+    game.picture("tailoring_harbour");
+    game.tap("Card05");
     game.tap("Outfit0");
     game.tap("ExplainTailoring/Button");
     game.picture("changing_room_locked");
-    for (int level = 1; level <= 4; ++level)
+    for (int level = 1; level <= 3; ++level)
         game.tap("CraftButton");
-    game.picture("changing_room_upgraded");
     game.wait(2);
+    game.tap("CraftButton");
+    game.picture("changing_room_level_up", .4);
+    game.wait(2);
+    game.picture("changing_room_upgraded");
     game.tap("PrimaryColorButton");
     game.tap("PrimaryColorScrollView/Color2/Button");
     game.tap("SecondaryColorButton");
@@ -38,6 +46,9 @@ const GalleryTour tailoring("tailoring", [](Gallery& game) {
     game.picture("tailoring_forge");
     game.tap("ForgeButton");
     game.picture("tailoring_forge_working");
+    game.tap("TimeReduceWithDiamondsButton");
+    game.picture("tailoring_forge_ready", 1);
+    game.tap("CollectButton");
     game.back();
     game.picture("outfit_at_work");
 });
