@@ -150,7 +150,7 @@ TEST_F(Collection, LevelsEndWhereTheirTablesDo) {
         EXPECT_EQ(OutfitManager::getNeededRessources4RarityAndLevel(rarity, level - 1), lastPrice);
     }
     EXPECT_EQ(OutfitManager::getFactor4RarityAndLevel(RarityType::Common, 16), 0);
-    expectError("getNeededCards4RarityAndLevel(Common, 16 not handled");
+    expectError("getFactor4RarityAndLevel(Common, 16 not handled");
 }
 
 TEST_F(Collection, EveryCardOutfitAndColourHasItsNameAndPicture) {

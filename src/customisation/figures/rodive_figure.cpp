@@ -101,13 +101,14 @@ Layout layer(std::string name, std::string sprite, Vec2 joint = {}) {
     return jointed(image(std::move(name), std::move(sprite)), joint);
 }
 
-Layouts legs(const std::string& side, const VovuvOutfit& look) {
-    return {layer(side + "_L.leg", look.leftLeg, leftHip), layer(side + "_R.leg", look.rightLeg, rightHip)};
+Layouts legs(const std::string& side, const std::string& leftLeg, const std::string& rightLeg) {
+    return {layer(side + "_L.leg", leftLeg, leftHip), layer(side + "_R.leg", rightLeg, rightHip)};
 }
 
-Layouts arms(const std::string& side, const VovuvOutfit& look) {
-    return {layer(side + "_L.arm", look.leftArm, leftShoulder),
-            jointed(group(side + "_R.hand", {image(side + "_prop", look.prop), image(side + "_R.arm", look.rightArm)}),
+Layouts arms(const std::string& side, const std::string& leftArm, const std::string& rightArm,
+             const std::string& prop) {
+    return {layer(side + "_L.arm", leftArm, leftShoulder),
+            jointed(group(side + "_R.hand", {image(side + "_prop", prop), image(side + "_R.arm", rightArm)}),
                     rightShoulder)};
 }
 
@@ -124,8 +125,8 @@ Layout torso(const VovuvOutfit& look) {
                                layer("front_extras", "").hidden(),
                            }),
                      placed(sceneCandy("single_a", carriedCandySize), belly),
-                     group("FrontArms", arms("front", look)),
-                     group("BackView", arms("back", look))
+                     group("FrontArms", arms("front", look.frontLArm, look.frontRArm, look.prop)),
+                     group("BackView", arms("back", look.backLArm, look.backRArm, look.prop))
                          .holding({
                              layer("back_body", look.backBody),
                              layer("back_head", "figures/rodive/back_head"),
@@ -152,8 +153,8 @@ Layout rodiveFigure(const AnimatorGraph* graph) {
     const VovuvOutfit look("Default");
     const Layout figure = group("Figure", {
                                               layer("Shadow", "figures/rodive/shadow"),
-                                              group("FrontLegs", legs("front", look)),
-                                              group("BackLegs", legs("back", look)),
+                                              group("FrontLegs", legs("front", look.frontLLeg, look.frontRLeg)),
+                                              group("BackLegs", legs("back", look.backLLeg, look.backRLeg)),
                                               torso(look),
                                           });
     return group("Rori", {figure, emotionBubble()})

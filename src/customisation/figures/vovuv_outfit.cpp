@@ -13,11 +13,12 @@ std::string spriteOf(std::string_view lookName, std::string_view part) {
 
 VovuvOutfit::VovuvOutfit(std::string_view lookName)
     : frontHat(spriteOf(lookName, "front_hat")), frontBody(spriteOf(lookName, "front_body")),
-      backHat(spriteOf(lookName, "back_hat")), backBody(spriteOf(lookName, "back_body")),
-      leftArm(spriteOf(lookName, "l_arm")), rightArm(spriteOf(lookName, "r_arm")), leftLeg(spriteOf(lookName, "l_leg")),
-      rightLeg(spriteOf(lookName, "r_leg")), prop(spriteOf(lookName, "prop")) {}
+      frontLArm(spriteOf(lookName, "l_arm")), frontRArm(spriteOf(lookName, "r_arm")),
+      frontLLeg(spriteOf(lookName, "l_leg")), frontRLeg(spriteOf(lookName, "r_leg")),
+      backHat(spriteOf(lookName, "back_hat")), backBody(spriteOf(lookName, "back_body")), backLArm(frontLArm),
+      backRArm(frontRArm), backLLeg(frontLLeg), backRLeg(frontRLeg), prop(spriteOf(lookName, "prop")) {}
 
 VovuvAccessoire::VovuvAccessoire(std::string_view lookName)
-    : frontExtra(spriteOf(lookName, "front_extra")), backExtra(spriteOf(lookName, "back_extra")) {}
+    : backExtra(spriteOf(lookName, "back_extra")), frontExtra(spriteOf(lookName, "front_extra")) {}
 
 } // namespace quorrin

@@ -5,12 +5,12 @@
 
 namespace quorrin {
 
-/// The sprites with which an outfit covers the rig. Limbs look the same from the front and from behind.
+/// The sprites with which an outfit covers the rig. Limbs are drawn once and look the same from behind.
 struct VovuvOutfit {
     explicit VovuvOutfit(std::string_view lookName);
 
-    std::string frontHat, frontBody, backHat, backBody;
-    std::string leftArm, rightArm, leftLeg, rightLeg;
+    std::string frontHat, frontBody, frontLArm, frontRArm, frontLLeg, frontRLeg;
+    std::string backHat, backBody, backLArm, backRArm, backLLeg, backRLeg;
     /// The tool in its right hand.
     std::string prop;
 };
@@ -19,7 +19,7 @@ struct VovuvOutfit {
 struct VovuvAccessoire {
     explicit VovuvAccessoire(std::string_view lookName);
 
-    std::string frontExtra, backExtra;
+    std::string backExtra, frontExtra;
 };
 
 } // namespace quorrin

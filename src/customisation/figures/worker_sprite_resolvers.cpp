@@ -19,14 +19,15 @@ struct BodyPart {
     std::string VovuvOutfit::*sprite;
 };
 
+/// The twelve parts of an outfit, and the tool.
 constexpr BodyPart bodyParts[] = {
-    {"front_hats", &VovuvOutfit::frontHat},  {"back_hats", &VovuvOutfit::backHat},
-    {"front_body", &VovuvOutfit::frontBody}, {"back_body", &VovuvOutfit::backBody},
-    {"front_L.arm", &VovuvOutfit::leftArm},  {"back_L.arm", &VovuvOutfit::leftArm},
-    {"front_R.arm", &VovuvOutfit::rightArm}, {"back_R.arm", &VovuvOutfit::rightArm},
-    {"front_L.leg", &VovuvOutfit::leftLeg},  {"back_L.leg", &VovuvOutfit::leftLeg},
-    {"front_R.leg", &VovuvOutfit::rightLeg}, {"back_R.leg", &VovuvOutfit::rightLeg},
-    {"front_prop", &VovuvOutfit::prop},      {"back_prop", &VovuvOutfit::prop},
+    {"front_hats", &VovuvOutfit::frontHat},   {"front_body", &VovuvOutfit::frontBody},
+    {"front_L.arm", &VovuvOutfit::frontLArm}, {"front_R.arm", &VovuvOutfit::frontRArm},
+    {"front_L.leg", &VovuvOutfit::frontLLeg}, {"front_R.leg", &VovuvOutfit::frontRLeg},
+    {"back_hats", &VovuvOutfit::backHat},     {"back_body", &VovuvOutfit::backBody},
+    {"back_L.arm", &VovuvOutfit::backLArm},   {"back_R.arm", &VovuvOutfit::backRArm},
+    {"back_L.leg", &VovuvOutfit::backLLeg},   {"back_R.leg", &VovuvOutfit::backRLeg},
+    {"front_prop", &VovuvOutfit::prop},       {"back_prop", &VovuvOutfit::prop},
 };
 constexpr std::string_view frontExtra = "front_extras", backExtra = "back_extras";
 

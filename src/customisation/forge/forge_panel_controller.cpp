@@ -104,21 +104,29 @@ void ForgePanelController::fillItemNeededPanel(Ressource::Material material, int
     ForgeState& forge = ForgeState::get();
     if (forge.forgeStage != ForgeState::choosing) return OrvelLogger::Info("Forging in progress");
 
-    const ForgeTerms terms = ForgeTerms::forCards(rarityType);
+    const int needed = ForgeTerms::getItemsNeededForForging(rarityType);
+    Object& neededCard = *child("ItemNeeded");
+    neededCard.get<Image>()->setSprite(OutfitManager::getContentSpriteByRarityType(rarityType));
+    neededCard.child<Image>("Image")->setSprite(OutfitManager::getRessourceSpriteByMaterial(material));
+    neededCard.child<Label>("neededAmountText")->setText(fmt::format("{}/{}", amount, needed));
+    neededCard.child<Label>("neededAmountText")->setColor(amount < needed ? theme::loss : theme::gain);
+    neededCard.play(motion::bounce());
+    showUnknownCard(*child("ForgedItem"), ForgeTerms::getRarityTypeForForgedCard(rarityType));
+    getSecondsNeededForUnblocking(rarityType);
     chosenCard = Ressource::of(material);
-    forge.timeToWaitTicks = static_cast<float>(terms.hours * secondsPerHour);
-    forge.forgeRarity = terms.result;
-
-    Object& needed = *child("ItemNeeded");
-    needed.get<Image>()->setSprite(OutfitManager::getContentSpriteByRarityType(rarityType));
-    needed.child<Image>("Image")->setSprite(OutfitManager::getRessourceSpriteByMaterial(material));
-    needed.child<Label>("neededAmountText")->setText(fmt::format("{}/{}", amount, terms.cardsNeeded));
-    needed.child<Label>("neededAmountText")->setColor(amount < terms.cardsNeeded ? theme::loss : theme::gain);
-    needed.play(motion::bounce());
-    showUnknownCard(*child("ForgedItem"), terms.result);
-    child<Label>("Stage1/TimeText")
-        ->setText(fmt::format("{} {}", terms.hours, ScriptTexts::Localize(terms.hours == 1 ? "Hour" : "Hours")));
+    forge.forgeRarity = ForgeTerms::getRarityTypeForForgedCard(rarityType);
     child<Button>("ForgeButton")->setInteractable(true);
+}
+
+float ForgePanelController::getSecondsNeededForUnblocking(Rarity rarity) {
+    ForgeState& forge = ForgeState::get();
+    // A rarity that cannot be forged keeps the wait that was chosen before.
+    if (const int hours = ForgeTerms::getHoursNeededForForging(rarity); hours > 0) {
+        child<Label>("Stage1/TimeText")
+            ->setText(fmt::format("{} {}", hours, ScriptTexts::Localize(hours == 1 ? "Hour" : "Hours")));
+        forge.timeToWaitTicks = static_cast<float>(hours * secondsPerHour);
+    }
+    return forge.timeToWaitTicks;
 }
 
 void ForgePanelController::clearChoice() {
@@ -134,8 +142,8 @@ void ForgePanelController::clearChoice() {
 void ForgePanelController::onForgeButtonClicked() {
     ForgeState& forge = ForgeState::get();
     if (forge.forgeStage != ForgeState::choosing) return;
-    if (!chosenCard || !RessourceManager::getInstance().spend({chosenCard->material},
-                                                              ForgeTerms::forCards(chosenCard->rarity).cardsNeeded)) {
+    if (!chosenCard || !RessourceManager::getInstance().spend(
+                           {chosenCard->material}, ForgeTerms::getItemsNeededForForging(chosenCard->rarity))) {
         child("InfoPanelRessources")->show();
         hint.stop();
         hint = after(hintSeconds, [this] { child("InfoPanelRessources")->hide(); });

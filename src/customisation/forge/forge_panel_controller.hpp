@@ -39,6 +39,8 @@ protected:
 
 private:
     void Forge();
+    /// Shows the wait for cards of this rarity and makes it the forge's.
+    float getSecondsNeededForUnblocking(Ressource::RarityType rarity);
     void showStage();
     void showForgedCard();
     void clearChoice();

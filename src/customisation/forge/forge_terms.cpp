@@ -1,10 +1,17 @@
 #include "customisation/forge/forge_terms.hpp"
 
 namespace quorrin {
+namespace {
 
 using enum Ressource::RarityType;
 
-ForgeTerms ForgeTerms::forCards(Ressource::RarityType rarity) {
+struct Recipe {
+    int cardsNeeded = 0;
+    Ressource::RarityType result = Common;
+    int hours = 0;
+};
+
+Recipe recipeFor(Ressource::RarityType rarity) {
     switch (rarity) {
     case Common: return {10, Rare, 1};
     case Rare: return {5, Epic, 4};
@@ -12,6 +19,20 @@ ForgeTerms ForgeTerms::forCards(Ressource::RarityType rarity) {
     case Legendary: return {1, Legendary, 24};
     default: return {};
     }
+}
+
+} // namespace
+
+int ForgeTerms::getItemsNeededForForging(Ressource::RarityType rarity) {
+    return recipeFor(rarity).cardsNeeded;
+}
+
+Ressource::RarityType ForgeTerms::getRarityTypeForForgedCard(Ressource::RarityType rarity) {
+    return recipeFor(rarity).result;
+}
+
+int ForgeTerms::getHoursNeededForForging(Ressource::RarityType rarity) {
+    return recipeFor(rarity).hours;
 }
 
 int ForgeTerms::getDiamondsNeededForForging(Ressource::RarityType result) {

@@ -4,13 +4,14 @@
 
 namespace quorrin {
 
-/// What it takes to forge cards of one rarity, and what comes out.
+/// What it takes to forge cards of one rarity, and what comes out. A rarity that cannot be forged needs no cards and
+/// yields a Common one.
 struct ForgeTerms {
-    int cardsNeeded = 0;
-    Ressource::RarityType result = Ressource::RarityType::Common;
-    int hours = 0;
-
-    static ForgeTerms forCards(Ressource::RarityType rarity);
+    // These go by the rarity of the cards put in.
+    static int getItemsNeededForForging(Ressource::RarityType rarity);
+    static Ressource::RarityType getRarityTypeForForgedCard(Ressource::RarityType rarity);
+    /// 0 for a rarity that cannot be forged.
+    static int getHoursNeededForForging(Ressource::RarityType rarity);
 
     // These go by the rarity of the result.
     static int getDiamondsNeededForForging(Ressource::RarityType result);

@@ -61,8 +61,8 @@ bool isKnown(Material material) {
     return Ressource::of(material).material == material;
 }
 
-void reportUnhandledLevel(RarityType rarityType, int level) {
-    OrvelLogger::Error(fmt::format("getNeededCards4RarityAndLevel({}, {} not handled", nameOf(rarityType), level));
+void reportUnhandledLevel(std::string_view operation, RarityType rarityType, int level) {
+    OrvelLogger::Error(fmt::format("{}({}, {} not handled", operation, nameOf(rarityType), level));
 }
 
 } // namespace
@@ -126,14 +126,14 @@ std::string OutfitManager::getMaterialNameByRessource(Material material) {
 float OutfitManager::getFactor4RarityAndLevel(RarityType rarityType, int level) {
     const auto factors = OutfitCatalogue::levelFactors(rarityType);
     if (level >= 1 && level <= std::ssize(factors)) return factors[level - 1];
-    reportUnhandledLevel(rarityType, level);
+    reportUnhandledLevel("getFactor4RarityAndLevel", rarityType, level);
     return 0;
 }
 
 int OutfitManager::getNeededRessources4RarityAndLevel(RarityType rarityType, int level) {
     const auto costs = OutfitCatalogue::cardCosts(rarityType);
     if (level >= 0 && level < std::ssize(costs)) return costs[level];
-    reportUnhandledLevel(rarityType, level);
+    reportUnhandledLevel("getNeededCards4RarityAndLevel", rarityType, level);
     return 0;
 }
 
