@@ -86,6 +86,7 @@ TEST_F(Collection, AShortOrDamagedFileIsCompleted) {
 
     const auto worn = OutfitManager::getActiveOutfitForIdleType(IdleType::Floor);
     ASSERT_EQ(worn, outfit("Miner"));
+    EXPECT_FALSE(outfit("Santa")->isActive);
     EXPECT_EQ(worn->level, 15);
     EXPECT_TRUE(outfits().getBoostedIdleTypeIdsForIdleType(IdleType::Floor).empty());
     EXPECT_EQ(OutfitTutorialState::getOutfitTutStage(), 4);

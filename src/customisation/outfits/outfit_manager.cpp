@@ -37,9 +37,16 @@ std::shared_ptr<Outfit>& equipped(IdleType idleType) {
     return runState<EquippedOutfits>().byKind[placeOf(idleType)];
 }
 
+/// A file that has two outfits of one kind worn keeps the later one. The earlier loses its flag, or it would come back
+/// at the next start once the player had chosen a third.
 void setActiveOutfits(const Outfits& outfits) {
-    for (const auto& outfit : outfits)
-        if (outfit->isActive) equipped(outfit->oufitForType) = outfit;
+    std::map<IdleType, std::shared_ptr<Outfit>> worn;
+    for (const auto& outfit : outfits) {
+        if (!outfit->isActive) continue;
+        auto& earlier = worn[outfit->oufitForType];
+        if (earlier) earlier->isActive = false;
+        equipped(outfit->oufitForType) = earlier = outfit;
+    }
 }
 
 /// Whoever has dressed the floor workers has nothing left to learn.
