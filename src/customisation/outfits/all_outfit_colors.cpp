@@ -20,7 +20,7 @@ struct Dye {
 
 using DyeList = Dye[Colors::slotCount];
 
-constexpr Dye primaryDyes[][AllOutfitColors::slotCount] = {
+constexpr DyeList primaryDyes[] = {
     // Common
     {
         {"blue", {0.498f, 0.7333f, 1}, {0.16078f, 0.2549f, 0.3608f}, 1.1},
@@ -55,7 +55,7 @@ constexpr Dye primaryDyes[][AllOutfitColors::slotCount] = {
     },
 };
 
-constexpr Dye secondaryDyes[][AllOutfitColors::slotCount] = {
+constexpr DyeList secondaryDyes[] = {
     // Common
     {
         {"brown", {1, 0.6863f, 0.1765f}, {0.3529f, 0.23529f, 0.05098f}, 1.125},
