@@ -142,12 +142,18 @@ TEST_F(BoostPlay, BoostsStackAndRunOutWhileTheGameIsClosed) {
 TEST_F(BoostPlay, TheTutorialPointsAtTheFirstBoostUntilItRuns) {
     startAt(*this, Progress::MidGame);
     BoostManager::getInstance().addBoostToList({"Gift", 1, 2, 600});
-    TutorialController::setTutorialStageForProdScene(15);
-    scripts<SceneChangeManager>()->LoadSceneAdditive("BoosterScene");
-    waitForScene("BoosterScene");
-    EXPECT_TRUE(isShown("AvailableBoostScrollView/TutArrow"));
-    tap("Owned0/Button");
-    EXPECT_FALSE(isShown("AvailableBoostScrollView/TutArrow"));
+    BoostManager::getInstance().addBoostToList({"Gift", 1, 2, 600});
+    // The lesson on boosts, and the next one, in which the gift may still be unused.
+    for (const int stage : {14, 15}) {
+        TutorialController::setTutorialStageForProdScene(stage);
+        scripts<SceneChangeManager>()->LoadSceneAdditive("BoosterScene");
+        waitForScene("BoosterScene");
+        EXPECT_TRUE(isShown("AvailableBoostScrollView/TutArrow")) << stage;
+        tap("Owned0/Button");
+        EXPECT_FALSE(isShown("AvailableBoostScrollView/TutArrow")) << stage;
+        back();
+        wait(601);
+    }
 }
 
 TEST_F(BoostPlay, TheCityBoostTriplesTheMachineUntilItIsFull) {
