@@ -36,6 +36,7 @@ const GalleryTour boosts("boosts", [](Gallery& game) {
     startAt(game, Progress::MidGame, "Choclate_City");
     game.tap("BoostButton/Button");
     game.tap("DiamondsButton");
+    game.picture("boost_city_granted");
     game.back();
     game.tap("ButtonWithoutAnimation");
     game.picture("boost_city_running");
