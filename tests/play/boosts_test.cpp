@@ -74,6 +74,10 @@ TEST_F(BoostPlay, TwentyDiamondsBuyABoostThatSkillsLengthen) {
     skills.registerLanes();
     for (const char* name : {"VideoLength1", "VideoLength2", "VideoFactor1"})
         skills.incrementLevel(name, false);
+    tap("PowerUp");
+    EXPECT_EQ(text("TotalText"), "x1.2");
+    back();
+
     GameManager::setDiamonds(19);
     tap("BoostButton/Button");
     EXPECT_EQ(text("x2GO/TimeText"), "38 min.");

@@ -70,7 +70,8 @@ void BoostInventoryPanelController::onFrame() {
 }
 
 void BoostInventoryPanelController::onGui() {
-    totalText->setText("x" + formatNumber(scripts<IdleManager>()->getTotalBoostsFactor(true)));
+    // Skill factors are single precision: in full double digits a skill's 1.2 would read 1.20000004768372.
+    totalText->setText("x" + formatNumber(static_cast<float>(scripts<IdleManager>()->getTotalBoostsFactor(true))));
     showTimesLeft();
 }
 
