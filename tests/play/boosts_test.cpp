@@ -74,6 +74,10 @@ TEST_F(BoostPlay, TwentyDiamondsBuyABoostThatSkillsLengthen) {
     skills.registerLanes();
     for (const char* name : {"VideoLength1", "VideoLength2", "VideoFactor1"})
         skills.incrementLevel(name, false);
+    tap("PowerUp");
+    EXPECT_EQ(text("TotalText"), "x1.2");
+    back();
+
     GameManager::setDiamonds(19);
     tap("BoostButton/Button");
     EXPECT_EQ(text("x2GO/TimeText"), "38 min.");
@@ -142,12 +146,18 @@ TEST_F(BoostPlay, BoostsStackAndRunOutWhileTheGameIsClosed) {
 TEST_F(BoostPlay, TheTutorialPointsAtTheFirstBoostUntilItRuns) {
     startAt(*this, Progress::MidGame);
     BoostManager::getInstance().addBoostToList({"Gift", 1, 2, 600});
-    TutorialController::setTutorialStageForProdScene(15);
-    scripts<SceneChangeManager>()->LoadSceneAdditive("BoosterScene");
-    waitForScene("BoosterScene");
-    EXPECT_TRUE(isShown("AvailableBoostScrollView/TutArrow"));
-    tap("Owned0/Button");
-    EXPECT_FALSE(isShown("AvailableBoostScrollView/TutArrow"));
+    BoostManager::getInstance().addBoostToList({"Gift", 1, 2, 600});
+    // The lesson on boosts, and the next one, in which the gift may still be unused.
+    for (const int stage : {14, 15}) {
+        TutorialController::setTutorialStageForProdScene(stage);
+        scripts<SceneChangeManager>()->LoadSceneAdditive("BoosterScene");
+        waitForScene("BoosterScene");
+        EXPECT_TRUE(isShown("AvailableBoostScrollView/TutArrow")) << stage;
+        tap("Owned0/Button");
+        EXPECT_FALSE(isShown("AvailableBoostScrollView/TutArrow")) << stage;
+        back();
+        wait(601);
+    }
 }
 
 TEST_F(BoostPlay, TheCityBoostTriplesTheMachineUntilItIsFull) {

@@ -67,6 +67,22 @@ TEST_F(Boosts, AVideoRecordExtendsItsRunOrBeginsANewOne) {
     EXPECT_FALSE(video.timeEnded());
 }
 
+TEST_F(Boosts, AClockSetBackNeverMakesABoostLongerThanItIs) {
+    BoostInfo video("x2");
+    video.addBoostDurationAndStartBoost(1800);
+    start("1hx2", 2, 3600);
+    boosts().BoostRunLoop();
+    away(600);
+    away(-86400);
+    EXPECT_NEAR(video.getRemainingBoostTimeInSeconds(), 1800, 1);
+    boosts().BoostRunLoop();
+
+    away(3601);
+    EXPECT_EQ(video.getRemainingBoostTimeInSeconds(), 0);
+    boosts().BoostRunLoop();
+    EXPECT_FALSE(boosts().isAnyBoostRuning());
+}
+
 TEST(BoostTexts, RoundBeforeSplitting) {
     EXPECT_EQ(BoostInfo::TimeToString(3725), "1h 02m 05s ");
     EXPECT_EQ(BoostInfo::TimeToString(604800), "168h 00m 00s ");

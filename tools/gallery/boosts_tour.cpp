@@ -33,11 +33,33 @@ const GalleryTour boosts("boosts", [](Gallery& game) {
     game.tap("DiamondsButton");
     game.picture("boost_night");
 
+    startAt(game, Progress::MidGame, "Choclate_City");
+    game.tap("BoostButton/Button");
+    game.tap("DiamondsButton");
+    game.picture("boost_city_granted");
+    game.back();
+    game.tap("ButtonWithoutAnimation");
+    game.picture("boost_city_running");
+
     startAt(game, Progress::MidGame, "Icecream_City");
     game.tap("BoostButton/Button");
     game.picture("boost_city");
     game.tap("PlayButton");
     game.picture("rewarded_video", 2);
+
+    // The other continent by day: a video boost at its last stage, and the night boost waiting for the evening.
+    game.options.clock = DateTime{2031, 3, 15, 12}.ticks();
+    startAt(game, Progress::MidGame, "A2");
+    game.tap("BoostButton/Button");
+    for (int stage = 0; stage < 3; ++stage) {
+        game.tap("DiamondsButton");
+        game.back();
+    }
+    game.picture("boost_video_last_stage");
+    game.back();
+    game.tap("MapButton");
+    game.tap("NightBoostButton");
+    game.picture("boost_night_by_day");
 });
 
 } // namespace

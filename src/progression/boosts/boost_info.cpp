@@ -18,8 +18,13 @@ float BoostInfo::elapsedSeconds() const {
     return static_cast<float>(secondsBetween(startTimeTicksOfFirstBoost, Time::clock()));
 }
 
+void BoostInfo::catchClockSetBack() {
+    if (isStarted() && elapsedSeconds() < 0) startTimeTicksOfFirstBoost = Time::clock();
+}
+
 float BoostInfo::getRemainingBoostTimeInSeconds() {
     if (!isStarted()) return 0;
+    catchClockSetBack();
     const float remaining = totalBoostTimeInSeconds - elapsedSeconds();
     if (remaining >= 0) return remaining;
     totalBoostTimeInSeconds = 0;

@@ -31,6 +31,8 @@ struct BoostInfo {
     float getRemainingBoostTimeInSeconds();
     float getRemainingBoostTimeForCityInSeconds() { return getRemainingBoostTimeInSeconds(); }
     bool timeEnded() const;
+    /// A clock set back before the start would make the boost longer than it is; its run begins again now.
+    void catchClockSetBack();
     /// Extends the current run or, if there is none, starts one now.
     void addBoostDurationAndStartBoost(float boostTimeInSeconds);
     void startBoostInList();

@@ -11,6 +11,7 @@
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
 #include "production/hub/idle_manager.hpp"
+#include "production_management/tutorial/tutorial_stages.hpp"
 #include "progression/boosts/boost_manager.hpp"
 #include "progression/boosts/boost_scenes.hpp"
 
@@ -19,7 +20,10 @@
 namespace quorrin {
 namespace {
 
-constexpr int tutorialStageOfFirstBoost = 15;
+/// The lesson that sends the player here with the shop's gift, and the one after it, in which the gift may still
+/// wait on the shelf.
+constexpr int firstStageOfArrow = tutorial::PowerUps;
+constexpr int lastStageOfArrow = tutorial::ZezoOffers;
 /// The grid of owned boosts begins with the way to the shop.
 constexpr int firstOwnedTile = 1;
 
@@ -48,7 +52,8 @@ void BoostInventoryPanelController::onCreate() {
     availableGrid = child("AvailableBoostsContent");
     totalText = child<Label>("TotalFactor/TotalText");
     tutArrow = child("AvailableBoostScrollView/TutArrow");
-    tutArrow->setActive(TutorialController::getTutorialStageForProdScene() == tutorialStageOfFirstBoost);
+    const int stage = TutorialController::getTutorialStageForProdScene();
+    tutArrow->setActive(stage >= firstStageOfArrow && stage <= lastStageOfArrow);
     Messenger::event(BoostManager::changedEvent).add(this, &BoostInventoryPanelController::fillGrids);
 }
 
@@ -58,14 +63,15 @@ Handle<Button> BoostInventoryPanelController::getExitButton() {
 
 void BoostInventoryPanelController::onFrame() {
     if (BoostManager::getInstance().getBoostsFactor() != 1 ||
-        TutorialController::getTutorialStageForProdScene() > tutorialStageOfFirstBoost)
+        TutorialController::getTutorialStageForProdScene() > lastStageOfArrow)
         tutArrow->hide();
     // The shop may be open over this panel, and adds boosts without telling anyone.
     fillAvailableGrid();
 }
 
 void BoostInventoryPanelController::onGui() {
-    totalText->setText("x" + formatNumber(scripts<IdleManager>()->getTotalBoostsFactor(true)));
+    // Skill factors are single precision: in full double digits a skill's 1.2 would read 1.20000004768372.
+    totalText->setText("x" + formatNumber(static_cast<float>(scripts<IdleManager>()->getTotalBoostsFactor(true))));
     showTimesLeft();
 }
 

@@ -66,7 +66,8 @@ void BoostManager::BoostRunLoop() {
 
 bool BoostManager::removeEndedBoosts() {
     // This also catches a boost whose clock a panel has cleared by asking for its time: it must not start over.
-    const auto removed = std::erase_if(runnable, [](const BoostInfo& boost) {
+    const auto removed = std::erase_if(runnable, [](BoostInfo& boost) {
+        boost.catchClockSetBack();
         if (!boost.timeEnded()) return false;
         logBoost(boost, "ended");
         logBoost(boost, "removed");
