@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 namespace quorrin::ChestDraws {
 namespace {
 
@@ -15,16 +17,17 @@ struct WeightedChest {
     Rarity kind;
     int usualSize;
     int sureRare, sureEpic, sureLegendary;
-    /// Per mille; whatever these leave is Legendary.
-    float common, rare, epic;
+    /// Per mille, of the cards beyond the sure ones.
+    float common, rare, epic, legendary;
 };
 
 constexpr WeightedChest weightedChests[] = {
-    {Rarity::Common, 3, 0, 0, 0, 945, 52, 2},
-    {Rarity::Rare, 13, 2, 0, 0, 850, 144, 4},
-    {Rarity::Epic, 33, 3, 1, 0, 800, 170, 27},
-    {Rarity::Legendary, 66, 5, 2, 1, 770, 170, 55},
+    {Rarity::Common, 3, 0, 0, 0, 945, 52, 2, 1},
+    {Rarity::Rare, 13, 2, 0, 0, 850, 144, 4, 2},
+    {Rarity::Epic, 33, 3, 1, 0, 800, 170, 27, 3},
+    {Rarity::Legendary, 66, 5, 2, 1, 770, 170, 55, 5},
 };
+constexpr WeightedChest noOdds{};
 
 /// Each holds just what one outfit needs.
 struct FixedChest {
@@ -124,12 +127,16 @@ std::vector<Rarity> getDefaultCardsForChestRarityType(Rarity chest) {
 }
 
 Rarity getRandomCardRarityType(Rarity chest, float draw) {
-    const WeightedChest* row = rowOf(weightedChests, chest);
-    if (!row) {
-        OrvelLogger::Error("Wrong total Percentage (0) in CardManager.getRandomCardRarityType() for chestRarityType " +
-                           nameOf(chest));
+    const WeightedChest* found = rowOf(weightedChests, chest);
+    const WeightedChest* row = found ? found : &noOdds;
+    const float total = row->common + row->rare + row->epic + row->legendary;
+    if (total < 999.999f || total > 1000.01f) {
+        OrvelLogger::Error(
+            fmt::format("Wrong total Percentage ({}) in CardManager.getRandomCardRarityType() for chestRarityType {}",
+                        total, nameOf(chest)));
         return Rarity::Common;
     }
+    // A draw above 1000 is Legendary too.
     if (draw <= row->common) return Rarity::Common;
     if (draw <= row->common + row->rare) return Rarity::Rare;
     return draw <= row->common + row->rare + row->epic ? Rarity::Epic : Rarity::Legendary;

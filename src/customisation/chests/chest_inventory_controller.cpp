@@ -16,10 +16,14 @@ namespace quorrin {
 using Rarity = Ressource::RarityType;
 
 const std::array<ChestInventoryController::Kind, 4> ChestInventoryController::kinds{{
-    {Rarity::Common, &ChestManager::commonchests},
-    {Rarity::Rare, &ChestManager::rarechests},
-    {Rarity::Epic, &ChestManager::epicchests},
-    {Rarity::Legendary, &ChestManager::legendarychests},
+    {Rarity::Common, &ChestManager::commonchests, &ChestInventoryController::OpenCommonChest,
+     &ChestInventoryController::openMultipleCommonChests},
+    {Rarity::Rare, &ChestManager::rarechests, &ChestInventoryController::OpenRareChest,
+     &ChestInventoryController::openMultipleRareChests},
+    {Rarity::Epic, &ChestManager::epicchests, &ChestInventoryController::OpenEpicChest,
+     &ChestInventoryController::openMultipleEpicChests},
+    {Rarity::Legendary, &ChestManager::legendarychests, &ChestInventoryController::OpenLegendaryChest,
+     &ChestInventoryController::openMultipleLegendaryChests},
 }};
 
 Handle<Button> ChestInventoryController::getExitButton() {
@@ -71,8 +75,9 @@ void ChestInventoryController::open(int kindIndex, int wanted) {
         cards.insert(cards.end(), drawn.begin(), drawn.end());
         scripts<ChestManager>()->addOpenedChestAtIndex(kindIndex);
         --countOf(kindIndex);
+        // After each chest, so that a kill can never give back a chest whose cards were kept.
+        scripts<SaveLoadManager>()->Save(false, false);
     }
-    scripts<SaveLoadManager>()->Save(false, false);
     if (isWooden) Preferences::setInt("FirstChest", 1);
     sceneChangeManager->startRoutine(
         SceneChangeManager::LoadSceneAndStartDialog<std::vector<Ressource>>("CardScene", cards));

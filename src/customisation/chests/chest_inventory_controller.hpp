@@ -15,12 +15,22 @@ public:
     struct Kind {
         Ressource::RarityType rarity;
         int ChestManager::*count;
+        void (ChestInventoryController::*openOne)();
+        void (ChestInventoryController::*openAll)();
     };
     /// In the order of ChestManager's indices.
     static const std::array<Kind, 4> kinds;
 
-    void openChest(int kindIndex);
-    void openMultipleChests(int kindIndex);
+    // One chest of a kind; the first Common chest is the wooden one.
+    void OpenCommonChest() { openChest(0); }
+    void OpenRareChest() { openChest(1); }
+    void OpenEpicChest() { openChest(2); }
+    void OpenLegendaryChest() { openChest(3); }
+    // All chests of a kind, revealed together; while the wooden chest waits, Common opens just that one.
+    void openMultipleCommonChests() { openMultipleChests(0); }
+    void openMultipleRareChests() { openMultipleChests(1); }
+    void openMultipleEpicChests() { openMultipleChests(2); }
+    void openMultipleLegendaryChests() { openMultipleChests(3); }
 
 protected:
     void onStart() override;
@@ -33,6 +43,8 @@ private:
         Handle<Label> left;
     };
 
+    void openChest(int kindIndex);
+    void openMultipleChests(int kindIndex);
     int& countOf(int kindIndex) const;
     void open(int kindIndex, int wanted);
 

@@ -23,11 +23,9 @@ Layout shelf(int index) {
             .size(290, 270);
     const auto half = [](const Layout& button) { return button.fillWidth().height(124).padding({14, 6, 14, 20}); };
     const Layout buttons = row({
-        half(primaryButton(rarity + "Button", Text{"OpenOneChest"})).onClick<Inventory>([index](Inventory& panel) {
-            panel.openChest(index);
-        }),
+        half(primaryButton(rarity + "Button", Text{"OpenOneChest"})).onClick(Inventory::kinds[index].openOne),
         half(secondaryButton("Multiple" + rarity + "Button", Text{"OpenAllChests"}))
-            .onClick<Inventory>([index](Inventory& panel) { panel.openMultipleChests(index); }),
+            .onClick(Inventory::kinds[index].openAll),
     });
     return card(rarity + "Chest", {well, column({label("Title", Text{"ChestTitle" + rarity}, theme::heading.sized(48)),
                                                  label(rarity + "Text", "", theme::body.colored(theme::softInk)),
