@@ -1,7 +1,10 @@
 #include "customisation/chests/chest_manager.hpp"
 
+#include "core/logging/orvel_logger.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/story/quest_manager.hpp"
+
+#include <fmt/core.h>
 
 namespace quorrin {
 namespace {
@@ -9,6 +12,15 @@ namespace {
 constexpr int commonIndex = 0, rareIndex = 1, epicIndex = 2, legendaryIndex = 3;
 /// The chocolate story's task "open a chest", which any kind of chest fulfils.
 constexpr int storyChestTask = 6;
+
+/// No way of play comes near this many chests of one kind, and opening them all at once must end in a moment.
+constexpr int mostChestsOfAKind = 999;
+
+int readChestCount(int count, const char* kind) {
+    if (count > mostChestsOfAKind)
+        OrvelLogger::Warning(fmt::format("{} chests out of range: {}, kept at {}", kind, count, mostChestsOfAKind));
+    return std::clamp(count, 0, mostChestsOfAKind);
+}
 
 } // namespace
 
@@ -62,10 +74,10 @@ void ChestManager::resetOpenedChestsForQuest() {
 }
 
 void ChestManager::initFromChestInfo(const ChestInfo& chestInfo) {
-    commonchests = std::max(0, chestInfo.CommonChests);
-    rarechests = std::max(0, chestInfo.RareChests);
-    epicchests = std::max(0, chestInfo.EpicChests);
-    legendarychests = std::max(0, chestInfo.LegendaryChests);
+    commonchests = readChestCount(chestInfo.CommonChests, "Common");
+    rarechests = readChestCount(chestInfo.RareChests, "Rare");
+    epicchests = readChestCount(chestInfo.EpicChests, "Epic");
+    legendarychests = readChestCount(chestInfo.LegendaryChests, "Legendary");
     questCounterForOpeningDifferentChests = chestInfo.QuestCounterForOpeningDifferentChests;
     if (!questCounterForOpeningDifferentChests.empty()) questCounterForOpeningDifferentChests.resize(kindCount);
 }
