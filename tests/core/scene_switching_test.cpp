@@ -69,6 +69,15 @@ TEST_F(Switching, ChainsEndWithTheNewPanelActive) {
     EXPECT_EQ(Scenes::activeName(), "MessageScene");
 }
 
+TEST_F(Switching, ClosingEveryPanelAlsoClosesOneStillOnItsWay) {
+    open("MapScene");
+    // The map would hand the shop something once it stands, but the map goes first.
+    switcher().LoadSceneAdditive("ShopScene");
+    switcher().UnloadAllAditiveScenesAndLoadNewAdditive("MessageScene");
+    wait(0.5);
+    EXPECT_THAT(scenes(), ElementsAre("Choclate_City", "MessageScene"));
+}
+
 TEST_F(Switching, TheLoadingPanelCoversEverythingAndShowsTheDestination) {
     open("MapScene");
     switcher().LoadScene("Icecream_City");

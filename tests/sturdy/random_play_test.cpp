@@ -30,6 +30,7 @@ constexpr Start starts[] = {{},
 void playGame(Trial& trial, unsigned seed, int actions) {
     Harness game;
     game.options.seed = seed;
+    game.options.echoLog = std::getenv("QUORRIN_ECHO") != nullptr;
     if (const Start& start = starts[seed % std::size(starts)]; start.progress)
         SavedGame(game, *start.progress, start.place).write();
     game.launch();

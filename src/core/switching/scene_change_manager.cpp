@@ -54,11 +54,14 @@ struct BaseSceneShield {
 Routine unloadAllPanels(FollowUp followUp) {
     // A tap on the bare scene could open a panel over the one that is to follow.
     const BaseSceneShield shield;
-    std::vector<SceneOperation> unloads;
-    for (Scene* panel : openPanels())
-        unloads.push_back(Scenes::unload(*panel));
-    while (!std::ranges::all_of(unloads, &SceneOperation::isDone))
+    // A panel still on its way is closed too once it stands: whoever asked for it may be gone with the others, and
+    // it would stay open without what it was to be handed. Two seconds bound the wait for a panel that keeps coming.
+    constexpr int mostFrames = 120;
+    for (int frame = 0; frame < mostFrames && (Scenes::count() > 1 || Scenes::isLoadingPanel()); ++frame) {
+        for (Scene* panel : openPanels())
+            Scenes::unload(*panel);
         co_await nextFrame();
+    }
     // One frame with the bare scene lets whoever waited for a panel to close have their turn first.
     co_await nextFrame();
     followUp();

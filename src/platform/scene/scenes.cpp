@@ -125,6 +125,12 @@ bool Scenes::isLoading(std::string_view name) {
     });
 }
 
+bool Scenes::isLoadingPanel() {
+    return std::ranges::any_of(self().requests_, [](const Request& request) {
+        return request.kind == Request::Kind::Additive && !request.operation.isDone();
+    });
+}
+
 bool Scenes::isChangingBaseScene() {
     return std::ranges::any_of(self().requests_, [](const Request& request) {
         return request.kind == Request::Kind::Single && !request.operation.isDone();

@@ -54,6 +54,8 @@ public:
     static bool isLoaded(std::string_view name);
     /// Whether a load of this scene has been asked for and has not finished.
     static bool isLoading(std::string_view name);
+    /// Whether a panel has been asked for and is not loaded yet.
+    static bool isLoadingPanel();
     static bool isChangingBaseScene();
     /// The topmost scene of that name.
     static Handle<Scene> named(std::string_view name);
