@@ -55,11 +55,11 @@ constexpr int overviewFeature = 3;
 constexpr int candyFeature = -1;
 
 constexpr Tile tiles[] = {
-    {"Shop", "ShopFake", "icons/shop", "Shop", 1},
+    {"Shop", "ShopFake", "icons/shop", "HudShop", 1},
     {"PowerUp", "PowerUpFake", "icons/boost", "HudPowerUps", 0},
     {"TailoringButton", "TailoringButtonFake", "icons/tailor", "HudTailor", 2, true},
     {"CandyShopButton", "CandyShopButtonFake", "icons/candy", "HudCandy", candyFeature, true},
-    {"QuestButton", "QuestButtonFake", "icons/quests", "Quests", 6, true, "Image"},
+    {"QuestButton", "QuestButtonFake", "icons/quests", "HudQuests", 6, true, "Image"},
     {"PrestigeButton", "PrestigeButtonFake", "icons/prestige", "HudPrestige", 4, false, "PrestigeExclamationMark"},
     {"MapButton", "MapButtonFake", "icons/map", "Map", 5},
 };
@@ -68,7 +68,7 @@ Layout tileAt(int index, const char* name) {
     constexpr float step = 152;
     const Tile& tile = tiles[index];
     return tileButton(name, tile.icon, Text{tile.textKey})
-        .padding({5, 6, 5, 20})
+        .padding({11, 6, 11, 20})
         .size(148, 164)
         .at(540 + step * static_cast<float>(index - 3), 1830);
 }
