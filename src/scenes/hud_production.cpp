@@ -55,11 +55,11 @@ constexpr int overviewFeature = 3;
 constexpr int candyFeature = -1;
 
 constexpr Tile tiles[] = {
-    {"Shop", "ShopFake", "icons/shop", "Shop", 1},
+    {"Shop", "ShopFake", "icons/shop", "HudShop", 1},
     {"PowerUp", "PowerUpFake", "icons/boost", "HudPowerUps", 0},
     {"TailoringButton", "TailoringButtonFake", "icons/tailor", "HudTailor", 2, true},
     {"CandyShopButton", "CandyShopButtonFake", "icons/candy", "HudCandy", candyFeature, true},
-    {"QuestButton", "QuestButtonFake", "icons/quests", "Quests", 6, true, "Image"},
+    {"QuestButton", "QuestButtonFake", "icons/quests", "HudQuests", 6, true, "Image"},
     {"PrestigeButton", "PrestigeButtonFake", "icons/prestige", "HudPrestige", 4, false, "PrestigeExclamationMark"},
     {"MapButton", "MapButtonFake", "icons/map", "Map", 5},
 };

@@ -32,5 +32,17 @@ TEST_F(Sound, TheMuteSwitchOutlastsARestartAndAVideoOnlyHoldsTheMusic) {
     EXPECT_FALSE(audio.firstMusic()->isMuted());
 }
 
+TEST_F(Sound, TheMusicPlaysOnFromSceneToScene) {
+    for (const char* name : {"Choclate_City", "Icecream_City"})
+        Scenes::catalogue()[name] = [] { return bareScene().holding({group("AudioManager").with<AudioManager>()}); };
+    enter("Choclate_City");
+    AudioSource* const music = AudioManager::instance()->firstMusic().get();
+    enter("Icecream_City");
+    enter("Choclate_City");
+    EXPECT_EQ(AudioManager::instance()->firstMusic().get(), music);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->isMuted());
+}
+
 } // namespace
 } // namespace quorrin

@@ -3,6 +3,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/state/scene_info.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
+#include "core/view/find_objects_with_to_large_distance.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "platform/scene/layout.hpp"
 #include "platform/storage/preferences.hpp"
@@ -149,6 +150,18 @@ TEST_F(Hud, AStandInExplainsItselfUntilItsButtonIsRevealed) {
     frame();
     EXPECT_TRUE(isShown("TailoringButton"));
     EXPECT_FALSE(canTap("TailoringButtonFake"));
+}
+
+// A thing that strays far off or grows huge is a fault of layout or motion, though nothing may show it.
+TEST_F(Hud, FullScenesKeepEverythingNearAndOfASensibleSize) {
+    for (const char* id :
+         {"A1", "B1", "D1", "E1", "F1", "A2", "B2", "D2", "E2", "F2", "Choclate_City", "Icecream_City"}) {
+        SCOPED_TRACE(id);
+        startAt(*this, Progress::LateGame, id);
+        Scenes::loaded().front()->root().add<FindObjectsWithToLargeDistance>();
+        wait(1);
+        EXPECT_THAT(logLines(), testing::Contains(HasSubstr("No Far objects")));
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/congratulations/congratulations_manager.hpp"
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
 #include "gallery.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
@@ -36,6 +38,11 @@ const GalleryTour shortages("shortages", [](Gallery& game) {
     for (const std::string lack : {"Cash", "Diamonds", "Rodive", "SuperCandies", "InhabitantSpaces"})
         photograph(game, "NotEnough" + lack, "short_of_" + lack);
     photograph(game, "MissingRequirement", "short_of_building");
+    MessageSceneController::startMessageScene(
+        *scripts<SceneChangeManager>(), ScriptTexts::Localize("No_previous_user_found_who_registered_with_same_Id"));
+    game.waitForScene("MessageScene");
+    game.picture("message", 1);
+    game.tap("OKButton");
 });
 
 const GalleryTour congratulations("congratulations", [](Gallery& game) {

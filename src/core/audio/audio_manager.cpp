@@ -1,5 +1,6 @@
 #include "core/audio/audio_manager.hpp"
 
+#include "platform/scene/scenes.hpp"
 #include "platform/services/audio.hpp"
 #include "platform/services/log.hpp"
 #include "platform/storage/preferences.hpp"
@@ -24,6 +25,9 @@ void AudioManager::onCreate() {
         return;
     }
     runState<AudioState>().instance = this;
+    // The first manager of a run outlives its scene, so that the music plays on from scene to scene rather than
+    // starting again with every journey.
+    object().setParent(Scenes::persistent());
     for (Group* group : {&sounds, &music})
         for (Clip& clip : group->clips)
             clip.source = object().add<AudioSource>(clip.name, group->volume, group->loops);

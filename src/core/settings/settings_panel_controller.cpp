@@ -58,6 +58,16 @@ void SettingsPanelController::onLoadJSONButtonClicked() {
     service<Device>().share(Preferences::getString("InviteLink"), "Select App To Share With");
 }
 
+void SettingsPanelController::openLanguagePanel() {
+    child("LanguagePanel")->show();
+    child("Settings")->hide();
+}
+
+void SettingsPanelController::closeLanguagePanel() {
+    child("LanguagePanel")->hide();
+    child("Settings")->show();
+}
+
 void SettingsPanelController::followInstagram() {
     openLink("instagramUrl");
     Preferences::setInt("Instagram", 1);

@@ -11,8 +11,9 @@ public:
     void musicFunc();
     /// Shares the invite link.
     void onLoadJSONButtonClicked();
-    void openLanguagePanel() { child("LanguagePanel")->show(); }
-    void closeLanguagePanel() { child("LanguagePanel")->hide(); }
+    /// The choice of language takes the place of the settings while it is open.
+    void openLanguagePanel();
+    void closeLanguagePanel();
 
     void followInstagram();
     void followFacebook();
