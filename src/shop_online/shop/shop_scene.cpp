@@ -9,6 +9,7 @@
 #include "shop_online/shop/shop_cards.hpp"
 #include "shop_online/shop/shop_manager.hpp"
 #include "shop_online/shop/shop_panel_controller.hpp"
+#include "shop_online/shop/shop_sections.hpp"
 
 #include <fmt/core.h>
 
@@ -57,25 +58,34 @@ Layout freeGift() {
 
 Layout specialDeals() {
     const Layout countdown = label("TimeLeftText", "", theme::note.left().colored(theme::loss)).fillWidth();
-    return section("SpecialDeals", Text{"ShopSpecialDeals"}, "icons/star", theme::red,
-                   {productBanner("dpack", rose, productButton("OneTimeOffer", "dpack"), {countdown}),
-                    productBanner("removeads", rose, productButton("RemoveAds", "removeads"))});
+    return section(
+        "SpecialDeals", Text{"ShopSpecialDeals"}, "icons/star", theme::red,
+        {productBanner("dpack", rose, productButton("OneTimeOffer", "dpack", &ShopManager::BuyDiamondsPack),
+                       {countdown}),
+         productBanner("removeads", rose, productButton("RemoveAds", "removeads", &ShopManager::BuyRemoveAds))});
 }
 
 struct Package {
     const char* name;
     const char* id;
+    void (ShopManager::*buy)();
+    void (PackagesPanelController::*open)();
+    void (PackagesPanelController::*close)();
 };
 
-constexpr Package packages[] = {
-    {"WelcomePackage", "welcomepackage"}, {"ChocolatePackage", "chocolatepack"}, {"BoostPackage", "boostpack"}};
+constexpr Package packages[] = {{"WelcomePackage", "welcomepackage", &ShopManager::BuyWelcomePack,
+                                 &PackagesPanelController::openWelcomePack, &PackagesPanelController::CloseWelcomePack},
+                                {"ChocolatePackage", "chocolatepack", &ShopManager::BuyChocolatePackage,
+                                 &PackagesPanelController::openChocolatePack,
+                                 &PackagesPanelController::CloseChocolatePack},
+                                {"BoostPackage", "boostpack", &ShopManager::BuyBoostPack,
+                                 &PackagesPanelController::openBoostPack, &PackagesPanelController::CloseBoostPack}};
 
 Layout packagesSection() {
     Layouts banners;
     for (const Package& package : packages) {
-        const auto open = [id = package.id](PackagesPanelController& controller) { controller.openPack(id); };
-        banners.push_back(productBanner(
-            package.id, lilac, priceButtonOf(package.name, package.id).onClick<PackagesPanelController>(open)));
+        banners.push_back(
+            productBanner(package.id, lilac, priceButtonOf(package.name, package.id).onClick(package.open)));
     }
     return explained<PackagesPanelController>(
         section("Packages", Text{"ShopPackages"}, "icons/gift", theme::purple, banners), Text{"ShopPackagesInfo"});
@@ -107,41 +117,50 @@ Layout packageSheet(const Package& package) {
     return dialog(std::string(package.name) + "Panel", productName(id),
                   {showcase("shop/products/" + id, lilac, true).fillWidth().height(380),
                    row("", {items.begin(), middle}), row("", {middle, items.end()}),
-                   productButton("BuyButton", id).size(460, 150)},
+                   productButton("BuyButton", id, package.buy).size(460, 150)},
                   {.exitButton = "CloseButton", .gap = 20})
         .hidden()
         .with<Sheet>()
-        .wire<Sheet>([id](Sheet& sheet) {
-            sheet.child<Button>("CloseButton")->onClick.add(&sheet, &Sheet::close);
-            sheet.object().getInParent<PackagesPanelController>()->sheets.emplace_back(id, &sheet.object());
+        .wire<Sheet>([id, close = package.close](Sheet& sheet) {
+            const Handle<PackagesPanelController> packages = sheet.object().getInParent<PackagesPanelController>();
+            sheet.child<Button>("CloseButton")->onClick.add(packages, [packages, close] { (*packages.*close)(); });
+            packages->sheets.emplace_back(id, &sheet.object());
         });
 }
 
-Layout diamondsTile(const std::string& id) {
+Layout diamondsTile(const std::string& id, void (ShopManager::*buy)()) {
     return tile("Product_" + id, productName(id), showcase("shop/products/" + id, sky),
                 {amountTag("icons/diamond", std::to_string(findProductContent(id)->diamonds)),
-                 productButton("BuyButton", id).fillWidth()});
+                 productButton("BuyButton", id, buy).fillWidth()});
 }
 
 Layout diamondsSection() {
-    return explained<DiamondsPanelController>(
-        section("Diamonds", Text{"ShopDiamonds"}, "icons/diamond", theme::blue,
-                {shelf({diamondsTile("d650"), diamondsTile("d1400"), diamondsTile("d3000")}),
-                 shelf({diamondsTile("d8000"), diamondsTile("d17000")})}),
-        Text{"ShopDiamondsInfo"});
+    return explained<DiamondsPanelController>(section("Diamonds", Text{"ShopDiamonds"}, "icons/diamond", theme::blue,
+                                                      {shelf({diamondsTile("d650", &ShopManager::Buy650Diamonds),
+                                                              diamondsTile("d1400", &ShopManager::Buy1400Diamonds),
+                                                              diamondsTile("d3000", &ShopManager::Buy3000Diamonds)}),
+                                                       shelf({diamondsTile("d8000", &ShopManager::Buy8000Diamonds),
+                                                              diamondsTile("d17000", &ShopManager::Buy17000Diaomds)})}),
+                                              Text{"ShopDiamondsInfo"});
 }
 
 Layout allTimeBoosts() {
     return section(
         "AllTimeBoosts", Text{"ShopAllTimeBoosts"}, "icons/upgrade", theme::gold,
-        {productBanner("doubleincome", honey, productButton("DoubleIncome", "doubleincome")),
-         productBanner("doubleofflineincome", honey, productButton("DoubleOfflineIncome", "doubleofflineincome")),
-         productBanner("tripplecityincome", honey, productButton("TripleCityIncome", "tripplecityincome"))});
+        {productBanner("doubleincome", honey,
+                       productButton("DoubleIncome", "doubleincome", &ShopManager::BuyDoubleIncome)),
+         productBanner(
+             "doubleofflineincome", honey,
+             productButton("DoubleOfflineIncome", "doubleofflineincome", &ShopManager::BuyDoubleOfflineIncome)),
+         productBanner("tripplecityincome", honey,
+                       productButton("TripleCityIncome", "tripplecityincome", &ShopManager::BuyCityIncomePack))});
 }
 
 Layout barriers() {
-    return section("Barriers", Text{"ShopBarriers"}, "icons/barrier", theme::red,
-                   {productBanner("blockaderemover", rose, productButton("BlockadeRemover", "blockaderemover"))});
+    return section(
+        "Barriers", Text{"ShopBarriers"}, "icons/barrier", theme::red,
+        {productBanner("blockaderemover", rose,
+                       productButton("BlockadeRemover", "blockaderemover", &ShopManager::BuyBlockadeRemover))});
 }
 
 // Offers for diamonds
@@ -329,7 +348,15 @@ Layout shopScene() {
         .with<InstantCashPanelController>()
         .with<CandyPanelController>()
         .with<ConfirmPanelInvoker>()
-        .with<CongratulationsPanelController>();
+        .with<CongratulationsPanelController>()
+        .whenBuilt([](Object& canvas) {
+            // The manager grants; the sheets and the thanks are the panel's.
+            const Handle<ShopManager> shop = canvas.get<ShopManager>();
+            const Handle<PackagesPanelController> packages = canvas.get<PackagesPanelController>();
+            const Handle<CongratulationsPanelController> thanks = canvas.get<CongratulationsPanelController>();
+            shop->onProductGranted.add(packages.get(), &PackagesPanelController::closePack);
+            shop->onThanks.add(thanks.get(), &CongratulationsPanelController::InvokeCongratsPanel);
+        });
 }
 
 } // namespace quorrin
