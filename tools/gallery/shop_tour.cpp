@@ -32,10 +32,13 @@ const GalleryTour shop("shop", [](Gallery& game) {
     game.tap("StoreSheet/BuyButton");
     game.picture("shop-thanks");
     game.back();
-    revealAndTap(game, "BlockadeRemover");
-    game.tap("StoreSheet/BuyButton");
-    game.picture("shop-thanks-barriers");
-    game.back();
+    for (const std::string product :
+         {"BlockadeRemover", "DoubleIncome", "DoubleOfflineIncome", "TripleCityIncome", "RemoveAds"}) {
+        revealAndTap(game, product);
+        game.tap("StoreSheet/BuyButton");
+        game.picture("shop-thanks-" + product);
+        game.back();
+    }
     revealAndTap(game, "Product_d3000/BuyButton");
     game.picture("shop-store-sheet");
     game.tap("StoreSheet/BuyButton");

@@ -144,7 +144,7 @@ void ShopManager::grant(const ProductContent& content) {
 
 void ShopManager::congratulate(const ProductContent& content) {
     if (content.rewardName) return showCongratulations("diamonds", content.rewardName);
-    onThanks(content.picture, content.shownAmount,
+    onThanks(content.id, content.picture, content.shownAmount,
              content.textKey ? ScriptTexts::Localize(content.textKey) : content.fixedText);
 }
 

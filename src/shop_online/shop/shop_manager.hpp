@@ -45,8 +45,8 @@ public:
 
     /// A product has been granted, by its id.
     Signal<std::string_view> onProductGranted;
-    /// Thanks for a product that is not diamonds: the picture's number, the amount and the text.
-    Signal<int, IdleNumber, const std::string&> onThanks;
+    /// Thanks for a product that is not diamonds: its id, the picture's number, the amount and the text.
+    Signal<std::string_view, int, IdleNumber, const std::string&> onThanks;
 
 protected:
     void onCreate() override;

@@ -329,6 +329,9 @@ Layout page() {
     return scrollView("ScrollView", Axis::Vertical, content).margin({0, headerHeight + 22, 0, footerHeight - 4});
 }
 
+/// The thanks' picture of more offline and of more city income.
+constexpr int sharedIncomePicture = 3;
+
 } // namespace
 
 Layout shopScene() {
@@ -355,7 +358,17 @@ Layout shopScene() {
             const Handle<PackagesPanelController> packages = canvas.get<PackagesPanelController>();
             const Handle<CongratulationsPanelController> thanks = canvas.get<CongratulationsPanelController>();
             shop->onProductGranted.add(packages.get(), &PackagesPanelController::closePack);
-            shop->onThanks.add(thanks.get(), &CongratulationsPanelController::InvokeCongratsPanel);
+            shop->onThanks.add(thanks.get(), [thanks](std::string_view productId, int picture, IdleNumber amount,
+                                                      const std::string& text) {
+                thanks->InvokeCongratsPanel(picture, amount, text);
+                // More offline income and more city income share a picture's place; each shows its own.
+                if (picture == sharedIncomePicture)
+                    thanks->child("CongratulationsPanel/Items")
+                        ->children()
+                        .at(sharedIncomePicture)
+                        ->get<Image>()
+                        ->setSprite("shop/products/" + std::string(productId));
+            });
         });
 }
 
