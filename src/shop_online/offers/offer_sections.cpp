@@ -22,8 +22,7 @@ namespace quorrin {
 namespace {
 
 using enum ShopDiamondPurchases;
-
-constexpr int minute = 60, hour = 60 * minute, day = 24 * hour;
+using namespace shopSeconds;
 constexpr auto freeChestKey = "FreeChestOpened";
 constexpr auto freeCashKey = "FreeInstantCash";
 

@@ -33,7 +33,7 @@ constexpr auto madePurchaseKey = "MadePurchase";
 /// Set while a purchase that the player began in the shop is open; only such a one is reported.
 constexpr auto itemBoughtKey = "ItemBought";
 constexpr DateTime offerEnd{2021, 7, 1};
-constexpr ShopBoost giftBoost{"1hx2", 2, 3600};
+constexpr ShopBoost giftBoost{"1hx2", 2, shopSeconds::hour};
 
 bool isCity() {
     return contains(Scenes::baseName(), "City");

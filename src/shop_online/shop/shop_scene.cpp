@@ -92,8 +92,9 @@ Layout packagesSection() {
 }
 
 std::string shortDuration(int seconds) {
-    if (seconds >= 86'400) return fmt::format("{}d", seconds / 86'400);
-    return seconds >= 3600 ? fmt::format("{}h", seconds / 3600) : fmt::format("{}m", seconds / 60);
+    using namespace shopSeconds;
+    if (seconds >= day) return fmt::format("{}d", seconds / day);
+    return seconds >= hour ? fmt::format("{}h", seconds / hour) : fmt::format("{}m", seconds / minute);
 }
 
 Layout packedItem(std::string sprite, std::string caption) {
