@@ -74,6 +74,11 @@ protected:
         const ChestManager& c = *scripts<ChestManager>();
         return {c.commonchests, c.rarechests, c.epicchests, c.legendarychests};
     }
+    std::string shownThanksPicture() {
+        for (const Object* item : object("CongratulationsPanel/Items").children())
+            if (item->isActive()) return item->get<Image>()->sprite();
+        return "none";
+    }
     bool isSavedAsOwned(const char* key) { return fileJson("ShopItems_save.json")[key].dump() == "true"; }
 };
 
@@ -118,24 +123,35 @@ TEST_F(Shop, DiamondPacksGrantAndAreReported) {
 
 TEST_F(Shop, OneOffProductsGrantTheirContentAndAreSavedAtOnce) {
     struct Product {
-        const char *button, *savedFlag;
+        const char *button, *id, *savedFlag;
         int diamonds = 0, legendaryChests = 0;
         Texts boosts = {};
     };
     const Product products[] = {
-        {"RemoveAds", "removeAds"},
-        {"WelcomePackage", "welcomePackage", 1000, 1, {"12h5x 1 5 43200", "1h10x 1 10 3600", "1d2x 2 2 86400"}},
-        {"ChocolatePackage", "chocolatePackage", 2400, 1, {"10m100x 1 100 600", "1h10x 1 10 3600", "12h5x 1 5 43200"}},
+        {"RemoveAds", "removeads", "removeAds"},
+        {"WelcomePackage",
+         "welcomepackage",
+         "welcomePackage",
+         1000,
+         1,
+         {"12h5x 1 5 43200", "1h10x 1 10 3600", "1d2x 2 2 86400"}},
+        {"ChocolatePackage",
+         "chocolatepack",
+         "chocolatePackage",
+         2400,
+         1,
+         {"10m100x 1 100 600", "1h10x 1 10 3600", "12h5x 1 5 43200"}},
         {"BoostPackage",
+         "boostpack",
          "boostPackage",
          0,
          0,
          {"30m50x 1 50 1800", "3d4x 1 4 345600", "7d5x 1 5 432000", "4h10x 1 10 14400", "12h20x 1 20 43200",
           "10m100x 1 100 600", "1m1000x 1 1000 60"}},
-        {"DoubleIncome", "allTimeCashBoost"},
-        {"DoubleOfflineIncome", "allTimeIdleCashBoost"},
-        {"TripleCityIncome", "allTimeCityBoost"},
-        {"BlockadeRemover", "blockadeRemover"},
+        {"DoubleIncome", "doubleincome", "allTimeCashBoost"},
+        {"DoubleOfflineIncome", "doubleofflineincome", "allTimeIdleCashBoost"},
+        {"TripleCityIncome", "tripplecityincome", "allTimeCityBoost"},
+        {"BlockadeRemover", "blockaderemover", "blockadeRemover"},
     };
     enter(0);
     for (const Product& product : products) {
@@ -149,6 +165,7 @@ TEST_F(Shop, OneOffProductsGrantTheirContentAndAreSavedAtOnce) {
         EXPECT_EQ(chests()[3], product.legendaryChests);
         EXPECT_EQ(takeBoosts(), product.boosts);
         EXPECT_EQ(text("CongratulationsPanel/AmountText"), &product == products ? "4" : "1");
+        EXPECT_EQ(shownThanksPicture(), std::string("shop/products/") + product.id);
         tap("CongratulationsPanel/CloseButton");
         EXPECT_FALSE(canTap(product.button));
     }

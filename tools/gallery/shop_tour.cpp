@@ -21,25 +21,62 @@ const GalleryTour shop("shop", [](Gallery& game) {
         game.tap(section + "Shortcut");
         game.picture("shop-" + section);
     }
-    revealAndTap(game, "WelcomePackage");
-    game.picture("shop-package");
+    game.reveal("BlockadeRemover");
+    game.picture("shop-Barriers");
+    for (const std::string package : {"ChocolatePackage", "BoostPackage", "WelcomePackage"}) {
+        revealAndTap(game, package);
+        game.picture("shop-package-" + package);
+        if (package != "WelcomePackage") game.back();
+    }
     game.tap("WelcomePackagePanel/BuyButton");
     game.tap("StoreSheet/BuyButton");
     game.picture("shop-thanks");
     game.back();
-    revealAndTap(game, "LegendaryChest/BuyButton");
-    game.picture("shop-confirm-chest");
+    for (const std::string product :
+         {"BlockadeRemover", "DoubleIncome", "DoubleOfflineIncome", "TripleCityIncome", "RemoveAds"}) {
+        revealAndTap(game, product);
+        game.tap("StoreSheet/BuyButton");
+        game.picture("shop-thanks-" + product);
+        game.back();
+    }
+    revealAndTap(game, "Product_d3000/BuyButton");
+    game.picture("shop-store-sheet");
+    game.tap("StoreSheet/BuyButton");
+    game.picture("shop-thanks-diamonds");
+    game.back();
+    for (const std::string chest : {"LegendaryChest", "WoodenChest", "RareChest"}) {
+        revealAndTap(game, chest + "/BuyButton");
+        game.picture("shop-confirm-" + chest);
+        game.back();
+    }
+    revealAndTap(game, "GoldenChest/ContentsButton");
+    game.picture("shop-confirm-GoldenChest");
+    game.back();
+    revealAndTap(game, "X20Boost/BuyButton");
+    game.picture("shop-confirm-boost");
     game.back();
     revealAndTap(game, "D1InstantCash/BuyButton");
     game.picture("shop-confirm");
+    game.back();
+    revealAndTap(game, "FreeInstantCash/BuyButton");
+    game.picture("shop-confirm-free-hour");
+    game.tap("Panel/Button");
+    game.picture("shop-free-hour-taken");
 });
 
 const GalleryTour cityShop("shop-city", [](Gallery& game) {
-    startAt(game, Progress::MidGame, "Icecream_City");
+    // Through a production scene of the continent, so that the city's time travel has its earnings to count.
+    startAt(game, Progress::MidGame, "A2");
+    game.tap("CityButton");
+    game.waitForScene("Icecream_City");
     game.tap("ShopButton");
     game.tap("TimeTravelShortcut");
     game.tap("InstantCash/InfoButton");
     game.picture("shop-ice-city");
+    game.reveal("D3InstantCandy");
+    game.picture("shop-ice-city-candies");
+    revealAndTap(game, "D1InstantCandy/BuyButton");
+    game.picture("shop-confirm-candies");
 });
 
 const GalleryTour rating("rating", [](Gallery& game) {

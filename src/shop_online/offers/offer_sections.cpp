@@ -12,6 +12,7 @@
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "shop_online/shop/product_contents.hpp"
+#include "shop_online/shop/shop_congratulations.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "shop_online/statistics/player_data_controller.hpp"
 #include "shop_online/stored_wait.hpp"
@@ -21,8 +22,7 @@ namespace quorrin {
 namespace {
 
 using enum ShopDiamondPurchases;
-
-constexpr int minute = 60, hour = 60 * minute, day = 24 * hour;
+using namespace shopSeconds;
 constexpr auto freeChestKey = "FreeChestOpened";
 constexpr auto freeCashKey = "FreeInstantCash";
 

@@ -7,8 +7,7 @@ namespace quorrin {
 namespace {
 
 using Items = ShopItemsManager;
-
-constexpr int minute = 60, hour = 60 * minute, day = 24 * hour;
+using namespace shopSeconds;
 
 constexpr ShopBoost welcomeBoosts[] = {
     {"12h5x", 5, 12 * hour}, {"1h10x", 10, hour}, {"1d2x", 2, day}, {"1d2x", 2, day}};

@@ -5,6 +5,11 @@
 
 namespace quorrin {
 
+/// Lengths of the shop's boosts and time travels, in seconds.
+namespace shopSeconds {
+inline constexpr int minute = 60, hour = 60 * minute, day = 24 * hour;
+}
+
 /// A boost as the shop hands it out. Its name is what the inventory stacks by, and may misstate its length.
 struct ShopBoost {
     const char* name;

@@ -56,10 +56,8 @@ Layout priceButtonOf(std::string name, const std::string& productId) {
         .with<ProductButton>(productId);
 }
 
-Layout productButton(std::string name, const std::string& productId) {
-    return priceButtonOf(std::move(name), productId).onClick<ShopManager>([productId](ShopManager& shop) {
-        shop.buy(productId);
-    });
+Layout productButton(std::string name, const std::string& productId, void (ShopManager::*buy)()) {
+    return priceButtonOf(std::move(name), productId).onClick(buy);
 }
 
 Layout section(std::string name, Text title, std::string icon, const BoxStyle& colour, Layouts content) {

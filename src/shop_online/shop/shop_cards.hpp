@@ -2,6 +2,10 @@
 
 #include "ui/kit.hpp"
 
+namespace quorrin {
+class ShopManager;
+}
+
 /// The pieces that the shop's shelves are filled with.
 namespace quorrin::shopCards {
 
@@ -28,8 +32,8 @@ Layout amountTag(std::string icon, std::string amount = {});
 Layout buyButton(std::string name, Layouts content);
 /// A button that shows a product's price. The caller binds it.
 Layout priceButtonOf(std::string name, const std::string& productId);
-/// The same, bound to the purchase.
-Layout productButton(std::string name, const std::string& productId);
+/// The same, bound to the product's own button operation.
+Layout productButton(std::string name, const std::string& productId, void (ShopManager::*buy)());
 /// A titled part of the shop.
 Layout section(std::string name, Text title, std::string icon, const BoxStyle& colour, Layouts content);
 /// Adds "InfoButton" and the explanation "InfoPanel", which starts folded away.

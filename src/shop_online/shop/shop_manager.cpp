@@ -1,6 +1,5 @@
 #include "shop_online/shop/shop_manager.hpp"
 
-#include "core/congratulations/congratulations_panel_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -19,8 +18,8 @@
 #include "shop_online/rating/store_rating.hpp"
 #include "shop_online/shop/money_products.hpp"
 #include "shop_online/shop/product_contents.hpp"
+#include "shop_online/shop/shop_congratulations.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
-#include "shop_online/shop/shop_sections.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
 #include "shop_online/statistics/player_data_controller.hpp"
 #include "shop_online/statistics/statistics_forms.hpp"
@@ -34,7 +33,7 @@ constexpr auto madePurchaseKey = "MadePurchase";
 /// Set while a purchase that the player began in the shop is open; only such a one is reported.
 constexpr auto itemBoughtKey = "ItemBought";
 constexpr DateTime offerEnd{2021, 7, 1};
-constexpr ShopBoost giftBoost{"1hx2", 2, 3600};
+constexpr ShopBoost giftBoost{"1hx2", 2, shopSeconds::hour};
 
 bool isCity() {
     return contains(Scenes::baseName(), "City");
@@ -140,14 +139,13 @@ void ShopManager::grant(const ProductContent& content) {
 
     if (content.id == "blockaderemover" && !isCity()) Scenes::findComponent<BlockadeController>()->removeAllBlockades();
     if (content.id == "tripplecityincome" && isCity()) scripts<SCMElementManager>()->calcAndSetSCMProduction();
-    get<PackagesPanelController>()->closePack(content.id);
+    onProductGranted(content.id);
 }
 
 void ShopManager::congratulate(const ProductContent& content) {
     if (content.rewardName) return showCongratulations("diamonds", content.rewardName);
-    get<CongratulationsPanelController>()->InvokeCongratsPanel(content.picture, content.shownAmount,
-                                                               content.textKey ? ScriptTexts::Localize(content.textKey)
-                                                                               : content.fixedText);
+    onThanks(content.id, content.picture, content.shownAmount,
+             content.textKey ? ScriptTexts::Localize(content.textKey) : content.fixedText);
 }
 
 void ShopManager::trackInAppPurchaseWithDifferentTrackingMethods(const MoneyProduct& product,
@@ -194,7 +192,11 @@ void ShopManager::showCountdown() {
     const double secondsLeft = secondsBetween(Time::clock(), offerEnd.ticks());
     timeLeftText->object().setActive(secondsLeft >= 0);
     if (secondsLeft >= 0)
-        timeLeftText->setText(ScriptTexts::Localize("TimeLeft") + " " + countdownTextWithTenths(secondsLeft));
+        timeLeftText->setText(ScriptTexts::Localize("TimeLeft") + " " + TimeSpanToString(secondsLeft));
+}
+
+std::string ShopManager::TimeSpanToString(double seconds) {
+    return countdownTextWithTenths(seconds);
 }
 
 } // namespace quorrin

@@ -9,6 +9,7 @@
 #include "shop_online/shop/shop_cards.hpp"
 #include "shop_online/shop/shop_manager.hpp"
 #include "shop_online/shop/shop_panel_controller.hpp"
+#include "shop_online/shop/shop_sections.hpp"
 
 #include <fmt/core.h>
 
@@ -57,33 +58,43 @@ Layout freeGift() {
 
 Layout specialDeals() {
     const Layout countdown = label("TimeLeftText", "", theme::note.left().colored(theme::loss)).fillWidth();
-    return section("SpecialDeals", Text{"ShopSpecialDeals"}, "icons/star", theme::red,
-                   {productBanner("dpack", rose, productButton("OneTimeOffer", "dpack"), {countdown}),
-                    productBanner("removeads", rose, productButton("RemoveAds", "removeads"))});
+    return section(
+        "SpecialDeals", Text{"ShopSpecialDeals"}, "icons/star", theme::red,
+        {productBanner("dpack", rose, productButton("OneTimeOffer", "dpack", &ShopManager::BuyDiamondsPack),
+                       {countdown}),
+         productBanner("removeads", rose, productButton("RemoveAds", "removeads", &ShopManager::BuyRemoveAds))});
 }
 
 struct Package {
     const char* name;
     const char* id;
+    void (ShopManager::*buy)();
+    void (PackagesPanelController::*open)();
+    void (PackagesPanelController::*close)();
 };
 
-constexpr Package packages[] = {
-    {"WelcomePackage", "welcomepackage"}, {"ChocolatePackage", "chocolatepack"}, {"BoostPackage", "boostpack"}};
+constexpr Package packages[] = {{"WelcomePackage", "welcomepackage", &ShopManager::BuyWelcomePack,
+                                 &PackagesPanelController::openWelcomePack, &PackagesPanelController::CloseWelcomePack},
+                                {"ChocolatePackage", "chocolatepack", &ShopManager::BuyChocolatePackage,
+                                 &PackagesPanelController::openChocolatePack,
+                                 &PackagesPanelController::CloseChocolatePack},
+                                {"BoostPackage", "boostpack", &ShopManager::BuyBoostPack,
+                                 &PackagesPanelController::openBoostPack, &PackagesPanelController::CloseBoostPack}};
 
 Layout packagesSection() {
     Layouts banners;
     for (const Package& package : packages) {
-        const auto open = [id = package.id](PackagesPanelController& controller) { controller.openPack(id); };
-        banners.push_back(productBanner(
-            package.id, lilac, priceButtonOf(package.name, package.id).onClick<PackagesPanelController>(open)));
+        banners.push_back(
+            productBanner(package.id, lilac, priceButtonOf(package.name, package.id).onClick(package.open)));
     }
     return explained<PackagesPanelController>(
         section("Packages", Text{"ShopPackages"}, "icons/gift", theme::purple, banners), Text{"ShopPackagesInfo"});
 }
 
 std::string shortDuration(int seconds) {
-    if (seconds >= 86'400) return fmt::format("{}d", seconds / 86'400);
-    return seconds >= 3600 ? fmt::format("{}h", seconds / 3600) : fmt::format("{}m", seconds / 60);
+    using namespace shopSeconds;
+    if (seconds >= day) return fmt::format("{}d", seconds / day);
+    return seconds >= hour ? fmt::format("{}h", seconds / hour) : fmt::format("{}m", seconds / minute);
 }
 
 Layout packedItem(std::string sprite, std::string caption) {
@@ -107,41 +118,50 @@ Layout packageSheet(const Package& package) {
     return dialog(std::string(package.name) + "Panel", productName(id),
                   {showcase("shop/products/" + id, lilac, true).fillWidth().height(380),
                    row("", {items.begin(), middle}), row("", {middle, items.end()}),
-                   productButton("BuyButton", id).size(460, 150)},
+                   productButton("BuyButton", id, package.buy).size(460, 150)},
                   {.exitButton = "CloseButton", .gap = 20})
         .hidden()
         .with<Sheet>()
-        .wire<Sheet>([id](Sheet& sheet) {
-            sheet.child<Button>("CloseButton")->onClick.add(&sheet, &Sheet::close);
-            sheet.object().getInParent<PackagesPanelController>()->sheets.emplace_back(id, &sheet.object());
+        .wire<Sheet>([id, close = package.close](Sheet& sheet) {
+            const Handle<PackagesPanelController> packages = sheet.object().getInParent<PackagesPanelController>();
+            sheet.child<Button>("CloseButton")->onClick.add(packages, [packages, close] { (*packages.*close)(); });
+            packages->sheets.emplace_back(id, &sheet.object());
         });
 }
 
-Layout diamondsTile(const std::string& id) {
+Layout diamondsTile(const std::string& id, void (ShopManager::*buy)()) {
     return tile("Product_" + id, productName(id), showcase("shop/products/" + id, sky),
                 {amountTag("icons/diamond", std::to_string(findProductContent(id)->diamonds)),
-                 productButton("BuyButton", id).fillWidth()});
+                 productButton("BuyButton", id, buy).fillWidth()});
 }
 
 Layout diamondsSection() {
-    return explained<DiamondsPanelController>(
-        section("Diamonds", Text{"ShopDiamonds"}, "icons/diamond", theme::blue,
-                {shelf({diamondsTile("d650"), diamondsTile("d1400"), diamondsTile("d3000")}),
-                 shelf({diamondsTile("d8000"), diamondsTile("d17000")})}),
-        Text{"ShopDiamondsInfo"});
+    return explained<DiamondsPanelController>(section("Diamonds", Text{"ShopDiamonds"}, "icons/diamond", theme::blue,
+                                                      {shelf({diamondsTile("d650", &ShopManager::Buy650Diamonds),
+                                                              diamondsTile("d1400", &ShopManager::Buy1400Diamonds),
+                                                              diamondsTile("d3000", &ShopManager::Buy3000Diamonds)}),
+                                                       shelf({diamondsTile("d8000", &ShopManager::Buy8000Diamonds),
+                                                              diamondsTile("d17000", &ShopManager::Buy17000Diaomds)})}),
+                                              Text{"ShopDiamondsInfo"});
 }
 
 Layout allTimeBoosts() {
     return section(
         "AllTimeBoosts", Text{"ShopAllTimeBoosts"}, "icons/upgrade", theme::gold,
-        {productBanner("doubleincome", honey, productButton("DoubleIncome", "doubleincome")),
-         productBanner("doubleofflineincome", honey, productButton("DoubleOfflineIncome", "doubleofflineincome")),
-         productBanner("tripplecityincome", honey, productButton("TripleCityIncome", "tripplecityincome"))});
+        {productBanner("doubleincome", honey,
+                       productButton("DoubleIncome", "doubleincome", &ShopManager::BuyDoubleIncome)),
+         productBanner(
+             "doubleofflineincome", honey,
+             productButton("DoubleOfflineIncome", "doubleofflineincome", &ShopManager::BuyDoubleOfflineIncome)),
+         productBanner("tripplecityincome", honey,
+                       productButton("TripleCityIncome", "tripplecityincome", &ShopManager::BuyCityIncomePack))});
 }
 
 Layout barriers() {
-    return section("Barriers", Text{"ShopBarriers"}, "icons/barrier", theme::red,
-                   {productBanner("blockaderemover", rose, productButton("BlockadeRemover", "blockaderemover"))});
+    return section(
+        "Barriers", Text{"ShopBarriers"}, "icons/barrier", theme::red,
+        {productBanner("blockaderemover", rose,
+                       productButton("BlockadeRemover", "blockaderemover", &ShopManager::BuyBlockadeRemover))});
 }
 
 // Offers for diamonds
@@ -310,6 +330,9 @@ Layout page() {
     return scrollView("ScrollView", Axis::Vertical, content).margin({0, headerHeight + 22, 0, footerHeight - 4});
 }
 
+/// The thanks' picture of more offline and of more city income.
+constexpr int sharedIncomePicture = 3;
+
 } // namespace
 
 Layout shopScene() {
@@ -329,7 +352,25 @@ Layout shopScene() {
         .with<InstantCashPanelController>()
         .with<CandyPanelController>()
         .with<ConfirmPanelInvoker>()
-        .with<CongratulationsPanelController>();
+        .with<CongratulationsPanelController>()
+        .whenBuilt([](Object& canvas) {
+            // The manager grants; the sheets and the thanks are the panel's.
+            const Handle<ShopManager> shop = canvas.get<ShopManager>();
+            const Handle<PackagesPanelController> packages = canvas.get<PackagesPanelController>();
+            const Handle<CongratulationsPanelController> thanks = canvas.get<CongratulationsPanelController>();
+            shop->onProductGranted.add(packages.get(), &PackagesPanelController::closePack);
+            shop->onThanks.add(thanks.get(), [thanks](std::string_view productId, int picture, IdleNumber amount,
+                                                      const std::string& text) {
+                thanks->InvokeCongratsPanel(picture, amount, text);
+                // More offline income and more city income share a picture's place; each shows its own.
+                if (picture == sharedIncomePicture)
+                    thanks->child("CongratulationsPanel/Items")
+                        ->children()
+                        .at(sharedIncomePicture)
+                        ->get<Image>()
+                        ->setSprite("shop/products/" + std::string(productId));
+            });
+        });
 }
 
 } // namespace quorrin

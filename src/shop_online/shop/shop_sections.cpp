@@ -1,15 +1,9 @@
 #include "shop_online/shop/shop_sections.hpp"
 
-#include "core/congratulations/congratulations_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/switching/scene_change_manager.hpp"
 
 namespace quorrin {
-
-void showCongratulations(std::string type, std::string name) {
-    scripts<CongratulationsManager>()->setCongratulationsInfo(std::move(type), std::move(name), 0);
-    scripts<SceneChangeManager>()->LoadSceneAdditive("Congratulations");
-}
 
 void ShopSection::openInfoPanel() {
     const Handle<Object> infoPanel = section()->child("InfoPanel");

@@ -4,9 +4,6 @@
 
 namespace quorrin {
 
-/// Opens "Congratulations" over the shop, after saving.
-void showCongratulations(std::string type, std::string name);
-
 /// The controller of one section of the shop. It sits on "ShopCanvas" and knows its section by name.
 class ShopSection : public Component {
 public:
@@ -41,6 +38,13 @@ public:
     // These do nothing for a product that is no package.
     void openPack(std::string_view productId) { showSheet(productId, true); }
     void closePack(std::string_view productId) { showSheet(productId, false); }
+
+    void openWelcomePack() { openPack("welcomepackage"); }
+    void openChocolatePack() { openPack("chocolatepack"); }
+    void openBoostPack() { openPack("boostpack"); }
+    void CloseWelcomePack() { closePack("welcomepackage"); }
+    void CloseChocolatePack() { closePack("chocolatepack"); }
+    void CloseBoostPack() { closePack("boostpack"); }
 
 private:
     void showSheet(std::string_view productId, bool shown);
