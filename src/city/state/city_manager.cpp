@@ -9,6 +9,7 @@
 #include "core/logging/orvel_logger.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
+#include "core/state/location.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/services/log.hpp"
@@ -104,7 +105,7 @@ bool CityManager::CitySceneLoaded() {
 
 void CityManager::onCreate() {
     currentlyActiveSceneName = object().scene().name();
-    isCity = contains(currentlyActiveSceneName, "City");
+    isCity = isCityName(currentlyActiveSceneName);
     if (isCity) findBuildings();
 
     bool& reachedCity = runState<CityRunState>().reachedCity;

@@ -1,6 +1,7 @@
 #include "core/bars/gui_handler.hpp"
 
 #include "core/scripts.hpp"
+#include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/text/strings.hpp"
 
@@ -8,7 +9,7 @@ namespace quorrin {
 
 void GUIHandler::onStart() {
     sceneChangeManager = scripts<SceneChangeManager>();
-    isCityScene = contains(Scenes::baseName(), "City");
+    isCityScene = isCityName(Scenes::baseName());
 }
 
 } // namespace quorrin

@@ -6,6 +6,7 @@
 #include "core/rewards/spawn_objects.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "platform/storage/preferences.hpp"
@@ -34,7 +35,7 @@ double flyInAmount(int factor) {
 
 void WelcomeBackPanelController::onCreate() {
     PanelControllerAndroidBackButtonHandler::onCreate();
-    isCityScene = contains(Scenes::baseName(), "City");
+    isCityScene = isCityName(Scenes::baseName());
     videoAmount = child<Label>("Panel/InfoPanel/x2Text");
     videoButton = child<Button>("ButtonX2");
     child<Label>("ButtonX2/Text1")->setKey(isCityScene ? "EarnX3" : "EarnX2");

@@ -4,6 +4,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "customisation/chests/chest_panel_state.hpp"
@@ -36,7 +37,7 @@ bool isPlayable(const std::string& sceneId) {
 /// The file names the scene that the player was in last, which only the start screen wants to know.
 std::string sceneIdToActivate(const GameSaveData& game) {
     if (scripts<GameSceneManager>()) return GameSceneManager::GetSceneId();
-    if (contains(Scenes::baseName(), "City")) return Scenes::baseName();
+    if (isCityName(Scenes::baseName())) return Scenes::baseName();
 
     // A prestige empties whichever scene loads next, so a journey to it that was cut short is finished first.
     const std::string prestiged = Preferences::getString("PrestigeSceneId");

@@ -8,6 +8,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "core/state/location.hpp"
 #include "customisation/cards/ressource_manager.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/storage/preferences.hpp"
@@ -150,7 +151,7 @@ void SaveLoadManager::ResetGame(int initialBossMoney, bool callCreateSave) {
 
 void SaveLoadManager::Save(bool saveGameDataOnly, bool /*saveSceneDataOnly*/) {
     if (!gameIsLoaded || isSavingStopped()) return;
-    if (!saveGameDataOnly && !isProductionScene() && !contains(Scenes::baseName(), "City")) return;
+    if (!saveGameDataOnly && !isProductionScene() && !isCityName(Scenes::baseName())) return;
     SaveToJSon(FileType::Game, captureGame());
     if (saveGameDataOnly || !sceneIsLoaded) return;
 

@@ -4,6 +4,7 @@
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/texts/script_texts.hpp"
 #include "platform/services/audio.hpp"
 #include "platform/services/log.hpp"
@@ -216,7 +217,7 @@ Location GameManager::getCurrentLocation() {
 }
 
 std::string GameManager::getSceneNameFromSceneId(const std::string& sceneId) {
-    if (!contains(sceneId, "City")) return "Scene_" + sceneId;
+    if (!isCityName(sceneId)) return "Scene_" + sceneId;
     return sceneId == "Choclate_City" || sceneId == "Icecream_City" ? sceneId : "";
 }
 

@@ -4,6 +4,7 @@
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/text/strings.hpp"
@@ -52,7 +53,7 @@ std::string GameSceneManager::GetSceneId() {
 std::string GameSceneManager::getSceneIdFromSceneName(const std::string& name) {
     if (const size_t underscore = name.rfind('_'); underscore != std::string::npos)
         if (std::string tail = name.substr(underscore + 1); looksLikeSceneId(tail)) return tail;
-    return contains(name, "City") ? "City" : name;
+    return isCityName(name) ? "City" : name;
 }
 
 void GameSceneManager::onCreate() {

@@ -1,5 +1,7 @@
 #include "core/state/location.hpp"
 
+#include "platform/text/strings.hpp"
+
 #include <algorithm>
 
 namespace quorrin {
@@ -10,6 +12,10 @@ Location locationOf(std::string_view sceneId) {
     if (std::ranges::count(iceCream, sceneId)) return Location::Location2;
     if (std::ranges::count(third, sceneId)) return Location::Location3;
     return Location::Location1;
+}
+
+bool isCityName(std::string_view sceneNameOrId) {
+    return contains(sceneNameOrId, "City");
 }
 
 std::string toString(Location location) {

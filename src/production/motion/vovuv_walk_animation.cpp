@@ -1,5 +1,6 @@
 #include "production/motion/vovuv_walk_animation.hpp"
 
+#include "core/state/location.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/services/time.hpp"
@@ -20,7 +21,7 @@ void VovuvWalkAnimation::onStart() {
     if (!VovuvAnimator) VovuvAnimator = get<Animator>();
     const Handle<Object> parent = object().parent();
     transportWorker = parent->get<TransportWorker>();
-    const bool isCityScene = contains(Scenes::baseName(), "City") || parent->name() == "CityRori";
+    const bool isCityScene = isCityName(Scenes::baseName()) || parent->name() == "CityRori";
     mover = isCityScene ? parent->parent() : parent;
     prevLoc = mover->position();
 }

@@ -3,6 +3,7 @@
 #include "core/rewards/spawn_objects.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "customisation/outfits/changing_room_state.hpp"
@@ -138,7 +139,7 @@ bool QuestManager::checkIfStageIsInFinishingState() {
 }
 
 bool QuestManager::isCity() {
-    return contains(Scenes::baseName(), "City");
+    return isCityName(Scenes::baseName());
 }
 
 bool QuestManager::onIce() const {

@@ -3,6 +3,7 @@
 #include "core/panels/panel_controller_base.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "core/timing/double_click_suppressor.hpp"
@@ -101,7 +102,7 @@ private:
     }
 
     bool canReach(const std::string& scene) const {
-        return scene == QuestTask::allScenes || scene == GameManager::getActiveSceneId() || contains(scene, "City") ||
+        return scene == QuestTask::allScenes || scene == GameManager::getActiveSceneId() || isCityName(scene) ||
                gameManager->getSceneInfo(scene, false);
     }
 

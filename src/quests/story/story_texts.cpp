@@ -3,6 +3,7 @@
 #include "city/buildings/building_tables.hpp"
 #include "core/state/cash_icon.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/texts/script_texts.hpp"
 #include "platform/text/numbers.hpp"
 #include "platform/text/strings.hpp"
@@ -122,7 +123,7 @@ float getProgressPercent(const QuestTask& task) {
 }
 
 Location getLocationForQuestFromQuestTaskSceneName(const QuestTask& task) {
-    const bool inCity = contains(task.scene, "City");
+    const bool inCity = isCityName(task.scene);
     if (contains(task.scene, "1")) return Location::Location1;
     if (contains(task.scene, "2") || (inCity && contains(task.scene, "Ice"))) return Location::Location2;
     return inCity && contains(task.scene, "Choclate") ? Location::Location1 : Location::UnknownLocation;

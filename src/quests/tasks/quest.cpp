@@ -1,12 +1,13 @@
 #include "quests/tasks/quest.hpp"
 
+#include "core/state/location.hpp"
 #include "platform/storage/fields.hpp"
 #include "platform/text/strings.hpp"
 
 namespace quorrin {
 
 bool QuestTask::countsIn(std::string_view sceneId) const {
-    return scene == sceneId || scene == allScenes || (scene == productionScenes && !contains(sceneId, "City"));
+    return scene == sceneId || scene == allScenes || (scene == productionScenes && !isCityName(sceneId));
 }
 
 void QuestTask::record(double value) {

@@ -3,6 +3,7 @@
 #include "core/congratulations/congratulations_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/text/strings.hpp"
@@ -66,8 +67,7 @@ void grantChest(QuestTask& task) {
 
 IdleNumber cashUnit(double shareOfScene) {
     const std::string& sceneId = GameManager::getActiveSceneId();
-    if (contains(sceneId, "City"))
-        return scripts<ProductionContinentManager>()->getTotalIdleCashForContinent(0, sceneId);
+    if (isCityName(sceneId)) return scripts<ProductionContinentManager>()->getTotalIdleCashForContinent(0, sceneId);
     return shareOfScene * scripts<IdleManager>()->CalculateIdleCash();
 }
 

@@ -6,6 +6,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "core/state/location.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "platform/text/strings.hpp"
 #include "production/hub/idle_manager.hpp"
@@ -43,7 +44,7 @@ int levelOf(const auto& building) {
 } // namespace
 
 void TaskMeter::attach() {
-    if (contains(GameManager::getActiveSceneId(), "City")) {
+    if (isCityName(GameManager::getActiveSceneId())) {
         city = find<CityController>("CityCanvas");
     } else {
         hub = scripts<IdleManager>();

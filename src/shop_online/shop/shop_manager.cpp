@@ -36,7 +36,7 @@ constexpr DateTime offerEnd{2021, 7, 1};
 constexpr ShopBoost giftBoost{"1hx2", 2, shopSeconds::hour};
 
 bool isCity() {
-    return contains(Scenes::baseName(), "City");
+    return isCityName(Scenes::baseName());
 }
 
 bool isOwned(const ProductButton& button) {

@@ -2,6 +2,7 @@
 
 #include "city/buildings/building_tables.hpp"
 #include "core/save/file_type.hpp"
+#include "core/state/location.hpp"
 #include "platform/storage/files.hpp"
 #include "quests/story/story_stages.hpp"
 
@@ -11,10 +12,6 @@ namespace {
 constexpr int floorCount = 30;
 constexpr int floorsPerBarrier = 5;
 constexpr Location chocolate = Location::Location1, iceCream = Location::Location2;
-
-bool isCityName(const std::string& sceneId) {
-    return sceneId.ends_with("City");
-}
 
 void hire(IdlePropsBaseClass& element, ManagerList& managers) {
     auto manager = std::make_shared<ManagerObject>();

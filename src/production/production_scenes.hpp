@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/scene/scenes.hpp"
-
-namespace quorrin {
-
-void addProductionScenes(SceneCatalogue& catalogue);
-
-} // namespace quorrin
