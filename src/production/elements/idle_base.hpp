@@ -20,6 +20,12 @@ class ManagerSeat;
 class TickTimer;
 enum class SkillItemType;
 
+/// A skill of the tree that strengthens one kind of manager.
+struct ManagerSkill {
+    ManagerEffect effect;
+    SkillItemType skill;
+};
+
 /// A part of production that can be levelled and managed: a floor, the train or the harbour. It turns the balance
 /// tables of its subclass into stat values and prices, sells levels and hires managers. Levels count from 0.
 /// Subclasses call this class's onCreate, onStart and onFrame first in their own.
@@ -156,6 +162,8 @@ protected:
     /// MOVE_TIME at the current level.
     float currentMoveSpeed();
     static double skillFactor(SkillItemType skill);
+    /// A manager's effect with the skill listed for it; an effect that no skill lists stays as it is.
+    static double withManagerSkill(std::span<const ManagerSkill> skills, ManagerEffect effect, float value);
 
 private:
     enum class OpMode { Mult = 1, Add = 2, Nop = 3 };

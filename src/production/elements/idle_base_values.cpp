@@ -125,6 +125,12 @@ double IdleBase::skillFactor(SkillItemType skill) {
     return SkillTreeManager::Instance().getSkillFactor(skill);
 }
 
+double IdleBase::withManagerSkill(std::span<const ManagerSkill> skills, ManagerEffect effect, float value) {
+    for (const ManagerSkill& entry : skills)
+        if (entry.effect == effect) return value * skillFactor(entry.skill);
+    return value;
+}
+
 float IdleBase::currentMoveSpeed() {
     return static_cast<float>(getIdleValue(IdleTypeIds::MOVE_TIME, getIdleLevel()));
 }

@@ -149,12 +149,11 @@ float FloorIdle::getMinEffectValue(ManagerTitle title, ManagerEffect effect) con
 }
 
 double FloorIdle::calcManagerEffect(ManagerEffect effect, float value) const {
-    using enum SkillItemType;
-    switch (effect) {
-    case ManagerEffect::EarnSpeedIncrease: return value * skillFactor(FloorManagerEarnSpeed__15_0__46_5);
-    case ManagerEffect::MoveSpeedIncrease: return value * skillFactor(FloorManagerMoveSpeed__15_0__46_5);
-    default: return value;
-    }
+    static constexpr ManagerSkill skills[] = {
+        {ManagerEffect::EarnSpeedIncrease, SkillItemType::FloorManagerEarnSpeed__15_0__46_5},
+        {ManagerEffect::MoveSpeedIncrease, SkillItemType::FloorManagerMoveSpeed__15_0__46_5},
+    };
+    return withManagerSkill(skills, effect, value);
 }
 
 } // namespace quorrin

@@ -1,8 +1,6 @@
 #include "production/train/car_idle.hpp"
 
 #include "core/logging/orvel_logger.hpp"
-#include "core/texts/script_texts.hpp"
-#include "platform/widgets/image.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production/train/car_controler.hpp"
 #include "production/train/train_balance.hpp"
@@ -10,6 +8,29 @@
 #include "progression/zezo/zezo_bonus_controller.hpp"
 
 namespace quorrin {
+namespace {
+
+constexpr ManagerSkill managerSkills[] = {
+    {ManagerEffect::CapacityIncrease, SkillItemType::ElevatorManagerCapacity__15_0__46_5},
+    {ManagerEffect::LoadSpeedIncrease, SkillItemType::ElevatorManagerLoadSpeed__15_0__49_5},
+    {ManagerEffect::MoveSpeedIncrease, SkillItemType::ElevatorManagerMoveSpeed__15_0__46_5},
+};
+
+constexpr TransportTerms trainTerms{
+    .stats = TrainBalance::supportedIdleTypeIdsList,
+    .boostLevels = TrainBalance::_boostLevels,
+    .startValue = TrainBalance::startValue,
+    .levelFactor = TrainBalance::levelFactor,
+    .managerStrength = TrainBalance::managerStrength,
+    .managerSkills = managerSkills,
+    .effectTimeSkill = SkillItemType::ElevatorManagerBurnTime__15_0__28_5,
+    .coolDownTimeSkill = std::nullopt,
+    .titleKey = "Train",
+};
+
+} // namespace
+
+CarIdle::CarIdle() : TransportIdle(trainTerms) {}
 
 IdleType CarIdle::getIdleType() const {
     return IdleType::Car;
@@ -17,10 +38,6 @@ IdleType CarIdle::getIdleType() const {
 
 CarIdleProps& CarIdle::getIdleManagerIdle() const {
     return hub().carIdleProps;
-}
-
-std::span<const IdleTypeIds> CarIdle::getSupportedIdleTypeIds() const {
-    return TrainBalance::supportedIdleTypeIdsList;
 }
 
 CarControler& CarIdle::controller() const {
@@ -40,24 +57,8 @@ std::string CarIdle::getSpriteForLevel(int level) const {
     return controller().trainStationEvolutions.at(TrainBalance::buildingStage(level));
 }
 
-void CarIdle::setSpriteOnUpgrade(int level) {
-    controller().child<Image>("CarToHarbourStation")->setSprite(getSpriteForLevel(level));
-}
-
 void CarIdle::setMoveSpeedForWorkers(float speed) {
     controller().setCarMoveSpeed(speed);
-}
-
-std::string CarIdle::getBaseTitle() const {
-    return ScriptTexts::Localize("Train");
-}
-
-double CarIdle::getStartValueForIdleId(IdleTypeIds stat, int level) {
-    return TrainBalance::startValue(stat, level);
-}
-
-double CarIdle::getFactorForIdleTypeIdAndLevel(IdleTypeIds stat, int level) const {
-    return TrainBalance::levelFactor(stat, level);
 }
 
 bool CarIdle::isBoostedBy(const ZezoBonusController& zezo) const {
@@ -70,28 +71,6 @@ IdleNumber CarIdle::getIdleCash() {
 
 IdleNumber CarIdle::getIdleCashForHigherLevel(int buyAmount) {
     return hub().CalculateTrainIdleCash(hub().isVideoBoostActive(), buyAmount);
-}
-
-std::span<const int> CarIdle::getBoostLevels() const {
-    return TrainBalance::_boostLevels;
-}
-
-float CarIdle::getMinEffectValue(ManagerTitle title, ManagerEffect effect) const {
-    return TrainBalance::managerStrength(title, effect);
-}
-
-double CarIdle::calcManagerEffect(ManagerEffect effect, float value) const {
-    using enum SkillItemType;
-    switch (effect) {
-    case ManagerEffect::CapacityIncrease: return value * skillFactor(ElevatorManagerCapacity__15_0__46_5);
-    case ManagerEffect::LoadSpeedIncrease: return value * skillFactor(ElevatorManagerLoadSpeed__15_0__49_5);
-    case ManagerEffect::MoveSpeedIncrease: return value * skillFactor(ElevatorManagerMoveSpeed__15_0__46_5);
-    default: return value;
-    }
-}
-
-float CarIdle::getEffectTimeSkillFactor() const {
-    return static_cast<float>(skillFactor(SkillItemType::ElevatorManagerBurnTime__15_0__28_5));
 }
 
 double CarIdle::getSummandForIdleTypeIdAndLevel(IdleTypeIds stat, int level) const {

@@ -10,28 +10,23 @@ class CarControler;
 /// The train as something to level and manage. It sits on "Car"; CarControler moves it.
 class CarIdle : public TransportIdle {
 public:
+    CarIdle();
+
     IdleType getIdleType() const override;
     CarIdleProps& getIdleManagerIdle() const override;
-    std::span<const IdleTypeIds> getSupportedIdleTypeIds() const override;
     Handle<Object> GetTransformOfIdle() const override;
     Handle<Object> getManagerTransform() const override;
     std::string getSpriteForLevel(int level) const override;
-    std::string getBaseTitle() const override;
+    /// The train has a single driver.
     int getAmountOfMoneyWorkers(int level) const override;
     IdleNumber getIdleCash() override;
     IdleNumber getIdleCashForHigherLevel(int buyAmount) override;
-    std::span<const int> getBoostLevels() const override;
-    float getMinEffectValue(ManagerTitle title, ManagerEffect effect) const override;
-    double calcManagerEffect(ManagerEffect effect, float value) const override;
-    float getEffectTimeSkillFactor() const override;
 
     float getCarMoveSpeed() { return currentMoveSpeed(); }
 
 protected:
     bool isBoostedBy(const ZezoBonusController& zezo) const override;
-    double getStartValueForIdleId(IdleTypeIds stat, int level) override;
-    double getFactorForIdleTypeIdAndLevel(IdleTypeIds stat, int level) const override;
-    void setSpriteOnUpgrade(int level) override;
+    /// The train's speed grows by steps rather than by a factor.
     double getSummandForIdleTypeIdAndLevel(IdleTypeIds stat, int level) const override;
     void setMoveSpeedForWorkers(float speed) override;
 
