@@ -5,7 +5,6 @@
 #include "core/core_scenes.hpp"
 #include "customisation/customisation_scenes.hpp"
 #include "platform/scene/layout.hpp"
-#include "production/production_scenes.hpp"
 #include "production_management/production_management_scenes.hpp"
 #include "progression/progression_scenes.hpp"
 #include "quests/quests_scenes.hpp"
@@ -20,7 +19,6 @@ void addAllScenes(SceneCatalogue& catalogue) {
     catalogue["StartAnimation"] = startScene;
     catalogue["SecurityDialog"] = consentScene;
     addCoreScenes(catalogue);
-    addProductionScenes(catalogue);
     addProductionStrips(catalogue);
     addProductionManagementScenes(catalogue);
     addProgressionScenes(catalogue);
