@@ -76,8 +76,7 @@ void CityTest::comeBackAfter(double seconds, const std::string& sceneName) {
 void CityTest::unlock(const std::string& building, bool withDiamonds) {
     const std::string path =
         building + "/LockedPanel/" + (withDiamonds ? "UnlockWithSuperCashButton" : "UnlockWithCashButton");
-    reveal(path);
-    tap(path);
+    revealAndTap(path);
 }
 
 double CityTest::startMachine() {
@@ -223,8 +222,7 @@ TEST_F(CityTest, FillTimesAreCutToTheRoomOfTheBuildingThatIsOpened) {
 
     stations.setFillTime(12 * hour);
     wait(2);
-    reveal("Bakery");
-    tap("Bakery");
+    revealAndTap("Bakery");
     EXPECT_THAT(scenes(), ElementsAre("Choclate_City", "CityBuildingsScene"));
     EXPECT_NEAR(stations.getFillTime(), 2 * hour, 5);
 }

@@ -129,8 +129,7 @@ TEST_F(CityLessons, LeavingTheCinemaEmptySkipsAhead) {
     for (const bool choosesATime : {false, true}) {
         villageAt(12, 1).start();
         listenAt(12);
-        reveal("Cinema");
-        tap("Cinema");
+        revealAndTap("Cinema");
         if (choosesATime) tap("4Hours");
         back();
         EXPECT_EQ(stage(), choosesATime ? 16 : 15);

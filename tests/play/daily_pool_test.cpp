@@ -48,7 +48,7 @@ protected:
 
     void goTo(Row row) {
         openQuests();
-        open(inBox(row, "GoToButton"));
+        revealAndTap(inBox(row, "GoToButton"));
     }
 
     std::string progress(Row row) {
@@ -60,7 +60,7 @@ protected:
     void collect(Row row, double reward) {
         openQuests();
         EXPECT_EQ(text(inBox(row, "ContentBoxReward/Text")), IdleNumber(reward).ToString()) << row;
-        open(inBox(row, "CompleteButton"));
+        revealAndTap(inBox(row, "CompleteButton"));
     }
 
     static double cashReward(int seconds) { return seconds * .5 * scripts<IdleManager>()->CalculateIdleCash(); }
@@ -113,8 +113,8 @@ TEST_F(DailyPool, ChestsCountByTheirKind) {
 
 TEST_F(DailyPool, ZezosBonusesAndManagersEffects) {
     today().start();
-    open("Floor0/FloorManager/EffectPanel");
-    open("Floor1/FloorManager/EffectPanel");
+    revealAndTap("Floor0/FloorManager/EffectPanel");
+    revealAndTap("Floor1/FloorManager/EffectPanel");
     waitUntil([&] { return canTap("ZezoOffer"); }, 600, "Zezo");
     tap("ZezoOffer");
     tap("BonusButton");
@@ -168,7 +168,7 @@ TEST_F(DailyPool, BoostAndSuppliesCountInTheIceCreamCityToo) {
     closePanels();
     EXPECT_EQ(progress(Supply), "0/12");
     closePanels();
-    open("FoodStations/Gingerbread");
+    revealAndTap("FoodStations/Gingerbread");
     tap("24Hours");
     tap("FillButton");
 

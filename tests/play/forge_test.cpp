@@ -37,8 +37,7 @@ protected:
         const auto cell = [&index] { return "Material" + std::to_string(index); };
         while (text(cell() + "/ContentBox/ContentTitle") != cardName)
             ++index;
-        reveal(cell());
-        tap(cell());
+        revealAndTap(cell());
     }
 
     void killAndReturn() {

@@ -19,7 +19,7 @@ TEST_F(LevelDialog, BuysOneLevelThenUpToTheBoostLevelThenTen) {
     start(camp(1, false));
     setCash(10'000);
     const int workers = scripts<ProductionContinentManager>()->getTotalWorkersInContinent();
-    open("Floor0/LevelButton");
+    revealAndTap("Floor0/LevelButton");
     EXPECT_EQ(text("HeaderBar/Text"), "Candy House 1");
     EXPECT_EQ(text("FactorValue"), "x1");
     EXPECT_EQ(text("CashNeededValue"), "14.3");
@@ -52,7 +52,7 @@ TEST_F(LevelDialog, BuysOneLevelThenUpToTheBoostLevelThenTen) {
 
 TEST_F(LevelDialog, ABoostsDiamondsFlyOverTheDialogAndOutliveIt) {
     start(camp(1, false));
-    open("Floor0/LevelButton");
+    revealAndTap("Floor0/LevelButton");
     tap("Factor10");
     tap("BuyLevelButton");
     wait(0.1);
@@ -67,7 +67,7 @@ TEST_F(LevelDialog, ABoostsDiamondsFlyOverTheDialogAndOutliveIt) {
 TEST_F(LevelDialog, MaxFollowsTheCashAndChargesWhatItShows) {
     start(camp(1, false));
     setCash(0);
-    open("Floor0/LevelButton");
+    revealAndTap("Floor0/LevelButton");
     tap("FactorMax");
     EXPECT_EQ(text("FactorValue"), "x1");
     EXPECT_FALSE(canTap("BuyLevelButton"));
@@ -82,7 +82,7 @@ TEST_F(LevelDialog, MaxFollowsTheCashAndChargesWhatItShows) {
 
 TEST_F(LevelDialog, ShowsProductionWithItsGainAndTheOutfit) {
     start(camp(1, true));
-    open("Floor0/LevelButton");
+    revealAndTap("Floor0/LevelButton");
     EXPECT_EQ(text("ProductionValue"), "3.8/s"); // 20 / (1.875 / 1.5 + 4)
     EXPECT_EQ(text("ProductionUpgradeValue"), "+0.38/s");
     EXPECT_EQ(text("WorkerName"), "-");
@@ -99,7 +99,7 @@ TEST_F(LevelDialog, NothingIsLeftToBuyAtTheHighestLevel) {
     save.scenes["A1"].savedFloorIdles[0].idleLevel = 799;
     save.game.savedCashMoney = 1e200;
     start(save);
-    open("Floor0/LevelButton");
+    revealAndTap("Floor0/LevelButton");
     EXPECT_EQ(text("FactorValue"), "Max");
     EXPECT_EQ(text("CashNeededValue"), "");
     EXPECT_EQ(text("ProductionUpgradeValue"), "");
@@ -117,12 +117,12 @@ TEST_F(LevelDialog, StepsThroughTheUnlockedElementsOnly) {
         return titles;
     };
     start(camp(2, false));
-    open("Floor0/LevelButton");
+    revealAndTap("Floor0/LevelButton");
     EXPECT_THAT(titlesAfter("NextButton", 4), ElementsAre("Candy House 2", "Ship", "Train", "Candy House 1"));
     EXPECT_THAT(titlesAfter("PreviousButton", 3), ElementsAre("Train", "Ship", "Candy House 2"));
 
     start(camp(0, false));
-    open("CarToHarbourStation");
+    revealAndTap("CarToHarbourStation");
     EXPECT_THAT(titlesAfter("NextButton", 2), ElementsAre("Ship", "Train"));
     EXPECT_THAT(titlesAfter("PreviousButton", 2), ElementsAre("Ship", "Train"));
 }

@@ -9,7 +9,7 @@ using MachinePanel = ManagementTest;
 TEST_F(MachinePanel, UnlocksAndLevelsTheFactoryWhichThenPaysAndIsKept) {
     startAt(*this, Progress::TutorialDone, "Choclate_City");
     setCash(5e6);
-    open("SuperCandyMachine");
+    revealAndTap("SuperCandyMachine");
     EXPECT_EQ(text("UnlockCosts"), "238.9K");
     tap("UnlockButton");
     EXPECT_EQ(text("ProdcutionPerSec"), "7.19/s");
@@ -28,7 +28,7 @@ TEST_F(MachinePanel, UnlocksAndLevelsTheFactoryWhichThenPaysAndIsKept) {
     tap("UpgradeButton");
     EXPECT_EQ(scenes().back(), "NotEnoughCash");
     restart(*this);
-    open("SuperCandyMachine");
+    revealAndTap("SuperCandyMachine");
     EXPECT_EQ(text("ActualLevel"), "2");
 }
 
@@ -36,7 +36,7 @@ TEST_F(MachinePanel, PagesWrapAndMilestonesChangeTheIceCreamMachine) {
     SavedGame save(*this, Progress::LateGame, "Icecream_City");
     save.machines = {};
     save.start();
-    open("SuperCandyMachine");
+    revealAndTap("SuperCandyMachine");
     EXPECT_EQ(text("UnlockCosts"), "284.3K");
     tap("SwipeArrowLeft");
     EXPECT_TRUE(isShown("AssemblyLinePage"));

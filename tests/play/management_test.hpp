@@ -26,11 +26,6 @@ protected:
         scripts<HappinessController>()->setHappiness(80);
     }
 
-    void open(std::string_view button) {
-        reveal(button);
-        tap(button);
-    }
-
     float fillOf(std::string_view bar) const { return object(bar).get<Image>()->fillAmount(); }
     static double cash() { return scripts<GameManager>()->getCashMoney(); }
     static void setCash(double amount) {

@@ -11,7 +11,7 @@ using Managers = ManagementTest;
 TEST_F(Managers, HousesShareADoublingPriceAndTheTrainsGrowsFivefold) {
     start(camp(2, false));
     setCash(1000);
-    open("Floor0/FloorManager");
+    revealAndTap("Floor0/FloorManager");
     EXPECT_EQ(text("TitlePanel/Text"), "Candy House 1 Manager");
     EXPECT_FALSE(isShown("ManagerBoosts/Capacity"));
     tap("HireButton");
@@ -25,7 +25,7 @@ TEST_F(Managers, HousesShareADoublingPriceAndTheTrainsGrowsFivefold) {
     EXPECT_FALSE(isShown("Manager0"));
     back();
 
-    open("Floor1/FloorManager");
+    revealAndTap("Floor1/FloorManager");
     EXPECT_EQ(text("HireButton/Price"), "400");
     for (const char* tab : {"CostReduction", "EarnSpeed", "MoveSpeed"}) {
         tap(tab);
@@ -33,7 +33,7 @@ TEST_F(Managers, HousesShareADoublingPriceAndTheTrainsGrowsFivefold) {
     }
     back();
 
-    open("CarManager");
+    revealAndTap("CarManager");
     tap("HireButton");
     EXPECT_EQ(text("HireButton/Price"), "500");
     setCash(499);
@@ -50,7 +50,7 @@ TEST_F(Managers, SpareOnesAreListedNewestFirstAndCanTakeTheSeat) {
         managers.back()->managerName = name;
     }
     start(save);
-    open("Floor0/FloorManager");
+    revealAndTap("Floor0/FloorManager");
     tap("MoveSpeed");
     EXPECT_EQ(text("Manager0/Name"), "Newer");
     EXPECT_EQ(text("Manager0/EffectValueAndType"), "2x Moving speed");
@@ -80,7 +80,7 @@ TEST_F(Managers, AnEffectRunsRestsAndIsReadyAgain) {
         return shown;
     };
     start(camp(1, true));
-    open(badge);
+    revealAndTap(badge);
     EXPECT_EQ(production(), "4.3/s"); // 20 / (1.875 / 3 + 4)
     EXPECT_FALSE(canTap(badge));
     wait(60);
@@ -92,7 +92,7 @@ TEST_F(Managers, AnEffectRunsRestsAndIsReadyAgain) {
 
 TEST_F(Managers, AreExplainedOnceByThemselves) {
     startAt(*this, Progress::TutorialDone);
-    open("CarManager");
+    revealAndTap("CarManager");
     tap("ExplainPanel/GotItButton");
     back();
     tap("CarManager");
@@ -106,7 +106,7 @@ TEST_F(Managers, AreExplainedOnceByThemselves) {
 TEST_F(Managers, KeepAClosedSceneEarning) {
     start(camp(1, false));
     for (const char* seat : {"Floor0/FloorManager", "CarManager", "ShipManager"}) {
-        open(seat);
+        revealAndTap(seat);
         tap("HireButton");
         back();
     }

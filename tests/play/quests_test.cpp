@@ -34,10 +34,6 @@ protected:
         const ChestManager& owned = *scripts<ChestManager>();
         return {owned.commonchests, owned.rarechests, owned.epicchests, owned.legendarychests};
     }
-    void tapInList(const std::string& path) {
-        reveal(path);
-        tap(path);
-    }
     void closeCongratulations() {
         waitForScene("Congratulations");
         EXPECT_EQ(scenes().size(), 2u);
@@ -257,24 +253,24 @@ TEST_F(DailyPlay, ThreeQuestsEarnTheFirstChestOnce) {
     EXPECT_TRUE(isShown("BottomNavBar/QuestButton/Image"));
     openQuests();
     EXPECT_EQ(text(inBox(2, "ProgressBar/BarText")), "0/1");
-    tapInList(inBox(2, "GoToButton"));
+    revealAndTap(inBox(2, "GoToButton"));
     EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "DailyReward"));
     tap("ClaimButton");
     closeCongratulations();
 
     comeBack();
     openQuests();
-    tapInList(inBox(3, "CompleteButton"));
+    revealAndTap(inBox(3, "CompleteButton"));
     EXPECT_EQ(GameManager::getDiamonds(), diamonds + 25 + 25);
     const double reward = 1800 * .5 * scripts<IdleManager>()->CalculateIdleCash();
     EXPECT_EQ(text(inBox(4, "ContentBoxReward/Text")), IdleNumber(reward).ToString());
     scripts<GameManager>()->setCashMoney(Location::Location1, 0);
-    tapInList(inBox(4, "CompleteButton"));
+    revealAndTap(inBox(4, "CompleteButton"));
     EXPECT_NEAR(cash(), reward, reward * .05);
     wait(.5);
     EXPECT_TRUE(isShown("ContentBox04/FinishedQuest"));
     EXPECT_FALSE(canTap("CommonChestReward"));
-    tapInList(inBox(2, "CompleteButton"));
+    revealAndTap(inBox(2, "CompleteButton"));
     wait(.5);
     EXPECT_EQ(PlayerDataController::records().total.totalSpecialQuestsCompletedForChocContinent, 3);
     EXPECT_EQ(bar("TopBar"), "3/10");
@@ -308,7 +304,7 @@ TEST_F(DailyPlay, ShortcutsReplaceTheQuestPanel) {
          {std::pair{6, "ShopScene"}, {10, "ChestInventoryScene"}, {3, "TailoringScene"}, {5, "TailoringScene"}}) {
         today().start();
         openQuests();
-        tapInList(inBox(box, "GoToButton"));
+        revealAndTap(inBox(box, "GoToButton"));
         EXPECT_THAT(scenes(), ElementsAre("Scene_A1", panel));
     }
 }
@@ -329,14 +325,14 @@ TEST_F(DailyPlay, InACityRewardsGoByTheWholeContinent) {
     save.quests.outfitsUpgraded = 1;
     save.start();
     openQuests();
-    tapInList(inBox(1, "GoToButton"));
+    revealAndTap(inBox(1, "GoToButton"));
     waitForScene("Choclate_City");
     Preferences::setFloat("IdleSuperCandy", 2);
     DailyQuestManager::getActiveRandomQuests()[0]->questTask.fulfilled = true;
     openQuests();
     GameManager& money = *scripts<GameManager>();
     money.setCashMoney(Location::Location1, 0);
-    tapInList(inBox(4, "CompleteButton"));
+    revealAndTap(inBox(4, "CompleteButton"));
     const double reward =
         1800 * scripts<ProductionContinentManager>()->getTotalIdleCashForContinent(0, "Choclate_City");
     EXPECT_GT(reward, 0);
@@ -344,7 +340,7 @@ TEST_F(DailyPlay, InACityRewardsGoByTheWholeContinent) {
 
     money.setSuperCandies(Location::Location1, 0);
     const double candies = 900 * Preferences::getFloat("IdleSuperCandy");
-    tapInList(inBox(1, "CompleteButton"));
+    revealAndTap(inBox(1, "CompleteButton"));
     EXPECT_NEAR(money.getAmountOfSuperCandies(), candies, candies * .01);
 }
 

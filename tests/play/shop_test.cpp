@@ -2,6 +2,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "platform/services/rewarded_video.hpp"
@@ -36,21 +37,16 @@ protected:
         open();
     }
 
-    void open() { tap(contains(Scenes::baseName(), "City") ? "BottomRight/ShopButton" : "BottomNavBar/Shop"); }
-
-    void pick(const std::string& path) {
-        reveal(path);
-        tap(path);
-    }
+    void open() { tap(isCityName(Scenes::baseName()) ? "BottomRight/ShopButton" : "BottomNavBar/Shop"); }
 
     void buyForMoney(const std::string& path) {
-        pick(path);
+        revealAndTap(path);
         if (path.ends_with("Package")) tap(path + "Panel/BuyButton");
         tap("StoreSheet/BuyButton");
     }
 
     void buyForDiamonds(const std::string& card) {
-        pick(card + "/BuyButton");
+        revealAndTap(card + "/BuyButton");
         tap("Panel/Button");
     }
 
@@ -178,7 +174,7 @@ TEST_F(Shop, OneOffProductsGrantTheirContentAndAreSavedAtOnce) {
 
 TEST_F(Shop, ACancelledPurchaseGrantsNothingAndALateAnswerWaitsForTheNextShop) {
     enter(0);
-    pick("OneTimeOffer");
+    revealAndTap("OneTimeOffer");
     EXPECT_EQ(Preferences::getInt("ItemBought"), 1);
     tap("StoreSheet/CancelButton");
     EXPECT_FALSE(Preferences::hasKey("ItemBought"));
@@ -235,7 +231,7 @@ TEST_F(Shop, ChestsAndBoostsCostExactlyTheirPrice) {
 
 TEST_F(Shop, ShortOfDiamondsTheWayLeadsToAFreshShopAtItsDiamonds) {
     enter(0);
-    pick("GoldenChest/ContentsButton");
+    revealAndTap("GoldenChest/ContentsButton");
     EXPECT_EQ(text("CardContent"), "33-37 Cards");
     EXPECT_EQ(text("FirstContent"), "1 Epic Card");
     EXPECT_EQ(text("SecondContent"), "2 Rare Cards");
@@ -330,8 +326,8 @@ TEST_F(Shop, ACitySellsHoursOfItsMachineAndTriplesItAtOnce) {
 TEST_F(Shop, SkillPointsAreSoldForTheirOwnContinentsCashOrForDiamonds) {
     enter(2199);
     const SkillTreeManager& skills = SkillTreeManager::Instance();
-    pick("x10ChocolateSkillPoint/DiamondsButton");
-    pick("ChocolateSkillPoint/DiamondsButton");
+    revealAndTap("x10ChocolateSkillPoint/DiamondsButton");
+    revealAndTap("ChocolateSkillPoint/DiamondsButton");
     EXPECT_EQ(scenes().back(), "NotEnoughDiamonds");
     back();
     EXPECT_EQ(GameManager::getDiamonds(), 199);
@@ -339,8 +335,8 @@ TEST_F(Shop, SkillPointsAreSoldForTheirOwnContinentsCashOrForDiamonds) {
 
     const double price = skills.getCashMoneyNeededToBuy(1, SkillConstellations::Icecream);
     scripts<GameManager>()->setCashMoney(Location::Location2, price * 1.5);
-    pick("IcecreamSkillPoint/CashButton");
-    pick("IcecreamSkillPoint/CashButton");
+    revealAndTap("IcecreamSkillPoint/CashButton");
+    revealAndTap("IcecreamSkillPoint/CashButton");
     EXPECT_EQ(scenes().back(), "NotEnoughCash");
     EXPECT_EQ(skills.getSkillpoints(SkillConstellations::Icecream), 1);
     EXPECT_DOUBLE_EQ(scripts<GameManager>()->getCashMoney(Location::Location2), price * .5);
@@ -348,7 +344,7 @@ TEST_F(Shop, SkillPointsAreSoldForTheirOwnContinentsCashOrForDiamonds) {
 
 TEST_F(Shop, TheFreeChestNeedsAWholeVideoAndTwelveHours) {
     enter(0);
-    pick("FreeChestButton");
+    revealAndTap("FreeChestButton");
     tap("RewardedVideo/CloseButton");
     EXPECT_EQ(chests()[1], 0);
     EXPECT_EQ(Preferences::getString("FreeChestOpened"), "0");
@@ -366,13 +362,13 @@ TEST_F(Shop, TheFreeChestNeedsAWholeVideoAndTwelveHours) {
     later.start();
     open();
     ShopItemsManager::setRemoveAds(true);
-    pick("FreeChestButton");
+    revealAndTap("FreeChestButton");
     EXPECT_EQ(scenes().back(), "Congratulations") << "with no video";
 }
 
 TEST_F(Shop, AVideoThatBreaksRestartsTheFreeChestsWait) {
     enter(0);
-    pick("FreeChestButton");
+    revealAndTap("FreeChestButton");
     service<RewardedVideo>().onDisplayFailed("", -1);
     wait(.2);
     EXPECT_EQ(timesLogged("Free Chest Error"), 1);

@@ -52,8 +52,7 @@ TEST_F(SkillPlay, ASkillIsBoughtLevelledFeltKeptAndReset) {
     startAt(*this, Progress::MidGame, "Choclate_City");
     scripts<GameManager>()->setCashMoney(Location::Location1, 6e18);
     for (const char* button : {"Observatory/LockedPanel/UnlockWithCashButton", "Observatory/clickArea"}) {
-        reveal(button);
-        tap(button);
+        revealAndTap(button);
     }
     wait(3);
     for (int step = 0; step < 3; ++step)

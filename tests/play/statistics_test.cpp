@@ -15,11 +15,6 @@ protected:
         return save;
     }
 
-    void open(std::string_view button) {
-        reveal(button);
-        tap(button);
-    }
-
     /// Stays away long enough to end the session, and gives what the server hears of it.
     Json uploadedSession() {
         away(301);
@@ -35,9 +30,9 @@ TEST_F(Statistics, WhatThePlayerDoesReachesTheServer) {
     save.quests.storyQuestCounterChocolate = 1;
     save.start();
     for (const std::string element : {"Floor0", "CarToHarbourStation", "Harbour"})
-        open(element + "/LevelFastButton");
-    open("Floor0/FloorManager/EffectPanel");
-    open("Floor1/FloorLockedSymbol/UnlockWithCashButton");
+        revealAndTap(element + "/LevelFastButton");
+    revealAndTap("Floor0/FloorManager/EffectPanel");
+    revealAndTap("Floor1/FloorLockedSymbol/UnlockWithCashButton");
     wait(60);
     tap("CollectPanel/CollectButton");
     tap("InfoPanel/CollectButton");

@@ -89,7 +89,7 @@ TEST_F(Tailoring, ChestsAndTheForgeYieldADyedOutfitThatOutlastsARestart) {
 
     tap("OpenForgeButton");
     const int hemp = held(Material::Hemp);
-    open(cellOf("Hemp"));
+    revealAndTap(cellOf("Hemp"));
     tap("ForgeButton");
     EXPECT_EQ(held(Material::Hemp), hemp - 10);
     constexpr int drawOfCoal = 9;
@@ -240,7 +240,7 @@ TEST_F(Tailoring, UpgradesEndAtTheTopLevel) {
 TEST_F(Tailoring, ATrainOutfitIsCraftedInACityAndUsedUpCardsLeaveNoCell) {
     own(1);
     startAt(*this, Progress::MidGame, "Icecream_City");
-    open("Tailoring");
+    revealAndTap("Tailoring");
     EXPECT_TRUE(isShown("Material5"));
     tap("Card06");
     tap("Outfit1");

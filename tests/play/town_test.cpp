@@ -24,12 +24,8 @@ constexpr int workers = 21;
 
 class Town : public GameTest {
 protected:
-    void visit(const std::string& path) {
-        reveal(path);
-        tap(path);
-    }
     void fill(const std::string& building, const std::string& choice) {
-        visit(building);
+        revealAndTap(building);
         tap(choice);
         tap("FillButton");
         back();
@@ -41,7 +37,7 @@ TEST_F(Town, AFillCostsOnlyTheRoomThatIsLeftAndCannotBeBoughtTwice) {
     SavedGame save(*this, Progress::TutorialDone, "Choclate_City");
     save.game.savedCandies = 2e6;
     save.start();
-    visit("Bakery");
+    revealAndTap("Bakery");
     EXPECT_EQ(text("TopNav/NameText"), "Bakery");
     EXPECT_EQ(text("ProgressBar/Text"), "Empty");
     EXPECT_EQ(text("ValueText"), "0/75");
@@ -65,7 +61,7 @@ TEST_F(Town, MaxChoosesWhatThePlayerCanPayFor) {
     SavedGame save(*this, Progress::TutorialDone, "Choclate_City");
     save.game.savedCandies = 1000;
     save.start();
-    visit("Cinema");
+    revealAndTap("Cinema");
     tap("12Hours");
     EXPECT_TRUE(isShown("NotEnoughSuperCandyText"));
     EXPECT_FALSE(canTap("FillButton"));
@@ -112,7 +108,7 @@ TEST_F(Town, EachLevelInTheTownHallWaitsForASpecialBuilding) {
     save.buildScene("B1", 3, 9, false);
     save.game.savedCandies = 10e6;
     save.start();
-    visit("Townhall");
+    revealAndTap("Townhall");
     EXPECT_TRUE(isShown("Row4"));
     EXPECT_FALSE(isShown("Row5"));
     EXPECT_EQ(text("Row0/PanelBody/UpgradeState/CapacityText"), "Capacity 250");
@@ -124,10 +120,10 @@ TEST_F(Town, EachLevelInTheTownHallWaitsForASpecialBuilding) {
     back();
 
     EXPECT_FALSE(isShown("Walkways"));
-    visit("Park/LockedPanel/UnlockWithCashButton");
+    revealAndTap("Park/LockedPanel/UnlockWithCashButton");
     wait(2);
     EXPECT_TRUE(isShown("Walkways/Park_shadow"));
-    visit("Townhall");
+    revealAndTap("Townhall");
     tap("Row0/PanelBody/UpgradeState/UpgradeButton");
     EXPECT_EQ(superCandies(), 10e6 - 1e6 - 1.66e6);
     EXPECT_EQ(text("Row0/PanelBody/ActualState/LevelText"), "Level 2");
@@ -151,11 +147,11 @@ TEST_F(Town, TheIceCreamCityHasItsOwnPricesAndNoTutorial) {
     save.city(Location::Location2)._SpecialBuildingDatas[1].isUnlocked = true;
     save.start();
     EXPECT_FALSE(tryObject("ZezoTutorialPanel"));
-    visit("House_Ice 7/LockedPanel/UnlockWithCashButton");
+    revealAndTap("House_Ice 7/LockedPanel/UnlockWithCashButton");
     double left = 1e10 - 9.8e6 * 1.19;
     EXPECT_DOUBLE_EQ(superCandies(), left);
 
-    visit("Townhall");
+    revealAndTap("Townhall");
     tap("Row0/PanelBody/UpgradeState/UpgradeButton");
     EXPECT_DOUBLE_EQ(superCandies(), left -= 155e6);
     tap("FoodButton");
@@ -190,11 +186,11 @@ TEST_F(Town, EachNewRideOfTheThemeParkOpensWithAVisitor) {
     park.isUnlocked = false;
     park.level = 1;
     save.start();
-    visit("Theme Park/LockedPanel/UnlockWithCashButton");
+    revealAndTap("Theme Park/LockedPanel/UnlockWithCashButton");
     wait(2);
     EXPECT_TRUE(isShown("Sprites/SpritesLevel01/VovuvAnimations"));
 
-    visit("Townhall");
+    revealAndTap("Townhall");
     tap("EntertainmentButton");
     tap("Row2/PanelBody/UpgradeState/UpgradeButton");
     EXPECT_FALSE(isShown("Sprites/SpritesLevel01"));

@@ -21,8 +21,7 @@ protected:
         save.game.savedCashMoney = cash;
         save.game.productionTutorialStage = tutorialStage;
         save.start();
-        reveal("Blockade1");
-        tap("Blockade1");
+        revealAndTap("Blockade1");
     }
 
     void expectSixthHouseOnOffer() {
@@ -72,8 +71,7 @@ TEST_F(Barrier, TwoVideosStartAWaitAndTheCrossBringsTheReminderForward) {
     SavedGame save(*this, Progress::MidGame, "B1");
     save.buildScene("B1", 10, 0, false);
     save.start();
-    reveal("Blockade2");
-    tap("Blockade2");
+    revealAndTap("Blockade2");
     tap("UnblockButton");
     for (int video = 0; video < 2; ++video) {
         waitUntil([&] { return canTap("VideoButton"); });

@@ -154,8 +154,7 @@ TEST_F(Elements, HoldingTheLevelButtonBuysOneAtOnceAndThenTenASecond) {
 TEST_F(Elements, ACostManagersSavingCountsOnlyForAPurchaseThatHappens) {
     hire(house(), ManagerEffect::UpgradeCostDecrease);
     wait(0.5);
-    reveal("Floor0/FloorManager/EffectPanel");
-    tap("Floor0/FloorManager/EffectPanel");
+    revealAndTap("Floor0/FloorManager/EffectPanel");
     EXPECT_FALSE(canTap("Floor0/FloorManager/EffectPanel"));
     EXPECT_NEAR(house().getLevelUpCost(), 14.3 * 0.6, 1e-6);
 

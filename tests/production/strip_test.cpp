@@ -47,11 +47,6 @@ protected:
         waitForScene("Scene_A1");
     }
 
-    void tapInView(const std::string& path) {
-        reveal(path);
-        tap(path);
-    }
-
     static IdleManager& hub() { return *scripts<IdleManager>(); }
     static double cash() { return scripts<GameManager>()->getCashMoney(); }
     static double bucket(int floor) { return hub().productionIdlesProps[floor].basketMoney; }
@@ -105,7 +100,7 @@ TEST_F(Strip, MoneyTravelsFromBucketToCashAcrossRestartsWithNothingLostOrDoubled
     wait(15);
     EXPECT_EQ(onTheRoad(), 300);
 
-    tapInView(ship);
+    revealAndTap(ship);
     waitUntil([] { return cash() > 0; });
     wait(20);
     EXPECT_DOUBLE_EQ(cash(), 300 * hub().getTotalBoostsFactor(true));
@@ -193,7 +188,7 @@ TEST_F(Strip, AHouseThatCannotBePaidOrStaffedOpensTheMatchingPanel) {
     save.start();
     RatingState::setRatedGameString(RatingState::neverAsked);
     const auto panelAfter = [&](const std::string& button) {
-        tapInView("Floor4/FloorLockedSymbol/" + button);
+        revealAndTap("Floor4/FloorLockedSymbol/" + button);
         const std::string panel = scenes().back();
         back();
         return panel;
@@ -217,7 +212,7 @@ TEST_F(Strip, ABoughtHouseIsBuiltSavedAndStaffed) {
     SavedGame save = sceneWith(1, 0, false);
     save.game.savedCashMoney = 1000;
     save.start();
-    tapInView("Floor1/FloorLockedSymbol/UnlockWithCashButton");
+    revealAndTap("Floor1/FloorLockedSymbol/UnlockWithCashButton");
     EXPECT_EQ(cash(), 200);
     EXPECT_TRUE(isShown("Floor1/AnimationPanel"));
     EXPECT_TRUE(fileJson(fileNameOf(fileTypeNamed("A1")))["savedFloorIdles"][1]["unlocked"].asBool());

@@ -97,6 +97,11 @@ public:
     void drag(Vec2 from, Vec2 to);
     /// Drags the scroll views around the object until it can be reached.
     void reveal(std::string_view path);
+    /// For what may lie scrolled out of sight.
+    void revealAndTap(std::string_view path) {
+        reveal(path);
+        tap(path);
+    }
     void backNow();
     void back();
     void key(const std::string& name);

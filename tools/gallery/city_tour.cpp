@@ -8,11 +8,6 @@
 namespace quorrin {
 namespace {
 
-void visit(Gallery& game, const std::string& path) {
-    game.reveal(path);
-    game.tap(path);
-}
-
 void pictureTown(Gallery& game, const std::string& name) {
     ScrollView& view = *find<ScrollView>("CityView");
     view.setOffset({});
@@ -27,7 +22,7 @@ void tourCity(Gallery& game, const std::string& city, const std::string& name) {
     fresh.buildCity(location, 1, 0, 1);
     fresh.start();
     game.picture(name + "_new", 5);
-    visit(game, "Townhall");
+    game.revealAndTap("Townhall");
     game.tap("FoodButton");
     game.picture(name + "_town_hall_empty");
 
@@ -41,19 +36,19 @@ void tourCity(Gallery& game, const std::string& city, const std::string& name) {
     game.tap("24Hours");
     game.picture(name + "_building");
     game.back();
-    visit(game, "Townhall");
+    game.revealAndTap("Townhall");
     game.picture(name + "_town_hall");
     game.back();
 
     SavedGame built(game, Progress::LateGame, city);
     built.city(location).happiness = 10;
     built.start();
-    visit(game, "Observatory/LockedPanel/UnlockWithCashButton");
-    visit(game, std::string("Entertainments/") + entertainmentTerms[2].nameIn(location));
+    game.revealAndTap("Observatory/LockedPanel/UnlockWithCashButton");
+    game.revealAndTap(std::string("Entertainments/") + entertainmentTerms[2].nameIn(location));
     game.tap("FillButton");
     game.back();
     pictureTown(game, name + "_built");
-    visit(game, "Townhall");
+    game.revealAndTap("Townhall");
     game.tap("EntertainmentButton");
     game.picture(name + "_town_hall_top_level");
     game.back();
@@ -116,7 +111,7 @@ const GalleryTour tutorial("city_tutorial", [](Gallery& game) {
     game.tap("Townhall");
     game.tap("ExitButton");
     picture("park");
-    visit(game, "Park/LockedPanel/UnlockWithCashButton");
+    game.revealAndTap("Park/LockedPanel/UnlockWithCashButton");
     picture("house_level");
     later.game.cityTutorialStage = 19;
     later.preferences = Json::object();

@@ -4,21 +4,16 @@
 namespace quorrin {
 namespace {
 
-void open(Gallery& game, const std::string& button) {
-    game.reveal(button);
-    game.tap(button);
-}
-
 const GalleryTour levels("levels", [](Gallery& game) {
     startAt(game, Progress::TutorialDone);
-    open(game, "Floor0/LevelButton");
+    game.revealAndTap("Floor0/LevelButton");
     game.picture("level_floor");
     game.tap("PreviousButton");
     game.tap("Factor10");
     game.picture("level_train");
 
     startAt(game, Progress::MidGame, "A2");
-    open(game, "Floor7/LevelButton");
+    game.revealAndTap("Floor7/LevelButton");
     game.tap("FactorMax");
     game.tap("BuyLevelButton");
     game.picture("level_boost_reached", .25);
@@ -29,12 +24,12 @@ const GalleryTour levels("levels", [](Gallery& game) {
 
 const GalleryTour managers("managers", [](Gallery& game) {
     startAt(game, Progress::TutorialDone);
-    open(game, "CarManager");
+    game.revealAndTap("CarManager");
     game.picture("managers_explained");
     game.tap("GotItButton");
     game.picture("managers_vacant");
     game.back();
-    open(game, "Floor0/FloorManager");
+    game.revealAndTap("Floor0/FloorManager");
     for (int hires = 0; hires < 8; ++hires)
         game.tap("HireButton");
     game.picture("managers_hired");
@@ -62,7 +57,7 @@ const GalleryTour machine("machine", [](Gallery& game) {
 
     for (const std::string city : {"Choclate_City", "Icecream_City"}) {
         startAt(game, Progress::MidGame, city);
-        open(game, "SuperCandyMachine");
+        game.revealAndTap("SuperCandyMachine");
         game.picture("machine_" + city);
     }
 });

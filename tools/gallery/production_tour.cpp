@@ -48,8 +48,7 @@ const GalleryTour seats("strip-seats", [](Gallery& game) {
     startAt(game, Progress::MidGame);
     lookAt(game, "Floor1/DoorSpawn");
     game.picture("seat-ready");
-    game.reveal("Floor1/FloorManager/EffectPanel");
-    game.tap("Floor1/FloorManager/EffectPanel");
+    game.revealAndTap("Floor1/FloorManager/EffectPanel");
     game.picture("seat-active", 20);
     game.picture("seat-resting", 45);
 });

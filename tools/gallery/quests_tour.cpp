@@ -44,15 +44,13 @@ const GalleryTour daily("quests-daily", [](Gallery& game) {
     game.tap("BottomNavBar/QuestButton");
     game.picture("daily-quests");
     for (const std::string box : {"ContentBox07", "ContentBox05", "ContentBox03"}) {
-        game.reveal(box + "/RunningQuest/CompleteButton");
-        game.tap(box + "/RunningQuest/CompleteButton");
+        game.revealAndTap(box + "/RunningQuest/CompleteButton");
     }
     game.picture("daily-quests-collected", .4);
     game.back();
     game.tap("BottomNavBar/QuestButton");
     game.picture("daily-quests-reopened");
-    game.reveal("ContentBox02/RunningQuest/GoToButton");
-    game.tap("ContentBox02/RunningQuest/GoToButton");
+    game.revealAndTap("ContentBox02/RunningQuest/GoToButton");
     game.picture("login-reward");
 });
 

@@ -7,11 +7,6 @@
 namespace quorrin {
 namespace {
 
-void revealAndTap(Gallery& game, const std::string& path) {
-    game.reveal(path);
-    game.tap(path);
-}
-
 const GalleryTour shop("shop", [](Gallery& game) {
     startAt(game, Progress::MidGame);
     game.tap("BottomNavBar/Shop");
@@ -24,7 +19,7 @@ const GalleryTour shop("shop", [](Gallery& game) {
     game.reveal("BlockadeRemover");
     game.picture("shop-Barriers");
     for (const std::string package : {"ChocolatePackage", "BoostPackage", "WelcomePackage"}) {
-        revealAndTap(game, package);
+        game.revealAndTap(package);
         game.picture("shop-package-" + package);
         if (package != "WelcomePackage") game.back();
     }
@@ -34,31 +29,31 @@ const GalleryTour shop("shop", [](Gallery& game) {
     game.back();
     for (const std::string product :
          {"BlockadeRemover", "DoubleIncome", "DoubleOfflineIncome", "TripleCityIncome", "RemoveAds"}) {
-        revealAndTap(game, product);
+        game.revealAndTap(product);
         game.tap("StoreSheet/BuyButton");
         game.picture("shop-thanks-" + product);
         game.back();
     }
-    revealAndTap(game, "Product_d3000/BuyButton");
+    game.revealAndTap("Product_d3000/BuyButton");
     game.picture("shop-store-sheet");
     game.tap("StoreSheet/BuyButton");
     game.picture("shop-thanks-diamonds");
     game.back();
     for (const std::string chest : {"LegendaryChest", "WoodenChest", "RareChest"}) {
-        revealAndTap(game, chest + "/BuyButton");
+        game.revealAndTap(chest + "/BuyButton");
         game.picture("shop-confirm-" + chest);
         game.back();
     }
-    revealAndTap(game, "GoldenChest/ContentsButton");
+    game.revealAndTap("GoldenChest/ContentsButton");
     game.picture("shop-confirm-GoldenChest");
     game.back();
-    revealAndTap(game, "X20Boost/BuyButton");
+    game.revealAndTap("X20Boost/BuyButton");
     game.picture("shop-confirm-boost");
     game.back();
-    revealAndTap(game, "D1InstantCash/BuyButton");
+    game.revealAndTap("D1InstantCash/BuyButton");
     game.picture("shop-confirm");
     game.back();
-    revealAndTap(game, "FreeInstantCash/BuyButton");
+    game.revealAndTap("FreeInstantCash/BuyButton");
     game.picture("shop-confirm-free-hour");
     game.tap("Panel/Button");
     game.picture("shop-free-hour-taken");
@@ -75,7 +70,7 @@ const GalleryTour cityShop("shop-city", [](Gallery& game) {
     game.picture("shop-ice-city");
     game.reveal("D3InstantCandy");
     game.picture("shop-ice-city-candies");
-    revealAndTap(game, "D1InstantCandy/BuyButton");
+    game.revealAndTap("D1InstantCandy/BuyButton");
     game.picture("shop-confirm-candies");
 });
 

@@ -9,8 +9,7 @@ namespace {
 const GalleryTour skills("skills", [](Gallery& game) {
     startAt(game, Progress::MidGame, "Choclate_City");
     for (const char* button : {"Observatory/LockedPanel/UnlockWithCashButton", "Observatory/clickArea"}) {
-        game.reveal(button);
-        game.tap(button);
+        game.revealAndTap(button);
     }
     game.picture("skills_first_visit", 3);
     for (int step = 0; step < 3; ++step)

@@ -72,8 +72,7 @@ void NewPlayer::answerStoryGoal() {
 
 void NewPlayer::answerShop() {
     if (tapIfOffered("FreeGift/CollectButton") || !game.isShown("FreeInstantCash")) return;
-    game.reveal("FreeInstantCash/BuyButton");
-    game.tap("FreeInstantCash/BuyButton");
+    game.revealAndTap("FreeInstantCash/BuyButton");
     game.wait(.6);
     onSight("FreeInstantCash");
     tapIfOffered("Panel/Button");
