@@ -3,6 +3,8 @@
 namespace quorrin::HarbourBalance {
 namespace {
 
+constexpr TransportBalance::StartValues startValues{.capacity = 515, .loadSpeed = 128.75, .moveTime = 0.5};
+
 // clang-format off
 constexpr FromLevel<double> loadFactors[] = {
     {   1, 1.3},     {  20, 1.1},    {  49, 2.2},   {  50, 1.1},    { 199, 1.975},   { 200, 1.11},
@@ -40,13 +42,7 @@ double loadFactor(int level) {
 } // namespace
 
 double startValue(IdleTypeIds stat, int level) {
-    switch (stat) {
-    case IdleTypeIds::CAPACITY: return 515;
-    case IdleTypeIds::LOAD_SPEED: return 128.75;
-    case IdleTypeIds::MOVE_TIME: return 0.5;
-    case IdleTypeIds::LEVEL_UP_COST: return TransportBalance::startCost(level);
-    default: return 0;
-    }
+    return TransportBalance::startValue(startValues, stat, level);
 }
 
 double levelFactor(IdleTypeIds stat, int level) {

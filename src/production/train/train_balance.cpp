@@ -5,6 +5,8 @@
 namespace quorrin::TrainBalance {
 namespace {
 
+constexpr TransportBalance::StartValues startValues{.capacity = 600, .loadSpeed = 75, .moveTime = 0.5};
+
 // clang-format off
 constexpr FromLevel<double> loadFactors[] = {
     {   1, 1.3307}, {  10, 2.653},  {  11, 1.3299}, {  21, 1.1079}, {  40, 2.212},  {  41, 1.1118},
@@ -56,13 +58,7 @@ double getLevelUpFactors(int level) {
 } // namespace
 
 double startValue(IdleTypeIds stat, int level) {
-    switch (stat) {
-    case IdleTypeIds::CAPACITY: return 600;
-    case IdleTypeIds::LOAD_SPEED: return 75;
-    case IdleTypeIds::MOVE_TIME: return 0.5;
-    case IdleTypeIds::LEVEL_UP_COST: return TransportBalance::startCost(level);
-    default: return 0;
-    }
+    return TransportBalance::startValue(startValues, stat, level);
 }
 
 double levelFactor(IdleTypeIds stat, int level) {
