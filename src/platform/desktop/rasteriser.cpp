@@ -29,27 +29,6 @@ void render(const Svg& svg, cairo_t* pen, Vec2 size) {
     if (svg) rsvg_handle_render_document(svg.get(), pen, &viewport, nullptr);
 }
 
-void renderSliced(const Svg& svg, cairo_t* pen, Vec2 natural, Vec2 size, float border) {
-    const Vec2 from[] = {{}, {border, border}, natural - Vec2{border, border}, natural};
-    const Vec2 to[] = {{}, {border, border}, size - Vec2{border, border}, size};
-    cairo_set_antialias(pen, CAIRO_ANTIALIAS_NONE); // Soft edges would show as seams between the slices.
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Vec2 source{from[column + 1].x - from[column].x, from[row + 1].y - from[row].y};
-            const Vec2 target{to[column + 1].x - to[column].x, to[row + 1].y - to[row].y};
-            if (std::min({source.x, source.y, target.x, target.y}) <= 0) continue;
-            cairo_save(pen);
-            cairo_translate(pen, to[column].x, to[row].y);
-            cairo_rectangle(pen, 0, 0, target.x, target.y);
-            cairo_clip(pen);
-            cairo_scale(pen, target.x / source.x, target.y / source.y);
-            cairo_translate(pen, -from[column].x, -from[row].y);
-            render(svg, pen, natural);
-            cairo_restore(pen);
-        }
-    }
-}
-
 void useGradient(cairo_t* pen, Vec2 from, Vec2 to, Color first, Color last) {
     const Pattern gradient(cairo_pattern_create_linear(from.x, from.y, to.x, to.y));
     cairo_pattern_add_color_stop_rgba(gradient.get(), 0, first.r, first.g, first.b, first.a);
@@ -78,18 +57,8 @@ void rasterise(const Picture& picture, Vec2 size, Bitmap& bitmap) {
         cairo_clip(pen);
     }
     const Svg svg = loadSprite(picture.sprite, picture.styleSheet);
-    if (picture.sliceBorder > 0)
-        renderSliced(svg, pen, SpriteSheets::sizeOf(picture.sprite).value_or(size), size, picture.sliceBorder);
-    else
-        render(svg, pen, size);
+    render(svg, pen, size);
 
-    if (!picture.mask.empty()) {
-        cairo_push_group(pen);
-        render(loadSprite(picture.mask, {}), pen, size);
-        cairo_pop_group_to_source(pen);
-        cairo_set_operator(pen, CAIRO_OPERATOR_DEST_IN);
-        cairo_paint(pen);
-    }
     cairo_set_operator(pen, CAIRO_OPERATOR_ATOP);
     if (picture.overlay.a > 0) {
         bitmap.useColor(picture.overlay);

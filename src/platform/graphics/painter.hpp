@@ -10,10 +10,8 @@ namespace quorrin {
 struct Picture {
     std::string sprite;
     std::string styleSheet;
-    std::string mask;
     Color overlay = transparent;
     float gloss = 0;
-    float sliceBorder = 0;
     float radialFill = 1;
 };
 

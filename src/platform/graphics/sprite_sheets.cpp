@@ -145,11 +145,4 @@ std::string documentOf(std::string_view sprite, std::string_view styleSheet) {
                        size->x, size->y, parts, name.id);
 }
 
-std::vector<std::string> spritesOf(std::string_view sheet) {
-    std::vector<std::string> names;
-    for (const auto& [id, size] : sheetNamed(sheet).spriteSizes)
-        names.push_back(fmt::format("{}/{}", sheet, id));
-    return names;
-}
-
 } // namespace quorrin::SpriteSheets

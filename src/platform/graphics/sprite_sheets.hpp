@@ -17,7 +17,4 @@ std::optional<Vec2> sizeOf(std::string_view sprite);
 /// An SVG document that holds this sprite and only what it uses; empty if there is no such sprite.
 std::string documentOf(std::string_view sprite, std::string_view styleSheet = {});
 
-/// The full names of a sheet's sprites.
-std::vector<std::string> spritesOf(std::string_view sheet);
-
 } // namespace quorrin::SpriteSheets

@@ -20,7 +20,6 @@ public:
     bool isShown() const { return !isOverlay || base; }
 
     Transform view() const { return Transform::place(canvasSize / 2, centre, {zoom, zoom}, 0); }
-    Vec2 toWorld(Vec2 canvasPoint) const { return view().inverse()(canvasPoint); }
 
 private:
     Handle<Camera> base;

@@ -79,10 +79,6 @@ Layout Layout::named(std::string name) const {
     return then([name = std::move(name)](Object& object) { object.setName(name); });
 }
 
-Layout Layout::tagged(std::string tag) const {
-    return then([tag = std::move(tag)](Object& object) { object.tag = tag; });
-}
-
 Layout Layout::hidden(bool isHidden) const {
     return then([isHidden](Object& object) { object.active_ = !isHidden; });
 }

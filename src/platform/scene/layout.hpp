@@ -15,7 +15,6 @@ using Layouts = std::vector<Layout>;
 class [[nodiscard]] Layout {
 public:
     Layout named(std::string name) const;
-    Layout tagged(std::string tag) const;
     Layout hidden(bool isHidden = true) const;
     /// Appends children; later ones are drawn over earlier ones.
     Layout holding(Layouts children) const;

@@ -81,11 +81,6 @@ void Object::destroy() {
     runState<Scheduler>().destroyLater(*this);
 }
 
-void Object::destroyChildren() {
-    for (Object* child : children_)
-        child->destroy();
-}
-
 Handle<Object> Object::tryChild(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);

@@ -28,7 +28,6 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     /// The names from the scene's down to this one, joined by "/". Objects without a name are left out.
     std::string path() const;
-    std::string tag;
 
     // The tree.
     Scene& scene() const { return *scene_; }
@@ -43,7 +42,6 @@ public:
     Handle<Object> instantiate(const Layout& layout);
     /// Takes effect at the end of the frame.
     void destroy();
-    void destroyChildren();
     bool isBeingDestroyed() const { return doomed_; }
 
     /// The nearest descendant, shown or hidden, for each name of "A/B/C" in turn. A miss logs an error.

@@ -59,15 +59,6 @@ void Image::setGloss(float strength) {
     setMaterial(picture.gloss, strength);
 }
 
-void Image::setMask(std::string sprite) {
-    setMaterial(picture.mask, std::move(sprite));
-}
-
-void Image::setNineSlice(float border) {
-    fit = Fit::Stretch;
-    setMaterial(picture.sliceBorder, border);
-}
-
 Vec2 Image::naturalSize(Vec2 known, float) const {
     if (fit != Fit::Contain || spriteSize.x <= 0) return spriteSize;
     if (std::isfinite(known.x)) return spriteSize * (known.x / spriteSize.x);
@@ -80,8 +71,8 @@ std::string Image::describeContent() const {
     if (box)
         return fmt::format("box {} {} {} {} {} {} {} {}", text(box->top), text(box->bottom), box->radius,
                            box->outlineWidth, text(box->outline), box->lipHeight, text(box->lip), box->highlight);
-    return fmt::format("{} {} {} {} {} {} {}", picture.sprite, picture.styleSheet, picture.mask, text(picture.overlay),
-                       picture.gloss, picture.sliceBorder, picture.radialFill);
+    return fmt::format("{} {} {} {} {}", picture.sprite, picture.styleSheet, text(picture.overlay), picture.gloss,
+                       picture.radialFill);
 }
 
 Rect Image::filledPart(const Stamp& stamp, float amount) const {

@@ -33,10 +33,6 @@ public:
     /// Washes the picture with a colour, as strongly as its alpha; at 1 a silhouette is left.
     void setOverlay(Color color);
     void setGloss(float strength);
-    /// Keeps the picture only where this other sprite is opaque.
-    void setMask(std::string sprite);
-    /// Stretches only the middle, keeping a frame of this width as it is.
-    void setNineSlice(float border);
 
     bool hasNaturalSize() const override { return !box; }
     Vec2 naturalSize(Vec2 known, float maxWidth) const override;

@@ -24,7 +24,6 @@ public:
     /// Scales the content about the middle of the view.
     void setContentScale(float scale);
     void stopMovement() { velocity = {}; }
-    bool isDragging() const { return dragging; }
 
     void press(Vec2) override { stopMovement(); }
     void release(bool) override { dragging = false; }
