@@ -56,5 +56,31 @@ TEST(Architecture, IncludesPointDownAndOnlyTheDesktopSeesTheDevice) {
     }
 }
 
+/// Balance tables, formulas, saved records and the counters beside panels, by the name of their file.
+bool isRulesFile(const std::string& file) {
+    const std::string stem = fs::path(file).stem();
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"_balance", "_rules", "_terms", "_table",
+                                                                       "_tables", "_record", "_records", "_stages",
+                                                                       "_state", "_save", "_data", "_lanes"},
+                               [&](std::string_view ending) { return stem.ends_with(ending); });
+}
+
+TEST(Architecture, RulesKnowNoSceneObjects) {
+    const Includes includes = readIncludes();
+    int rulesFiles = 0;
+    for (const auto& [file, headers] : includes) {
+        if (!isRulesFile(file)) continue;
+        ++rulesFiles;
+        for (const std::string& header : headers) {
+            // Class-wide state is the run's, and a record may keep it there.
+            if (header == "\"platform/scene/run_state.hpp") continue;
+            for (const char* sceneSide : {"\"platform/scene/", "\"platform/widgets/", "\"platform/animation/", "\"ui/",
+                                          "\"scenes/", "\"core/scripts.hpp"})
+                EXPECT_FALSE(header.starts_with(sceneSide)) << file << " includes " << header;
+        }
+    }
+    EXPECT_GT(rulesFiles, 10);
+}
+
 } // namespace
 } // namespace quorrin

@@ -6,6 +6,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/text/numbers.hpp"
 #include "production/floors/door_spawn.hpp"
 #include "production/floors/floor_idle.hpp"
 #include "production/floors/vovuv_controller.hpp"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr auto X2BoostName = "x2";
 constexpr int highestBoostStage = 3;
+/// What a diamond buys off a barrier's wait.
+constexpr double secondsPerDiamond = 90;
 
 struct QuestCounters {
     int activatedManagersCounter = 0;
@@ -204,6 +207,12 @@ int IdleManager::getIndexForContinent() const {
 
 std::string IdleManager::getCoinSpriteForContinent() const {
     return cashIconOf(GameManager::getCurrentLocation());
+}
+
+IdleNumber IdleManager::getBossMoneyNeededForUnblocking(int blockadeNr) const {
+    const float secondsLeft =
+        getSecondsNeededForUnblocking(blockadeNr) - scripts<GameSceneManager>()->getBlockadeTime();
+    return std::max(roundHalfToEven(secondsLeft / secondsPerDiamond), 0);
 }
 
 void IdleManager::addWorkingVovuv(VovuvController* newVovuv) {

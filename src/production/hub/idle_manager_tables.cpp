@@ -1,8 +1,5 @@
-// The names and prices of scenes, continents and barriers.
+// The names and prices of scenes and continents, and how long each barrier holds.
 #include "core/logging/orvel_logger.hpp"
-#include "core/scripts.hpp"
-#include "core/state/game_scene_manager.hpp"
-#include "platform/text/numbers.hpp"
 #include "production/hub/idle_manager.hpp"
 
 namespace quorrin {
@@ -29,7 +26,6 @@ constexpr std::pair<std::string_view, const char*> sceneNames[] = {
 // clang-format on
 
 constexpr float barrierSeconds[] = {3'600, 21'600, 86'400, 259'200, 432'000};
-constexpr double secondsPerDiamond = 90;
 
 } // namespace
 
@@ -55,12 +51,6 @@ float IdleManager::getSecondsNeededForUnblocking(int blockNr) {
     OrvelLogger::Error("getBossMoneyNeededForUnblocking() : no value for blockage number " + std::to_string(blockNr) +
                        " available!");
     return 0;
-}
-
-IdleNumber IdleManager::getBossMoneyNeededForUnblocking(int blockadeNr) const {
-    const float secondsLeft =
-        getSecondsNeededForUnblocking(blockadeNr) - scripts<GameSceneManager>()->getBlockadeTime();
-    return std::max(roundHalfToEven(secondsLeft / secondsPerDiamond), 0);
 }
 
 } // namespace quorrin
