@@ -1,5 +1,6 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -41,7 +42,7 @@ protected:
             restart(*this, 1);
         }
         const GameManager& game = *scripts<GameManager>();
-        return Scenes::baseName().ends_with("City") ? game.getAmountOfSuperCandies() : game.getCashMoney();
+        return isCityName(Scenes::baseName()) ? game.getAmountOfSuperCandies() : game.getCashMoney();
     }
 
     std::list<TemporaryFolder> folders;

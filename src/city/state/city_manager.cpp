@@ -14,7 +14,6 @@
 #include "platform/scene/scenes.hpp"
 #include "platform/services/log.hpp"
 #include "platform/text/numbers.hpp"
-#include "platform/text/strings.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"

@@ -3,7 +3,6 @@
 #include "core/scripts.hpp"
 #include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
-#include "platform/text/strings.hpp"
 
 namespace quorrin {
 

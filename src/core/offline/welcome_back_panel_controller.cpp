@@ -10,7 +10,6 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/text/strings.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"

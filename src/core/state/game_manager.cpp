@@ -10,7 +10,6 @@
 #include "platform/services/log.hpp"
 #include "platform/services/random.hpp"
 #include "platform/text/numbers.hpp"
-#include "platform/text/strings.hpp"
 #include "platform/widgets/label.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"

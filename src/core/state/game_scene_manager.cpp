@@ -7,7 +7,6 @@
 #include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/text/strings.hpp"
 #include "platform/widgets/label.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"

@@ -4,7 +4,6 @@
 #include "platform/animation/animator.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/services/time.hpp"
-#include "platform/text/strings.hpp"
 #include "production/harbour/transport_worker.hpp"
 
 namespace quorrin {

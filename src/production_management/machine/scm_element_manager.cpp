@@ -5,12 +5,12 @@
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "customisation/outfits/outfit_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/text/strings.hpp"
 #include "platform/widgets/label.hpp"
 #include "production_management/machine/machine_layout.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
@@ -50,7 +50,7 @@ void SCMElementManager::SCMData::describe(Fields& f) {
 }
 
 void SCMElementManager::onCreate() {
-    isCity = contains(object().scene().name(), "City");
+    isCity = isCityName(object().scene().name());
     if (isCity) {
         machineAnimator = find<Animator>("SuperCandyMachine");
         if (!idleSuperCandyText) idleSuperCandyText = find<Label>("IdleSuperCandyText");

@@ -10,7 +10,6 @@
 #include "core/tutorial/tutorial_controller.hpp"
 #include "customisation/candy/candy_picture.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/text/strings.hpp"
 #include "production_management/tutorial/production_tutorial.hpp"
 #include "quests/story/quest_manager.hpp"
 #include "quests/story/story_stages.hpp"

@@ -2,7 +2,6 @@
 
 #include "core/state/location.hpp"
 #include "platform/storage/fields.hpp"
-#include "platform/text/strings.hpp"
 
 namespace quorrin {
 

@@ -6,7 +6,6 @@
 #include "core/state/location.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/text/strings.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 

@@ -8,7 +8,6 @@
 #include "core/state/game_scene_manager.hpp"
 #include "core/state/location.hpp"
 #include "customisation/chests/chest_manager.hpp"
-#include "platform/text/strings.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "progression/zezo/zezo_bonus_state.hpp"
