@@ -148,7 +148,9 @@ TEST_F(Storage, ASetCutShortBetweenTwoFilesIsFinishedAtTheNextStart) {
     EXPECT_EQ(fileText("a.json"), R"({"n":2})");
 
     fs::remove_all(files().pathOf("b.json"));
+    writeFile("c.json.tmp", "{}"); // Left by a kill before its set was promised.
     boot();
+    EXPECT_FALSE(fileExists("c.json.tmp") || fileExists("c.json"));
     EXPECT_EQ(fileText("a.json"), R"({"n":2})");
     EXPECT_EQ(fileText("b.json"), R"({"n":2})");
     EXPECT_EQ(fileText("a.json.bak"), R"({"n":1})");

@@ -225,16 +225,20 @@ void Files::commit() {
 
 void Files::finishPromisedSet() {
     const std::string promise = pathOf(promiseName);
-    const auto promised = readWholeFile(promise);
-    if (!promised) return;
-    std::vector<std::string> changes;
-    std::istringstream lines(*promised);
-    for (std::string line; std::getline(lines, line);)
-        if (line.size() > 1 && (line.front() == '+' || line.front() == '-')) changes.push_back(line);
-    Log::warning(fmt::format("The last save was cut short; its {} files are put in place", changes.size()));
-    carryOut(changes);
-    fsync(folderDescriptor);
-    unlink(promise.c_str());
+    if (const auto promised = readWholeFile(promise)) {
+        std::vector<std::string> changes;
+        std::istringstream lines(*promised);
+        for (std::string line; std::getline(lines, line);)
+            if (line.size() > 1 && (line.front() == '+' || line.front() == '-')) changes.push_back(line);
+        Log::warning(fmt::format("The last save was cut short; its {} files are put in place", changes.size()));
+        carryOut(changes);
+        fsync(folderDescriptor);
+        unlink(promise.c_str());
+    }
+    // What is left was never promised.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.path().extension() == ".tmp") unlink(entry.path().c_str());
 }
 
 } // namespace quorrin

@@ -62,7 +62,7 @@ private:
     /// Makes the changes of a set, each "+name" or "-name"; false if any failed.
     bool carryOut(const std::vector<std::string>& changes);
     void commit();
-    /// Ends a set that was cut short after it had been promised in full.
+    /// Ends a set that was cut short after it had been promised in full, and clears away what was never promised.
     void finishPromisedSet();
 
     std::string folder;
