@@ -9,6 +9,8 @@
 namespace quorrin {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Sample {
     std::int64_t ticks = 0;
     float factor = 1;
@@ -93,6 +95,67 @@ TEST_F(Storage, FilesArePrivateDeletedWithTheirBackupAndClosedToASecondGame) {
     files().remove("a.json");
     EXPECT_FALSE(fileExists("a.json.bak"));
     EXPECT_THROW(Files{dataFolder()}, std::runtime_error);
+}
+
+TEST_F(Storage, ASetOfFilesReachesTheFolderAtItsEndOrNotAtAll) {
+    files().write("a.json", R"({"n":1})");
+    files().write("gone.json", "{}");
+    {
+        const Files::Together together;
+        files().write("a.json", R"({"n":2})");
+        files().write("b.json", R"({"n":2})");
+        files().remove("gone.json");
+        EXPECT_EQ(files().read("a.json"), R"({"n":2})");
+        EXPECT_FALSE(files().exists("gone.json"));
+        EXPECT_EQ(fileText("a.json"), R"({"n":1})");
+    }
+    EXPECT_EQ(fileText("a.json"), R"({"n":2})");
+    EXPECT_EQ(fileText("b.json"), R"({"n":2})");
+    EXPECT_FALSE(fileExists("gone.json"));
+
+    // A full disk stops the whole set.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit fullDisk{10, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const Files::Together together;
+        files().write("a.json", R"({"n":3})");
+        files().write("b.json", R"({"n":3, "long": "longer than the disk holds"})");
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    expectError("b.json could not be written");
+    expectError("The save could not be written");
+    EXPECT_EQ(fileText("a.json"), R"({"n":2})");
+    EXPECT_EQ(fileText("b.json"), R"({"n":2})");
+    for (const auto& entry : fs::directory_iterator(dataFolder()))
+        EXPECT_TRUE(entry.path().extension() == ".json" || entry.path().extension() == ".bak") << entry.path();
+}
+
+TEST_F(Storage, ASetCutShortBetweenTwoFilesIsFinishedAtTheNextStart) {
+    files().write("a.json", R"({"n":1})");
+    files().write("b.json", R"({"n":1})");
+    // b's new text cannot take its place, as when the game is killed just after a's.
+    fs::remove(files().pathOf("b.json"));
+    fs::create_directories(files().pathOf("b.json") + "/in the way");
+    {
+        const Files::Together together;
+        files().write("a.json", R"({"n":2})");
+        files().write("b.json", R"({"n":2})");
+    }
+    expectError("b.json could not be written");
+    EXPECT_EQ(fileText("a.json"), R"({"n":2})");
+
+    fs::remove_all(files().pathOf("b.json"));
+    writeFile("c.json.tmp", "{}"); // Left by a kill before its set was promised.
+    boot();
+    EXPECT_FALSE(fileExists("c.json.tmp") || fileExists("c.json"));
+    EXPECT_EQ(fileText("a.json"), R"({"n":2})");
+    EXPECT_EQ(fileText("b.json"), R"({"n":2})");
+    EXPECT_EQ(fileText("a.json.bak"), R"({"n":1})");
+    boot(); // Once finished, the set is done with.
+    EXPECT_EQ(fileText("a.json.bak"), R"({"n":1})");
 }
 
 TEST_F(Storage, PreferencesSurviveAKillAfterTheFrame) {

@@ -7,6 +7,8 @@
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
+#include <climits>
+
 namespace quorrin {
 namespace {
 
@@ -59,6 +61,13 @@ TEST_F(Chests, TheFirstCommonChestIsTheWoodenOneEvenThroughOpenAll) {
     back();
     EXPECT_EQ(text("CommonText"), "Left: 1");
     EXPECT_GE(cardsOwned(), 4 + 3);
+}
+
+TEST_F(Chests, CountlessChestsInTheGameFileOpenAllAtOnceInMoments) {
+    openInventory({.RareChests = INT_MAX});
+    tap("MultipleRareButton");
+    EXPECT_EQ(scripts<ChestManager>()->rarechests, 0);
+    EXPECT_GE(cardsOwned(), 999);
 }
 
 TEST_F(Chests, OpenAllRevealsEachKindOnceAndAKillBringsNoChestBack) {

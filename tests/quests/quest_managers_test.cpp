@@ -166,6 +166,27 @@ TEST_F(Quests, AConvertedGameFileHoldsOverTheOldQuestFiles) {
     EXPECT_TRUE(isShown("FinishStage"));
 }
 
+TEST_F(Quests, AnOldCounterOfTheOtherContinentStartsItsStageThere) {
+    SavedGame saved(*this, Progress::MidGame, "A1");
+    saved.game.storyQuestCounterIce = 85;
+    saved.quests.storyQuestCounterIcecream = 3;
+    const auto oldQuest =
+        std::make_shared<Quest>(Quest{3, "Story", -1, false, *getStoryQuestTaskAtIndex(3, Location::Location2), 0});
+    for (auto& [location, ledger] : saved.ledgers)
+        ledger.activeIcecreamQuest = oldQuest;
+    saved.preferences.erase("UpdatedToNewQuestCounter");
+    saved.start();
+    EXPECT_EQ(QuestManager::storyQuestCounterIcecream(), 86);
+    scripts<SceneChangeManager>()->LoadScene("Scene_A2");
+    waitForScene("Scene_A2");
+    wait(1);
+    const QuestTask firstOfStage = *getStoryQuestTaskAtIndex(86, Location::Location2);
+    EXPECT_EQ(QuestManager::storyQuestCounterIcecream(), 86);
+    EXPECT_EQ(quest().questTask.taskType, firstOfStage.taskType);
+    EXPECT_EQ(quest().questTask.amount, firstOfStage.amount);
+    EXPECT_EQ(quest().belongsToStage, 14);
+}
+
 TEST_F(Quests, ADailyQuestPaysOnceAndLeavesAPlaceholder) {
     start();
     Quest& forging = slot(9);

@@ -6,7 +6,9 @@
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <poll.h>
 #include <random>
 #include <sys/inotify.h>
@@ -61,9 +63,14 @@ protected:
         restart(*this);
         for (const std::string& line : takeErrors())
             trial.fault("error line: " + line);
-        for (const int count : counts())
+        const auto loaded = counts();
+        for (const int count : loaded)
             if (count != lastSaved && count != lastSaved + 1)
                 trial.fault(fmt::format("save {} was finished, but {} was loaded", lastSaved, count));
+        // One save is a set of files: a kill between two of them must not mix two saves.
+        if (std::ranges::adjacent_find(loaded, std::not_equal_to()) != loaded.end())
+            trial.fault(fmt::format("the game, the scene and the preferences come from the saves {}, {} and {}",
+                                    loaded[0], loaded[1], loaded[2]));
         if (scripts<IdleManager>()->productionIdlesProps[7].idleLevel != 119) trial.fault("the floors are lost");
     }
 

@@ -118,8 +118,11 @@ void CityOfflineManager::offerInDialog(double amount, double secondsAway) {
                                   roundHalfToEven(secondsAway), sentence));
 
     Preferences::setString(unpaidOfferKey(), fmt::format("{}", calculatedOfflineEarnings));
-    Preferences::save();
-    scripts<CityManager>()->saveCityToJson();
+    {
+        const Files::Together together;
+        Preferences::save();
+        scripts<CityManager>()->saveCityToJson();
+    }
 
     WelcomeBackAnswer::forget();
     waitingForAnswer.stop();
@@ -149,8 +152,9 @@ void CityOfflineManager::payOffered(double factor) {
     OrvelLogger::Info(fmt::format("WelcomeBack bonus received. Offline Earnings: {}* factor {}", amount.ToString(),
                                   formatNumber(factor)));
     scripts<GameManager>()->addSuperCandies(amount * factor);
-    scripts<SaveLoadManager>()->Save(true);
     Preferences::deleteKey(unpaidOfferKey());
+    const Files::Together together;
+    scripts<SaveLoadManager>()->Save(true);
     Preferences::save();
 }
 

@@ -153,8 +153,9 @@ void OfflineManager::HandleOfflineTime() {
         OrvelLogger::Info(
             fmt::format("WelcomeBack bonus for {} elapsed seconds added with factor 1. Offline Earnings: {}", away,
                         formatNumber(earnings)));
+        // The ledger's file still holds what is paid here.
+        const Files::Together together;
         payAndSave(earnings);
-        // The ledger's file still holds what has just been paid.
         scripts<ProductionContinentManager>()->SaveContinentToJSON();
     }
     endHandling();

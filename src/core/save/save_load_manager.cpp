@@ -67,8 +67,11 @@ void SaveLoadManager::onStart() {
 
 Routine SaveLoadManager::saveFinishedPrestige() {
     // The scene's file has been emptied already: after a kill the counter must be neither lost nor raised again.
-    Save(true);
-    Preferences::save();
+    {
+        const Files::Together together;
+        Save(true);
+        Preferences::save();
+    }
     // Nor may the ledger go on paying at the old rate. It can work out the new one once the elements have started.
     co_await until([] { return !ProductionContinentManager::sceneJustLoaded(); });
     scripts<ProductionContinentManager>()->SaveContinentToJSON();
@@ -152,6 +155,8 @@ void SaveLoadManager::ResetGame(int initialBossMoney, bool callCreateSave) {
 void SaveLoadManager::Save(bool saveGameDataOnly, bool /*saveSceneDataOnly*/) {
     if (!gameIsLoaded || isSavingStopped()) return;
     if (!saveGameDataOnly && !isProductionScene() && !isCityName(Scenes::baseName())) return;
+    // What the game has paid and what the scene still owes go to disk as one.
+    const Files::Together together;
     SaveToJSon(FileType::Game, captureGame());
     if (saveGameDataOnly || !sceneIsLoaded) return;
 
@@ -163,6 +168,8 @@ void SaveLoadManager::Save(bool saveGameDataOnly, bool /*saveSceneDataOnly*/) {
 
 void SaveLoadManager::SaveAllJsons() {
     if (isStartAnimationScene()) return;
+    const Files::Together together;
+    Preferences::save();
     if (const auto machine = scripts<SCMElementManager>()) machine->saveSCMElementsToJson();
     if (const auto city = scripts<CityManager>()) city->saveCityToJson();
     if (const auto ledger = scripts<ProductionContinentManager>()) ledger->SaveContinentToJSON();

@@ -200,6 +200,8 @@ void SceneChangeManager::UnloadAllAdditiveScenesAndStartZezoTutorial() {
 
 void SceneChangeManager::saveToJSONs() {
     if (SaveLoadManager::isStartAnimationScene()) return;
+    const Files::Together together;
+    Preferences::save();
     if (const auto saves = scripts<SaveLoadManager>()) saves->Save();
     if (const auto ledger = scripts<ProductionContinentManager>()) ledger->SaveContinentToJSON();
     if (const auto city = scripts<CityManager>()) city->saveCityToJson();

@@ -69,6 +69,7 @@ void ChestInventoryController::open(int kindIndex, int wanted) {
     // The first Common chest is always the wooden one, opened by itself: it holds the cards of the first outfit.
     const bool isWooden = kinds[kindIndex].rarity == Rarity::Common && Preferences::getInt("FirstChest") == 0;
     std::vector<Ressource> cards;
+    const Files::Together together; // The card file once, not once for every chest.
     for (int left = isWooden ? 1 : wanted; left > 0; --left) {
         const auto drawn =
             RessourceManager::getInstance().buyChest(isWooden ? Rarity::Wooden : kinds[kindIndex].rarity);

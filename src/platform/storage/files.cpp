@@ -6,12 +6,16 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorrin {
 namespace {
+
+/// Lists the changes of a set, "+name" for a write and "-name" for a deletion, once every new text is on disk.
+constexpr const char* promiseName = "saving.journal";
 
 bool isPresent(const std::string& path) {
     struct stat status;
@@ -61,6 +65,7 @@ Files::Files(std::string folderPath) : folder(std::move(folderPath)) {
         close(folderDescriptor);
         throw std::runtime_error("the game is already running on the data folder " + folder);
     }
+    finishPromisedSet();
 }
 
 Files::~Files() {
@@ -82,6 +87,8 @@ std::optional<std::string> Files::read(const std::string& name) {
 }
 
 std::optional<std::string> Files::read(const std::string& name, const Check& isReadable) {
+    if (const auto held = gathered.find(name); held != gathered.end())
+        return held->second && isReadable(*held->second) ? held->second : std::nullopt;
     const std::string path = pathOf(name), backupPath = path + ".bak";
     if (!isPresent(path)) return std::nullopt;
     if (auto text = readWholeFile(path); text && isReadable(*text)) return text;
@@ -95,7 +102,7 @@ std::optional<std::string> Files::read(const std::string& name, const Check& isR
         replace(name, *backup, false);
     } else {
         if (isPresent(backupPath)) setAside(backupPath);
-        remove(name);
+        removeNow(name);
     }
     return backup;
 }
@@ -108,6 +115,10 @@ bool Files::setAside(const std::string& path) {
 }
 
 bool Files::write(const std::string& name, const std::string& text) {
+    if (togetherDepth > 0) {
+        gathered.insert_or_assign(name, text);
+        return true;
+    }
     return readWholeFile(pathOf(name)) == text || replace(name, text, true);
 }
 
@@ -126,9 +137,108 @@ bool Files::replace(const std::string& name, const std::string& text, bool keepB
 }
 
 bool Files::remove(const std::string& name) {
+    if (togetherDepth > 0) {
+        gathered.insert_or_assign(name, std::nullopt);
+        return true;
+    }
+    return removeNow(name);
+}
+
+bool Files::removeNow(const std::string& name) {
     unlink((pathOf(name) + ".bak").c_str());
     unlink(pathOf(name).c_str());
     return !isPresent(pathOf(name));
+}
+
+// Sets of files
+
+Files::Together::Together() : files(service<Files>()) {
+    ++files.togetherDepth;
+}
+
+Files::Together::~Together() {
+    if (--files.togetherDepth == 0) files.commit();
+}
+
+bool Files::place(const std::string& name) {
+    const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
+    if (isPresent(path)) {
+        unlink(backup.c_str());
+        duplicate(path, backup);
+    }
+    if (rename(temporary.c_str(), path.c_str()) == 0) return true;
+    Log::error(fmt::format("{} could not be written: {}", name, std::strerror(errno)));
+    return false;
+}
+
+bool Files::carryOut(const std::vector<std::string>& changes) {
+    bool allDone = true;
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(1);
+        if (change.front() == '-')
+            allDone &= removeNow(name);
+        else if (isPresent(pathOf(name) + ".tmp")) // Otherwise it has taken its place already.
+            allDone &= place(name);
+    }
+    return allDone;
+}
+
+void Files::commit() {
+    std::vector<std::string> changes;
+    bool isReady = true;
+    for (const auto& [name, text] : std::exchange(gathered, {})) {
+        const std::string path = pathOf(name);
+        if (!text) {
+            if (isPresent(path) || isPresent(path + ".bak")) changes.push_back('-' + name);
+        } else if (readWholeFile(path) != *text) {
+            changes.push_back('+' + name);
+            if (writeAndSync(path + ".tmp", *text)) continue;
+            Log::error(fmt::format("{} could not be written: {}", name, std::strerror(errno)));
+            isReady = false;
+            break;
+        }
+    }
+
+    // Until the promise is on disk, a kill leaves every old file; from then on the next start finishes the set.
+    const std::string promise = pathOf(promiseName), draft = promise + ".tmp";
+    std::string promised;
+    for (const std::string& change : changes)
+        promised += change + '\n';
+    const bool isPromised =
+        changes.size() < 2 || (isReady && writeAndSync(draft, promised) &&
+                               rename(draft.c_str(), promise.c_str()) == 0 && fsync(folderDescriptor) == 0);
+    if (!isReady || !isPromised) {
+        if (isReady) Log::error(fmt::format("{} could not be written: {}", promiseName, std::strerror(errno)));
+        Log::error("The save could not be written, and every file stays as it was");
+        for (const std::string& change : changes)
+            if (change.front() == '+') unlink((pathOf(change.substr(1)) + ".tmp").c_str());
+        unlink(draft.c_str());
+        return;
+    }
+    const bool allDone = carryOut(changes);
+    if (changes.size() < 2) {
+        if (!allDone && !changes.empty()) unlink((pathOf(changes.front().substr(1)) + ".tmp").c_str());
+    } else if (allDone && fsync(folderDescriptor) == 0) {
+        unlink(promise.c_str()); // Otherwise what failed is tried again at the next start.
+    }
+}
+
+void Files::finishPromisedSet() {
+    const std::string promise = pathOf(promiseName);
+    if (const auto promised = readWholeFile(promise)) {
+        std::vector<std::string> changes;
+        std::istringstream lines(*promised);
+        for (std::string line; std::getline(lines, line);)
+            if (line.size() > 1 && (line.front() == '+' || line.front() == '-')) changes.push_back(line);
+        Log::warning(fmt::format("The last save was cut short; its {} files are put in place", changes.size()));
+        carryOut(changes);
+        fsync(folderDescriptor);
+        unlink(promise.c_str());
+    }
+    // What is left was never promised.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.path().extension() == ".tmp") unlink(entry.path().c_str());
 }
 
 } // namespace quorrin

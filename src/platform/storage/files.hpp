@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace quorrin {
 
@@ -12,9 +15,23 @@ namespace quorrin {
 ///
 /// A write is all or nothing and keeps the version before as ".bak". A file that cannot be read is set aside as
 /// ".corrupt" with an error in the log, and its ".bak" takes its place; with neither it counts as missing.
+///
+/// Writes and deletions made while a `Together` lives form one set: they reach the folder when the outermost ends,
+/// and a kill leaves either all of them or none. A set that a kill has cut short is finished at the next start.
 class Files : public Service {
 public:
     using Check = std::function<bool(const std::string&)>;
+
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+    private:
+        Files& files;
+    };
 
     /// Creates and locks the folder; throws with a message for the player if it cannot.
     explicit Files(std::string folder);
@@ -39,9 +56,20 @@ public:
 private:
     bool replace(const std::string& name, const std::string& text, bool keepBackup);
     bool setAside(const std::string& path);
+    /// Sets one file's new text in its place, keeping the old as ".bak".
+    bool place(const std::string& name);
+    bool removeNow(const std::string& name);
+    /// Makes the changes of a set, each "+name" or "-name"; false if any failed.
+    bool carryOut(const std::vector<std::string>& changes);
+    void commit();
+    /// Ends a set that was cut short after it had been promised in full, and clears away what was never promised.
+    void finishPromisedSet();
 
     std::string folder;
     int folderDescriptor = -1;
+    /// The writes and deletions (empty) held back for the set being gathered.
+    std::map<std::string, std::optional<std::string>> gathered;
+    int togetherDepth = 0;
     /// The last text of each file that was found to be a JSON object, so that it need not be parsed again.
     std::map<std::string, std::string> soundTexts;
 };

@@ -1,6 +1,7 @@
 #include "quests/story/quest_manager.hpp"
 
 #include "core/rewards/spawn_objects.hpp"
+#include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/location.hpp"
@@ -12,6 +13,7 @@
 #include "production/barriers/blockade_controller.hpp"
 #include "production/floors/floor_controler.hpp"
 #include "production_management/camera/switch_camera.hpp"
+#include "production_management/ledger/production_continent_data.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/tutorial/production_tutorial.hpp"
 #include "quests/save/quest_counters_save.hpp"
@@ -226,9 +228,13 @@ double QuestManager::getCurrentValueForTask(TaskType type, int indicator) const 
 
 void QuestManager::createStoryQuest(int questId) {
     setStageForQuest(getStage());
-    const StoryState::Line& line = currentLine();
-    const auto task = getStoryQuestTaskAtIndex(line.counter, GameManager::getCurrentLocation());
-    activeQuest() = task ? std::make_shared<Quest>(Quest{questId, "Story", -1, false, *task, line.stage}) : nullptr;
+    activeQuest() = storyQuestOf(GameManager::getCurrentLocation(), questId);
+}
+
+std::shared_ptr<Quest> QuestManager::storyQuestOf(Location location, int questId) {
+    const StoryState::Line& line = StoryState::get().lineOf(location);
+    const auto task = getStoryQuestTaskAtIndex(line.counter, location);
+    return task ? std::make_shared<Quest>(Quest{questId, "Story", -1, false, *task, line.stage}) : nullptr;
 }
 
 void QuestManager::introduceQuest() {
@@ -340,7 +346,17 @@ void QuestManager::placeAtStage(Location location, int stage) {
     StoryState::Line& line = StoryState::get().lineOf(location);
     line = {StoryStages::of(location).firstTaskOf(stage), stage};
     convertedLine = {location, stage};
-    if (location == GameManager::getCurrentLocation()) createStoryQuest(line.counter);
+    if (location == GameManager::getCurrentLocation()) return createStoryQuest(line.counter);
+
+    // The other continent's line is played from that continent's own file, which still holds the old quest.
+    std::shared_ptr<Quest> quest = storyQuestOf(location, line.counter);
+    const bool onIceLine = location == Location::Location2;
+    (onIceLine ? activeStoryQuestIcecream : activeStoryQuestChocolate) = quest;
+    const FileType file = onIceLine ? FileType::IcecreamContinent : FileType::ChocContinent;
+    if (auto ledger = SaveLoadManager::LoadFromJSon<ProductionContinentData>(file)) {
+        (onIceLine ? ledger->activeIcecreamQuest : ledger->activeChocolateQuest) = std::move(quest);
+        SaveLoadManager::SaveToJSon(file, *ledger);
+    }
 }
 
 void QuestManager::setNewChocolateStageFromOldQuestCounter(int oldCounter) {

@@ -82,6 +82,8 @@ private:
     /// Moves the line on first, unless `isInitializing`.
     void createAndDisplayStoryQuest(bool isInitializing);
     void createStoryQuest(int questId);
+    /// The quest at which a line stands, or none past its end.
+    static std::shared_ptr<Quest> storyQuestOf(Location location, int questId);
     void introduceQuest();
     void placeAtStage(Location line, int stage);
     void checkIfQuestWasFulfilled();

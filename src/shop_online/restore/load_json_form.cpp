@@ -64,11 +64,15 @@ bool LoadJSONForm::ProcessDownloadedFiles() {
         return false;
     }
     GameSceneManager::setGameStarted(false);
-    for (const auto& [type, text] : fileType2JSonDictionary)
-        SaveLoadManager::SaveJSon(type, text);
-    // What is never uploaded, such as the paid products, cannot have come back and must stay.
-    for (const FileType type : filesTypesToSaveToServer)
-        if (!fileType2JSonDictionary.contains(type)) SaveLoadManager::DeleteFileType(type);
+    {
+        // Never a restored game among the files of the old one.
+        const Files::Together together;
+        for (const auto& [type, text] : fileType2JSonDictionary)
+            SaveLoadManager::SaveJSon(type, text);
+        // What is never uploaded, such as the paid products, cannot have come back and must stay.
+        for (const FileType type : filesTypesToSaveToServer)
+            if (!fileType2JSonDictionary.contains(type)) SaveLoadManager::DeleteFileType(type);
+    }
     SaveLoadManager::setSavingStopped(true);
 
     // These two outlast scenes.
