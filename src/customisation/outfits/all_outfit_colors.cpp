@@ -97,41 +97,43 @@ constexpr scmElementsForOutfits elementOfSlot[] = {scmElementsForOutfits::FACTOR
                                                    scmElementsForOutfits::PUMP, scmElementsForOutfits::ASSEMBLY_LINE,
                                                    scmElementsForOutfits::ALL_ELEMENTS};
 
-constexpr Colors::LightAndDark shadesOf(const DyeList& dyes) {
-    Colors::LightAndDark shades;
+/// One table entry a slot, keyed by what `keyOf` takes from the dye and filled with what `valueOf` takes.
+template <class Key, class Value>
+constexpr Colors::Entries<Key, Value> perSlot(const DyeList& dyes, auto keyOf, auto valueOf) {
+    Colors::Entries<Key, Value> table;
     for (int slot = 0; slot < Colors::slotCount; ++slot)
-        shades[slot] = {dyes[slot].light, dyes[slot].dark};
-    return shades;
+        table[slot] = {keyOf(dyes[slot]), valueOf(dyes[slot], slot)};
+    return table;
 }
 
-/// Made from the shades, so that the palette cannot disagree with them.
-constexpr ByName<Color> paletteOf(const DyeList& dyes, const Colors::LightAndDark& shades) {
-    ByName<Color> palette;
-    for (int slot = 0; slot < Colors::slotCount; ++slot)
-        palette[slot] = {dyes[slot].name, Colors::getMixOfTwoColors(shades[slot].first, shades[slot].second)};
-    return palette;
+constexpr std::string_view dyeName(const Dye& dye) {
+    return dye.name;
+}
+
+constexpr Colors::LightAndDark shadesOf(const DyeList& dyes) {
+    return perSlot<Color, Color>(
+        dyes, [](const Dye& dye) { return dye.light; }, [](const Dye& dye, int) { return dye.dark; });
+}
+
+/// The mean of the very shades that `shadesOf` gives, so that the palette cannot disagree with them.
+constexpr ByName<Color> paletteOf(const DyeList& dyes) {
+    return perSlot<std::string_view, Color>(
+        dyes, dyeName, [](const Dye& dye, int) { return Colors::getMixOfTwoColors(dye.light, dye.dark); });
 }
 
 template <class Value>
 constexpr ByName<Value> bySlot(const DyeList& dyes, const Value (&values)[Colors::slotCount]) {
-    ByName<Value> table;
-    for (int slot = 0; slot < Colors::slotCount; ++slot)
-        table[slot] = {dyes[slot].name, values[slot]};
-    return table;
+    return perSlot<std::string_view, Value>(dyes, dyeName, [&values](const Dye&, int slot) { return values[slot]; });
 }
 
 constexpr ByName<double> factorsOf(const DyeList& dyes) {
-    ByName<double> factors;
-    for (int slot = 0; slot < Colors::slotCount; ++slot)
-        factors[slot] = {dyes[slot].name, dyes[slot].factor};
-    return factors;
+    return perSlot<std::string_view, double>(dyes, dyeName, [](const Dye& dye, int) { return dye.factor; });
 }
 
 constexpr int common = 0, rare = 1, epic = 2, legendary = 3;
 
 } // namespace
 
-// The shades come first, since the palettes are made from them.
 constinit const Colors::LightAndDark Colors::CommonOutfitColorsPrimary = shadesOf(primaryDyes[common]);
 constinit const Colors::LightAndDark Colors::RareOutfitColorsPrimary = shadesOf(primaryDyes[rare]);
 constinit const Colors::LightAndDark Colors::EpicOutfitColorsPrimary = shadesOf(primaryDyes[epic]);
@@ -141,22 +143,17 @@ constinit const Colors::LightAndDark Colors::RareOutfitColorsSecondary = shadesO
 constinit const Colors::LightAndDark Colors::EpicOutfitColorsSecondary = shadesOf(secondaryDyes[epic]);
 constinit const Colors::LightAndDark Colors::LegendaryOutfitColorsSecondary = shadesOf(secondaryDyes[legendary]);
 
-constinit const ByName<Color> Colors::CommonOutfitStartingColorsForColorPalettePrimary =
-    paletteOf(primaryDyes[common], shadesOf(primaryDyes[common]));
-constinit const ByName<Color> Colors::RareOutfitStartingColorsForColorPalettePrimary =
-    paletteOf(primaryDyes[rare], shadesOf(primaryDyes[rare]));
-constinit const ByName<Color> Colors::EpicOutfitStartingColorsForColorPalettePrimary =
-    paletteOf(primaryDyes[epic], shadesOf(primaryDyes[epic]));
+constinit const ByName<Color> Colors::CommonOutfitStartingColorsForColorPalettePrimary = paletteOf(primaryDyes[common]);
+constinit const ByName<Color> Colors::RareOutfitStartingColorsForColorPalettePrimary = paletteOf(primaryDyes[rare]);
+constinit const ByName<Color> Colors::EpicOutfitStartingColorsForColorPalettePrimary = paletteOf(primaryDyes[epic]);
 constinit const ByName<Color> Colors::LegendaryOutfitStartingColorsForColorPalettePrimary =
-    paletteOf(primaryDyes[legendary], shadesOf(primaryDyes[legendary]));
+    paletteOf(primaryDyes[legendary]);
 constinit const ByName<Color> Colors::CommonOutfitStartingColorsForColorPaletteSecondary =
-    paletteOf(secondaryDyes[common], shadesOf(secondaryDyes[common]));
-constinit const ByName<Color> Colors::RareOutfitStartingColorsForColorPaletteSecondary =
-    paletteOf(secondaryDyes[rare], shadesOf(secondaryDyes[rare]));
-constinit const ByName<Color> Colors::EpicOutfitStartingColorsForColorPaletteSecondary =
-    paletteOf(secondaryDyes[epic], shadesOf(secondaryDyes[epic]));
+    paletteOf(secondaryDyes[common]);
+constinit const ByName<Color> Colors::RareOutfitStartingColorsForColorPaletteSecondary = paletteOf(secondaryDyes[rare]);
+constinit const ByName<Color> Colors::EpicOutfitStartingColorsForColorPaletteSecondary = paletteOf(secondaryDyes[epic]);
 constinit const ByName<Color> Colors::LegendaryOutfitStartingColorsForColorPaletteSecondary =
-    paletteOf(secondaryDyes[legendary], shadesOf(secondaryDyes[legendary]));
+    paletteOf(secondaryDyes[legendary]);
 
 constinit const ByName<IdleTypeIds> Colors::idleTypeForColorsCommonOutfits = bySlot(primaryDyes[common], statOfSlot);
 constinit const ByName<IdleTypeIds> Colors::idleTypeForColorsRareOutfits = bySlot(primaryDyes[rare], statOfSlot);
