@@ -53,6 +53,13 @@ auto* balanceIn(Balances& balances, Location location) {
     return index < balances.size() ? &balances[index] : nullptr;
 }
 
+/// Nothing for the unknown location.
+template <class Balances>
+IdleNumber amountIn(const Balances& balances, Location location) {
+    const IdleNumber* balance = balanceIn(balances, location);
+    return balance ? *balance : IdleNumber();
+}
+
 /// False, leaving the balance as it is, if it does not cover the amount.
 bool withdraw(IdleNumber* balance, const IdleNumber& amount) {
     if (!balance || !GameManager::isEnoughMoneyToRemove(amount, *balance)) return false;
@@ -85,8 +92,7 @@ bool GameManager::isEnoughMoneyToRemove(const IdleNumber& needed, const IdleNumb
 }
 
 IdleNumber GameManager::getCashMoney(Location location) const {
-    const IdleNumber* balance = balanceIn(cash, location);
-    return balance ? *balance : IdleNumber();
+    return amountIn(cash, location);
 }
 
 void GameManager::setCashMoney(Location location, IdleNumber amount) {
@@ -141,8 +147,7 @@ bool GameManager::hasEnoughCashMoneyInLocationToRemove(IdleNumber needed, Locati
 // Super candies
 
 IdleNumber GameManager::getSuperCandy(Location location) const {
-    const IdleNumber* balance = balanceIn(superCandies, location);
-    return balance ? *balance : IdleNumber();
+    return amountIn(superCandies, location);
 }
 
 void GameManager::setSuperCandies(Location location, IdleNumber amount) {
