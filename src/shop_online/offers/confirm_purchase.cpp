@@ -4,6 +4,7 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "shop_online/offers/offer_sections.hpp"
+#include "shop_online/offers/shop_item.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {

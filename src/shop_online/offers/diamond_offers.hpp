@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/scene/component.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
+
+#include <string>
 
 namespace quorrin {
 
@@ -44,12 +45,5 @@ struct DiamondOffer {
 const DiamondOffer& diamondOffer(ShopDiamondPurchases offer);
 /// Cash and super candies look as they do on the continent that the player is on.
 std::string getItemSpriteFromEnum(ShopDiamondPurchases offer);
-
-/// Names the offer that the buttons on and below its object sell.
-struct ShopItem : Component {
-    explicit ShopItem(ShopDiamondPurchases offer) : offer(offer), itemCost(diamondOffer(offer).price) {}
-    ShopDiamondPurchases offer;
-    int itemCost;
-};
 
 } // namespace quorrin

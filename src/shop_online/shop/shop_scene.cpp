@@ -5,6 +5,7 @@
 #include "core/state/game_manager.hpp"
 #include "shop_online/offers/confirm_purchase.hpp"
 #include "shop_online/offers/offer_sections.hpp"
+#include "shop_online/offers/shop_item.hpp"
 #include "shop_online/shop/product_contents.hpp"
 #include "shop_online/shop/shop_cards.hpp"
 #include "shop_online/shop/shop_manager.hpp"
