@@ -65,6 +65,15 @@ bool isRulesFile(const std::string& file) {
                                [&](std::string_view ending) { return stem.ends_with(ending); });
 }
 
+/// A header of a manager, controller, handler or panel, by the name of its file.
+bool namesAComponent(const std::string& header) {
+    const std::string stem = fs::path(header).stem();
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"_manager", "_controller", "_controler",
+                                                                       "_handler", "_panel", "_panels", "_scene",
+                                                                       "_dialog"},
+                               [&](std::string_view ending) { return stem.ends_with(ending); });
+}
+
 TEST(Architecture, RulesKnowNoSceneObjects) {
     const Includes includes = readIncludes();
     int rulesFiles = 0;
@@ -77,6 +86,10 @@ TEST(Architecture, RulesKnowNoSceneObjects) {
             for (const char* sceneSide : {"\"platform/scene/", "\"platform/widgets/", "\"platform/animation/", "\"ui/",
                                           "\"scenes/", "\"core/scripts.hpp"})
                 EXPECT_FALSE(header.starts_with(sceneSide)) << file << " includes " << header;
+            // Other features read these headers, so one must not drag a manager or a panel in after it.
+            if (file.ends_with(".hpp")) {
+                EXPECT_FALSE(namesAComponent(header)) << file << " includes " << header;
+            }
         }
     }
     EXPECT_GT(rulesFiles, 10);

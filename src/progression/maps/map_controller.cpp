@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
 #include "core/switching/loading_panel.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"

@@ -1,3 +1,4 @@
+#include "core/state/game_manager.hpp"
 #include "core/switching/loading_panel_scene.hpp"
 #include "customisation/candy/candy_layouts.hpp"
 #include "production/hub/idle_manager.hpp"

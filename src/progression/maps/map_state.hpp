@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/game_manager.hpp"
+#include "core/state/location.hpp"
 
 #include <optional>
 
@@ -9,11 +9,9 @@ namespace quorrin {
 /// Which continent the map shows: the player's own, until one is picked on the world map.
 class MapState {
 public:
-    static Location locationToShowOnMap() {
-        return runState<MapState>().picked.value_or(GameManager::getCurrentLocation());
-    }
+    static Location locationToShowOnMap();
     /// Holds for the rest of the run.
-    static void pickOnWorldMap(Location location) { runState<MapState>().picked = location; }
+    static void pickOnWorldMap(Location location);
 
 private:
     std::optional<Location> picked;

@@ -2,6 +2,7 @@
 
 #include "city/buildings/building_tables.hpp"
 #include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "platform/widgets/button.hpp"

@@ -1,3 +1,4 @@
+#include "core/state/game_manager.hpp"
 #include "progression/maps/continents.hpp"
 #include "progression/maps/map_pieces.hpp"
 #include "progression/maps/map_scenes.hpp"
