@@ -1,5 +1,7 @@
 #include "progression/zezo/zezo_offer.hpp"
 
+#include "core/state/cash_icon.hpp"
+
 #include <algorithm>
 
 namespace quorrin {
@@ -45,7 +47,7 @@ std::optional<ZezoOffer> zezoOfferNamed(std::string_view name) {
 }
 
 const char* offerIcon(ZezoOffer offer, Location location) {
-    return offer == ZezoOffer::Cash && location == Location::Location2 ? "icons/coinIce" : lookOf(offer).icon;
+    return offer == ZezoOffer::Cash ? cashIconOf(location) : lookOf(offer).icon;
 }
 
 const char* offerAmountText(ZezoOffer offer) {

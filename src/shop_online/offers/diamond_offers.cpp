@@ -42,8 +42,12 @@ const DiamondOffer& diamondOffer(ShopDiamondPurchases offer) {
 std::string getItemSpriteFromEnum(ShopDiamondPurchases offer) {
     using enum ShopDiamondPurchases;
     const bool isCurrency = (offer >= H4InstantCash && offer <= D3InstantCandy) || offer == FreeIC;
-    const bool isIce = GameManager::getCurrentLocation() == Location::Location2;
-    return std::string(diamondOffer(offer).picture) + (isCurrency && isIce ? "Ice" : "");
+    const std::string picture = diamondOffer(offer).picture;
+    return isCurrency ? onThisContinent(picture) : picture;
+}
+
+std::string onThisContinent(std::string sprite) {
+    return GameManager::getCurrentLocation() == Location::Location2 ? sprite + "Ice" : sprite;
 }
 
 } // namespace quorrin

@@ -45,5 +45,7 @@ struct DiamondOffer {
 const DiamondOffer& diamondOffer(ShopDiamondPurchases offer);
 /// Cash and super candies look as they do on the continent that the player is on.
 std::string getItemSpriteFromEnum(ShopDiamondPurchases offer);
+/// The ice-cream continent's version of a picture, named with "Ice" after the chocolate one, while the player is there.
+std::string onThisContinent(std::string sprite);
 
 } // namespace quorrin

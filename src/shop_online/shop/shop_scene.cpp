@@ -2,7 +2,6 @@
 
 #include "core/congratulations/congratulations_panel_controller.hpp"
 #include "core/congratulations/congratulations_scenes.hpp"
-#include "core/state/game_manager.hpp"
 #include "shop_online/offers/confirm_purchase.hpp"
 #include "shop_online/offers/offer_sections.hpp"
 #include "shop_online/offers/shop_item.hpp"
@@ -19,10 +18,6 @@ namespace {
 
 using namespace shopCards;
 using Offer = ShopDiamondPurchases;
-
-std::string ofContinent(std::string sprite) {
-    return GameManager::getCurrentLocation() == Location::Location2 ? sprite + "Ice" : sprite;
-}
 
 /// A sheet over the shop, which the back key closes before the shop itself.
 class Sheet : public Component {
@@ -223,7 +218,7 @@ Layout boosts() {
 }
 
 Layout instantCash() {
-    const std::string coin = ofContinent("icons/coin");
+    const std::string coin = onThisContinent("icons/coin");
     const Layouts amount{amountTag(coin)};
     const Layout take = opening(buyButton("BuyButton", {label("Text", Text{"Free"}, theme::outlined)}),
                                 &ConfirmPanelInvoker::openConfirmPanel);
@@ -241,7 +236,7 @@ Layout instantCash() {
 }
 
 Layout instantCandy() {
-    const std::string candy = ofContinent("icons/superCandy");
+    const std::string candy = onThisContinent("icons/superCandy");
     const Layouts amount{amountTag(candy)};
     return explained<CandyPanelController>(
         section("InstantSuperCandy", Text{"ShopSuperCandies"}, candy, theme::pink,
@@ -284,7 +279,7 @@ Layout skillPoints() {
 constexpr float headerHeight = 250, footerHeight = 176;
 
 Layout header() {
-    const Layout purse = row({counter("CashCounter", "ShopCashText", ofContinent("icons/coin")).width(330),
+    const Layout purse = row({counter("CashCounter", "ShopCashText", onThisContinent("icons/coin")).width(330),
                               counter("DiamondsCounter", "ShopDiamondsText", "icons/diamond").width(330)})
                              .gap(90)
                              .anchor(Anchor::Bottom, 16, 6);
@@ -312,7 +307,7 @@ Layout footer() {
     return box("Shortcuts", theme::chocolate,
                {shortcut("Packages", "icons/gift"), shortcut("Diamonds", "icons/diamond"),
                 shortcut("Crates", "icons/chest"), shortcut("Boosts", "icons/boost"),
-                shortcut("TimeTravel", ofContinent("icons/coin")), shortcut("Skillpoints", "icons/skillPoint"),
+                shortcut("TimeTravel", onThisContinent("icons/coin")), shortcut("Skillpoints", "icons/skillPoint"),
                 shortcut("AllTimeBoosts", "icons/upgrade")})
         .asRow(18)
         .size(1100, footerHeight + 10)
