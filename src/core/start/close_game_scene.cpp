@@ -4,6 +4,7 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/services/device.hpp"
 #include "ui/kit.hpp"
+#include "ui/vignette.hpp"
 
 namespace quorrin {
 namespace {
@@ -27,8 +28,7 @@ Layout closeGameScene() {
             .gap(28)
             .fillWidth();
     return dialog("CloseGamePanel", Text{"QuitTitle"},
-                  {image("dialogs/goodbye").width(540).moving(motion::bob({0, 6}, 2.4f)),
-                   paragraph("QuitText", Text{"QuitText"}), answers},
+                  {vignette("Picture", "goodbye", 540), paragraph("QuitText", Text{"QuitText"}), answers},
                   {.exitButton = "Close", .gap = 32})
         .with<CloseGame>();
 }

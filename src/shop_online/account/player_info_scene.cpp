@@ -7,6 +7,7 @@
 #include "shop_online/sessions/player_sessions_controller.hpp"
 #include "shop_online/statistics/player_data_controller.hpp"
 #include "ui/kit.hpp"
+#include "ui/vignette.hpp"
 
 #include <fmt/core.h>
 
@@ -36,7 +37,7 @@ Layout playerInfoScene() {
     const std::string id = UserController::GetUserId();
     const TotalCountersDataForm& total = PlayerDataController::records().total;
     return dialog("PlayerInfoPanel", Text{"PlayerCardTitle"},
-                  {image("dialogs/congratulations").width(480).moving(motion::bob({0, 6}, 2.4f)),
+                  {vignette("Picture", "congratulations", 480),
                    fact("PlayerId", "icons/account", Text{"PlayerCardId"},
                         id.empty() ? Caption(Text{"PlayerCardNoAccount"}) : Caption(id)),
                    fact("PlayTime", "icons/clock", Text{"PlayerCardPlayTime"}, playTime()),

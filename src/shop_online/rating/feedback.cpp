@@ -8,6 +8,7 @@
 #include "shop_online/rating/rating_scenes.hpp"
 #include "shop_online/stored_wait.hpp"
 #include "ui/kit.hpp"
+#include "ui/vignette.hpp"
 
 #include <algorithm>
 
@@ -49,8 +50,7 @@ Layout feedbackScene() {
             .gap(24)
             .fillWidth();
     return dialog("FeedbackPanel", Text{"SurveyTitle"},
-                  {image("dialogs/feedback").width(540).moving(motion::bob({0, 6}, 2.4f)),
-                   paragraph("SurveyText", Text{"SurveyText"}), answers},
+                  {vignette("Picture", "feedback", 540), paragraph("SurveyText", Text{"SurveyText"}), answers},
                   {.exitButton = "", .gap = 32})
         .with<Feedback>();
 }

@@ -7,6 +7,7 @@
 #include "shop_online/rating/rating_state.hpp"
 #include "shop_online/rating/store_rating.hpp"
 #include "ui/kit.hpp"
+#include "ui/vignette.hpp"
 
 namespace quorrin {
 namespace {
@@ -69,8 +70,8 @@ Layout prompt(std::string name, Layouts content) {
 
 Layout rateGameScene() {
     const Layout stars = row("Stars", repeat(5, star));
-    const Layout plain = prompt("RatePanel", {image("dialogs/rateUs").width(540).moving(motion::bob({0, 6}, 2.4f)),
-                                              paragraph("RateText", Text{"RateText"})});
+    const Layout plain =
+        prompt("RatePanel", {vignette("Picture", "rateUs", 540), paragraph("RateText", Text{"RateText"})});
     const Layout withForest =
         prompt("RatePanelWithRainForest",
                {image("shop/forest/reforestation").width(840), stars, paragraph("RateText", Text{"RateForestText"}),

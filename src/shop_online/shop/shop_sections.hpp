@@ -22,6 +22,7 @@ private:
     std::string sectionName;
 };
 
+/// The diamonds section, which needs nothing beyond what every section does.
 class DiamondsPanelController : public ShopSection {
 public:
     DiamondsPanelController() : ShopSection("Diamonds") {}
