@@ -68,7 +68,7 @@ Layout tileAt(int index, const char* name) {
     constexpr float step = 152;
     const Tile& tile = tiles[index];
     return tileButton(name, tile.icon, Text{tile.textKey})
-        .padding({11, 6, 11, 20})
+        .padding({5, 6, 5, 20})
         .size(148, 164)
         .at(540 + step * static_cast<float>(index - 3), 1830);
 }

@@ -13,12 +13,19 @@ public:
         options.systemLanguage = std::move(language);
     }
 
-    /// Lets things come to rest, then writes <name>.png.
+    /// Lets things come to rest, then writes <name>.png and adds what it shows too small to the report.
     void picture(const std::string& name, double restSeconds = .5);
+    /// The shown texts drawn lower than the look allows, and the tappable buttons narrower, one a line.
+    std::string smallParts() const;
+
+    /// Beside the pictures, for each picture: its name, then its small parts.
+    static constexpr const char* smallPartsFile = "small-text.txt";
 
     static std::map<std::string, Tour>& tours();
 
 private:
+    void reportSmallParts(const std::string& picture) const;
+
     std::string outputFolder;
 };
 

@@ -17,6 +17,7 @@ void Gallery::picture(const std::string& name, double restSeconds) {
     wait(restSeconds);
     const std::string path = outputFolder + "/" + name + ".png";
     shot(path);
+    reportSmallParts(name);
     std::puts(path.c_str());
 }
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     const std::string filter = argc > 2 ? argv[2] : "";
     const std::string language = argc > 3 ? argv[3] : "English";
     std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder + "/" + Gallery::smallPartsFile);
 
     bool failed = false;
     for (const auto& [name, tour] : Gallery::tours()) {

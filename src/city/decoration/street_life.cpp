@@ -84,7 +84,7 @@ protected:
 
 private:
     Routine directTraffic() {
-        constexpr std::size_t fewestWalkers = 10;
+        constexpr std::size_t fewestWalkers = 6;
         co_await nextFrame();
         get<RoriSpawn>()->SpawnAll();
         for (;;) {

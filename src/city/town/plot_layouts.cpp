@@ -171,7 +171,7 @@ Layout namePlate(const std::string& textKey) {
                             .height(72)
                             .anchor(Anchor::Centre);
     return group("NameText", {sign})
-        .size(550, 72)
+        .size(680, 72)
         .ignoresInput()
         .anchor(Anchor::Bottom, 0, 56)
         .sortingOrder(offerSortingOrder - 1);

@@ -77,7 +77,7 @@ Layout publicBuilding(std::string name, std::string sprite, const std::string& t
 
 Layout machine(Location location) {
     return superCandyMachine(location)
-        .holding({namePlate("SuperCandyMachine"), figurePlace("Rori_City_SCM", -250)})
+        .holding({namePlate("SuperCandyMachine").offset(-90, 0), figurePlace("Rori_City_SCM", -250)})
         .onClicked(panelOpener("SCMScene"))
         .at(1400, 1400);
 }

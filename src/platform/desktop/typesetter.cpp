@@ -40,6 +40,7 @@ public:
         setFontSize(style.size);
     }
 
+    float currentFontSize() const { return fontSize; }
     int lineCount() const { return pango_layout_get_line_count(layout.get()); }
     float lineHeight() const { return fontSize * lineSpacing; }
     int linesPerPage(float height) const { return std::max(1, static_cast<int>(height / lineHeight())); }
@@ -143,6 +144,12 @@ Vec2 Typesetter::measure(const TextBlock& text, float maxWidth) {
 int Typesetter::pageCount(const TextBlock& text, Vec2 size) {
     const Paragraph paragraph(text, size.x);
     return (paragraph.lineCount() - 1) / paragraph.linesPerPage(size.y) + 1;
+}
+
+float Typesetter::fittedSize(const TextBlock& text, Vec2 size) {
+    Paragraph paragraph(text, size.x);
+    if (text.page == 0) paragraph.shrinkToFit(size);
+    return paragraph.currentFontSize();
 }
 
 void rasterise(const TextBlock& text, Vec2 size, Bitmap& bitmap) {

@@ -11,6 +11,7 @@ class Typesetter : public TextMetrics {
 public:
     Vec2 measure(const TextBlock& text, float maxWidth) override;
     int pageCount(const TextBlock& text, Vec2 size) override;
+    float fittedSize(const TextBlock& text, Vec2 size) override;
 };
 
 /// Sets the text in the rectangle from the origin to `size`.

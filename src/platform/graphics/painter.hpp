@@ -83,6 +83,8 @@ class TextMetrics : public Service {
 public:
     virtual Vec2 measure(const TextBlock& text, float maxWidth) = 0;
     virtual int pageCount(const TextBlock& text, Vec2 size) = 0;
+    /// The font size at which the text is drawn in a rectangle of this size, once it has shrunk to fit.
+    virtual float fittedSize(const TextBlock& text, Vec2 size) = 0;
 };
 
 } // namespace quorrin

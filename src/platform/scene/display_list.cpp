@@ -96,4 +96,9 @@ Object* DisplayList::hit(Vec2 point) const {
     return nullptr;
 }
 
+void DisplayList::forEach(const std::function<void(const Object&, const Stamp&)>& visit) const {
+    for (const Item& item : items)
+        visit(*item.object, item.stamp);
+}
+
 } // namespace quorrin

@@ -2,6 +2,8 @@
 
 #include "platform/graphics/painter.hpp"
 
+#include <functional>
+
 namespace quorrin {
 
 class Object;
@@ -15,6 +17,8 @@ public:
     void paint(Painter& painter) const;
     /// The topmost object that takes a tap at this point.
     Object* hit(Vec2 point) const;
+    /// Calls back with each object that is drawn or blocks taps, back to front, and where it lands.
+    void forEach(const std::function<void(const Object&, const Stamp&)>& visit) const;
 
 private:
     struct Item {

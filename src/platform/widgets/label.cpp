@@ -62,6 +62,10 @@ int Label::pageCount() const {
     return service<TextMetrics>().pageCount(block, object().size());
 }
 
+float Label::drawnSize() const {
+    return service<TextMetrics>().fittedSize(block, object().size());
+}
+
 Vec2 Label::naturalSize(Vec2 known, float maxWidth) const {
     return service<TextMetrics>().measure(block, std::isfinite(known.x) ? known.x : maxWidth);
 }

@@ -42,6 +42,8 @@ public:
     void setPage(int page);
     int page() const { return block.page; }
     int pageCount() const;
+    /// The font size it is drawn at in its own units, after shrinking to fit its rectangle.
+    float drawnSize() const;
 
     bool hasNaturalSize() const override { return true; }
     Vec2 naturalSize(Vec2 known, float maxWidth) const override;

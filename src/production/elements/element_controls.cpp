@@ -64,7 +64,7 @@ Layout managerSeat(std::string name) {
                       .pivot(Anchor::Bottom)
                       .at(middle, feet + 8)
                       .moving(motion::sway(2, 3.1f)),
-                  label("Text", "", theme::outlined.sized(30)).size(210, 46).at(middle + 14, 220),
+                  label("Text", "", theme::outlined.sized(30)).size(252, 46).at(middle + 14, 220),
                   image("ManagerMark", "icons/alert").size(60).at(150, 60).moving(motion::pulse(0.14f, 0.9f)).hidden(),
                   effectPanel().at(168, 52).hidden()})
         .size(220, 240)

@@ -26,13 +26,15 @@ Layout landmark(std::string name, const std::string& sceneId) {
     return image(std::move(name), landmarkOf(sceneId)).at(landmarkCentre.x, landmarkCentre.y);
 }
 
-Layout place(std::string name, const std::string& sceneId, Vec2 centre, Caption caption, Layouts pictures) {
+/// A city's plate is wider than a scene's: its name is a phrase in most languages.
+Layout place(std::string name, const std::string& sceneId, Vec2 centre, Caption caption, Layouts pictures,
+             float plateWidth = 320) {
     const bool isHere = sceneId == GameManager::getActiveSceneId();
     const Vec2 corner = centre - landmarkCentre;
     return group(std::move(name),
                  {image("maps/markers/ring").at(160, 210).moving(motion::pulse(.05f, 1.6f)).hidden(!isHere)})
         .holding(std::move(pictures))
-        .holding({mapPlate(std::move(caption), 320, 34).at(160, 290), hereMarker().at(50, 30).hidden(!isHere)})
+        .holding({mapPlate(std::move(caption), plateWidth, 34).at(160, 290), hereMarker().at(50, 30).hidden(!isHere)})
         .size(placeSize.x, placeSize.y)
         .at(corner.x + placeSize.x / 2, corner.y + placeSize.y / 2)
         .with<Button>();
@@ -62,7 +64,7 @@ Layout continentMap(Location location) {
     for (const MapPlace& scene : continent.places)
         places.push_back(sceneButton(scene, continent));
     places.push_back(place("CityButton", continent.cityName, continent.cityCentre, Text{continent.cityNameKey},
-                           {landmark("CityImage", continent.cityName)})
+                           {landmark("CityImage", continent.cityName)}, 420)
                          .onClick(&MapController::onCityButtonClicked));
 
     // Enlarged so that it just fills the screen when zoomed out as far as it goes.
@@ -103,7 +105,7 @@ Layout mapButtons() {
 Layout candyTile(int index) {
     return column("Candy" + std::to_string(index + 1),
                   {candyPreview("Picture", 130).moving(motion::bob({0, 4}, 2, .2f * index)),
-                   label("CandyName", "", theme::body.sized(30).wrapped()).size(156, 80)})
+                   label("CandyName", "", theme::body.sized(30).wrapped()).size(164, 80)})
         .gap(4);
 }
 
@@ -118,7 +120,7 @@ Layout sceneUnlockDialog() {
                            .width(420)
                            .onClick(&MapController::OnUnlockButtonClicked);
     return unlockDialog(
-        "", {showcase, row("Candies", repeat(5, candyTile)).gap(24), row({unlockPrice(), buy}).gap(24).fillWidth(),
+        "", {showcase, row("Candies", repeat(5, candyTile)).gap(14), row({unlockPrice(), buy}).gap(24).fillWidth(),
              paragraph("TEXT_enough_money", Text{"MapEnoughCash"}, theme::body.sized(36).colored(theme::gain)),
              paragraph("TEXT_not_enough_money", Text{"MapNotEnoughCash"}, theme::body.sized(36).colored(theme::loss))});
 }
