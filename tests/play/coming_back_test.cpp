@@ -165,6 +165,19 @@ TEST_F(ComingBack, ACitysOfferIsPaidOnceHoweverItsDialogEnds) {
     }
 }
 
+TEST_F(ComingBack, TwoReturnsToACityInOneMomentMakeOneOfferOfBoth) {
+    startEarning(0, "Choclate_City");
+    scripts<SCMElementManager>()->getSCMElementAtIndex(0).unlocked = true;
+    const double rate = scripts<SCMElementManager>()->getIdleSuperCandyProduction() / 5;
+    tap("MapButton");
+    away(tenHours);
+    pauseFor(tenHours);
+    EXPECT_THAT(scenes(), ElementsAre("Choclate_City", "WelcomeBackScene"));
+    tap("ButtonX1");
+    waitForAnswer();
+    EXPECT_NEAR(candies(), 2 * tenHours * rate, 2 * tenHours * rate / 100);
+}
+
 TEST_F(ComingBack, AKillUnderTheDialogAndAQuitWhileMinimisedLoseNothing) {
     startEarning(0);
     pauseFor(tenHours);

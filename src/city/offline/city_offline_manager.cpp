@@ -125,6 +125,8 @@ void CityOfflineManager::offerInDialog(double amount, double secondsAway) {
     }
 
     WelcomeBackAnswer::forget();
+    // A dialog still on its way shows the new offer when it opens. Asking for it again would close it as it came.
+    if (waitingForAnswer.isRunning() && !Scenes::isLoaded(WelcomeBackAnswer::dialogScene)) return;
     waitingForAnswer.stop();
     waitingForAnswer = startRoutine(awaitAnswer());
 }
