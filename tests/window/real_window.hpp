@@ -1,0 +1,137 @@
+#pragma once
+
+// The shipped program in a real window on a virtual X server, worked by xdotool.
+#include "platform/storage/files.hpp"
+#include "platform/text/strings.hpp"
+#include "support/game_test.hpp"
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace quorrin {
+
+using namespace std::chrono_literals;
+
+/// A program that writes to a file, and is ended with this object at the latest.
+class Process {
+public:
+    Process(std::vector<std::string> arguments, const std::string& outputFile) {
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        const int failure = posix_spawnp(&id, pointers[0], &files, nullptr, pointers.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (failure) throw PlayError("cannot start " + arguments[0]);
+    }
+    ~Process() {
+        if (id) end(SIGTERM);
+    }
+
+    /// The exit code, or -1 after a crash. Signal 0 just waits.
+    int end(int signal = 0) {
+        int status = 0;
+        ::kill(id, signal);
+        waitpid(std::exchange(id, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t id = 0;
+};
+
+inline void keepTrying(
+    const std::string& goal, const std::function<bool()>& isDone, const std::function<void()>& act = [] {}) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!isDone()) {
+        if (std::chrono::steady_clock::now() > deadline) throw PlayError("gave up on " + goal);
+        act();
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+class RealWindow : public GameTest {
+protected:
+    std::string scratchFile(const std::string& name) const { return scratch.path() + "/" + name; }
+    std::string output(const std::string& name) const { return readWholeFile(scratchFile(name)).value_or(""); }
+    Json saved(const std::string& name) const { return Json::parse(output("data/" + name)).value_or(Json()); }
+    bool isBuilt(int floor) const { return saved("Scene_A1_save.json")["savedFloorIdles"][floor]["unlocked"].asBool(); }
+
+    /// The system libraries behind a window (D-Bus, for one) leak at exit; the other tests watch for leaks of ours.
+    std::vector<std::string> command() const {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quorrin";
+        return {"env",
+                "-u",
+                "WAYLAND_DISPLAY",
+                "DISPLAY=" + display,
+                "LC_ALL=C",
+                "SDL_AUDIODRIVER=dummy",
+                "ASAN_OPTIONS=detect_leaks=0",
+                "XDG_CONFIG_HOME=" + scratch.path(),
+                program,
+                "--data",
+                scratchFile("data")};
+    }
+
+    void startServer() {
+        server.emplace(split("Xvfb -displayfd 1 -noreset -screen 0 1200x1100x24", ' '), scratchFile("server"));
+        keepTrying("the X server", [&] {
+            for (const std::string& line : split(output("server"), '\n'))
+                if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) display = ":" + line;
+            return !display.empty();
+        });
+    }
+
+    /// What it prints goes to the scratch file `output`.
+    bool xdotool(const std::string& words, const std::string& output = "xdotool") {
+        return Process(split("env DISPLAY=" + display + " xdotool " + words, ' '), scratchFile(output)).end() == 0;
+    }
+
+    void open() {
+        game.emplace(command(), scratchFile("log"));
+        keepTrying("the window", [&] { return xdotool("search --onlyvisible --name ^Quorrin$"); });
+        window = trim(output("xdotool"));
+        xdotool("windowmove " + window + " 0 0");
+        resize({540, 960});
+        // A click on the title starts its wait over, so a returning player keeps still until the scene has loaded.
+        if (saved("Scene_A1_save.json").isObject())
+            keepTrying("the scene", [&] {
+                const std::string log = output("log"), loaded = "current game status loaded";
+                return log.find(loaded) != log.rfind(loaded);
+            });
+    }
+
+    void resize(Vec2 to) {
+        size = to;
+        xdotool(fmt::format("windowsize {} {} {}", window, size.x, size.y));
+    }
+
+    void click(Vec2 onCanvas, const std::string& button = "1") {
+        const float scale = std::min(size.x / canvasSize.x, size.y / canvasSize.y);
+        const Vec2 point = size / 2 + (onCanvas - canvasSize / 2) * scale;
+        xdotool(fmt::format("mousemove {:.0f} {:.0f} click {}", point.x, point.y, button));
+        std::this_thread::sleep_for(300ms);
+    }
+
+    void close(int signal) {
+        EXPECT_EQ(game->end(signal), 0) << output("log");
+        EXPECT_THAT(output("log"), testing::Not(HasSubstr("(Error)")));
+    }
+
+    Vec2 placeOf(std::string_view path) const { return object(path).screenRect().centre(); }
+
+    TemporaryFolder scratch;
+    std::string display, window;
+    std::optional<Process> server, game;
+    Vec2 size;
+};
+
+} // namespace quorrin
