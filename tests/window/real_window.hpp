@@ -38,6 +38,7 @@ public:
 
     /// The exit code, or -1 after a crash. Signal 0 just waits.
     int end(int signal = 0) {
+        if (!id) return -1; // Never a signal to the whole group.
         int status = 0;
         ::kill(id, signal);
         waitpid(std::exchange(id, 0), &status, 0);

@@ -53,7 +53,14 @@ protected:
         save.game.savedCashMoney = save.game.savedIceCashMoney = 1000;
         save.write();
         kill();
-        std::filesystem::copy(dataFolder(), scratchFile("data"));
+        // On a real disk each sync takes a while, as on a player's machine, so that kills fall in the midst of writes.
+        if (!mkdtemp(disk.data())) throw PlayError("cannot make a folder in " + disk);
+        std::filesystem::copy(dataFolder(), disk);
+        std::filesystem::create_directory_symlink(disk, scratchFile("data"));
+    }
+    ~RealWindowKills() override {
+        std::error_code ignored;
+        if (!disk.ends_with("XXXXXX")) std::filesystem::remove_all(disk, ignored);
     }
 
     Holdings holdings(std::vector<std::string>& faults) const {
@@ -105,6 +112,8 @@ protected:
             std::this_thread::sleep_for(150ms);
         }
     }
+
+    std::string disk = (std::filesystem::temp_directory_path() / "quorrin-kills-XXXXXX").string();
 };
 
 TEST_F(RealWindowKills, AKilledGameLosesNothingButWhatCameAfterItsLastSave) {
@@ -125,17 +134,25 @@ TEST_F(RealWindowKills, AKilledGameLosesNothingButWhatCameAfterItsLastSave) {
     Holdings lastSaved = holdings(faults);
     ASSERT_THAT(faults, testing::IsEmpty());
 
-    int killsInMidWrite = 0;
-    const int kills = isLongRun() ? killsInLongRun : killsInShortRun;
-    for (int kill = 0; kill < kills && faults.size() < 10; ++kill) {
-        if (chance() % 3 == 0) beAway(600s);
-        FolderWatch watch(scratchFile("data"));
+    const auto startAndCheck = [&](int start) {
         open();
         for (const std::string& line : errorLines())
             if (std::ranges::find(cleanErrors, line) == cleanErrors.end())
-                faults.push_back(fmt::format("start {}: {}", kill, line));
-        if (hasFileEndingIn(".corrupt")) faults.push_back(fmt::format("start {} set a file aside", kill));
-        {
+                faults.push_back(fmt::format("start {}: {}", start, line));
+        if (hasFileEndingIn(".corrupt")) faults.push_back(fmt::format("start {} set a file aside", start));
+    };
+    int killsInMidWrite = 0;
+    const int kills = isLongRun() ? killsInLongRun : killsInShortRun;
+    for (int kill = 0; kill < kills && faults.size() < 10; ++kill) {
+        if (kill == 0 || chance() % 3 == 0) beAway(600s);
+        FolderWatch watch(scratchFile("data"));
+        if (chance() % 8 == 0) {
+            // Now and then the game falls while it starts, before its scene stands.
+            game.emplace(command(), scratchFile("log"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(chance() % 2000));
+            game->end(SIGKILL);
+        } else {
+            startAndCheck(kill);
             std::jthread leaving([&](std::stop_token stop) { keepLeaving(stop); });
             // Most kills fall in the midst of a save: each file is written, synced and renamed in turn.
             if (chance() % 4 == 0) {
@@ -154,7 +171,10 @@ TEST_F(RealWindowKills, AKilledGameLosesNothingButWhatCameAfterItsLastSave) {
                 faults.push_back(fmt::format("kill {}: {} fell from {} to {}", kill, what, amount, now.at(what)));
         lastSaved = now;
     }
+    startAndCheck(kills);
+    EXPECT_EQ(game->end(SIGTERM), 0) << output("log");
     EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(lastSaved["savedIceCashMoney"], 1000) << "nothing was paid for the time away, so little was saved";
     fmt::print("{} kills left a file half written; the cash went from 1000 to {}\n", killsInMidWrite,
                lastSaved["savedIceCashMoney"]);
 }
