@@ -7,7 +7,8 @@
 namespace quorrin {
 namespace {
 
-constexpr float stateWidth = 262;
+// Wide enough for "Capacity 3000" in the longer languages.
+constexpr float stateWidth = 284;
 
 /// A building at one level.
 Layout state(std::string name, Color figures) {
@@ -38,7 +39,7 @@ Layout offer(Location location) {
                            .gap(6),
                        primaryButton("UpgradeButton", Text{"Upgrade"}).fillWidth().height(116)})
         .gap(6)
-        .width(280);
+        .width(274);
 }
 
 Layout buildingRow(int index, Location location) {
@@ -54,8 +55,8 @@ Layout buildingRow(int index, Location location) {
                                           .anchor(Anchor::TopLeft, -38, 66)
                                           .moving(motion::bob({4, 0}, 1.2f))});
     const Layout body = row("PanelBody", {state("ActualState", theme::softInk),
-                                          row("UpgradeState", {next, offer(location)}).gap(12).fillWidth()});
-    return card("Row" + std::to_string(index), {body.gap(16).fillWidth()}).fillWidth().hidden();
+                                          row("UpgradeState", {next, offer(location)}).gap(8).fillWidth()});
+    return card("Row" + std::to_string(index), {body.gap(10).fillWidth()}).fillWidth().hidden();
 }
 
 Layout nothingBuilt(Location location) {

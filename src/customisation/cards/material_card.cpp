@@ -15,7 +15,7 @@ Layout materialCard(std::string name, float width, std::string imageName) {
         .size(width, 500 * unit)
         .holding(
             {image(std::move(imageName), "collectibles/materials/Unknown").size(260 * unit).at(180 * unit, 196 * unit),
-             label("Name", "", style).size(282 * unit, 108 * unit).at(180 * unit, 410 * unit)});
+             label("Name", "", style).size(304 * unit, 108 * unit).at(180 * unit, 410 * unit)});
 }
 
 void showMaterialCard(Object& frame, const Ressource& card) {

@@ -69,12 +69,13 @@ Layout paletteEntry(const DyeSide& side, int slot) {
     // A locked colour stays in view, as something to look forward to.
     const Layout swatch =
         box("Button", theme::card.rounded(28), slot == ColoringPanel::goldenSlot ? gold : shades)
-            .holding({image("Lock", "icons/lock").size(68).offset(0, -20),
+            .holding({image("Lock", "icons/lock").size(56).offset(0, -40),
+                      // Room for two lines, where "Level" is a long word.
                       label("LockedText",
                             ScriptTexts::Localize("Level") + " " + std::to_string(ColoringPanel::levelToUnlock(slot)),
-                            theme::outlined.sized(30))
-                          .size(140, 44)
-                          .offset(0, 34),
+                            theme::outlined.sized(30).wrapped())
+                          .size(140, 66)
+                          .offset(0, 30),
                       image("ActiveImage", "icons/check").size(64).anchor(Anchor::TopRight, 14, -16)})
             .size(148)
             .onClick<ColoringPanel>([pick, slot](ColoringPanel& panel) { (panel.*pick)(slot); })
@@ -94,8 +95,9 @@ Layout palette(const DyeSide& side) {
                              .onClick(side.isSecondary ? &ColoringPanel::closeSecondaryColorPanel
                                                        : &ColoringPanel::closePrimaryColorPanel);
     const Text purpose{side.isSecondary ? "ColoringSecondaryBoosts" : "ColoringPrimaryBoosts"};
-    return box(side.named("Panel"), theme::bubble,
-               {label("", purpose, theme::body.sized(34)).size(720, 56), entries.gap(12), close})
+    // The sentence leans left, clear of the close button, to have room for the longer languages.
+    const Layout heading = label("", purpose, theme::body.sized(34)).size(790, 56).offset(-25, 0);
+    return box(side.named("Panel"), theme::bubble, {heading, entries.gap(12), close})
         .asColumn(14)
         .size(920, 400)
         .anchor(Anchor::Top, 0, -408)

@@ -14,11 +14,11 @@ Layout outfitCard(const OutfitCardNames& names, float width) {
         .size(width, 500 * unit)
         .holding({
             image(names.picture, "").size(290 * unit, 262 * unit).at(middle, 190 * unit),
-            box("", theme::bubble.rounded(24), {label("Rarity", "", theme::body.sized(30)).fill().margin(12, 2)})
-                .size(204, 52)
+            box("", theme::bubble.rounded(24), {label("Rarity", "", theme::body.sized(30)).fill().margin(8, 2)})
+                .size(216, 52)
                 .at(middle, 20 * unit),
             box("", theme::pill, {label(names.level, "", theme::light.sized(30)).fill().margin(10, 0)})
-                .size(170, 44)
+                .size(204, 44)
                 .at(middle, 334 * unit),
             label(names.title, "", theme::body.sized(30).wrapped()).size(296 * unit, 100 * unit).at(middle, 414 * unit),
             image(names.equippedMark, "icons/check")
