@@ -5,6 +5,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "production/barriers/barrier_terms.hpp"
+#include "production/floors/floor_controler.hpp"
 #include "production/floors/floor_idle.hpp"
 #include "production/harbour/ship_idle.hpp"
 #include "production/hub/idle_manager.hpp"
@@ -13,6 +14,7 @@
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "progression/maps/continents.hpp"
+#include "progression/prestige/prestige.hpp"
 #include "quests/story/quest_manager.hpp"
 #include "quests/tasks/quest.hpp"
 
@@ -33,6 +35,8 @@ constexpr int placesForBuilding = 9;
 /// A floor has all its workers by this level.
 constexpr int fullyStaffedLevel = 400;
 constexpr int stepsPerTask = 3000;
+/// How long a saving player stays away at a time.
+constexpr double savingBreak = 8 * 3600;
 
 QuestManager& story() {
     return *scripts<QuestManager>();
@@ -52,6 +56,14 @@ std::string here() {
 
 const Continent& continent() {
     return continentAt(GameManager::getCurrentLocation());
+}
+
+GameManager& bank() {
+    return *scripts<GameManager>();
+}
+
+std::string lineName() {
+    return GameManager::getCurrentLocation() == Location::Location2 ? "ice-cream" : "chocolate";
 }
 
 bool isUnlocked(const std::string& sceneId) {
@@ -85,6 +97,17 @@ int levelOf(BuildingTypes kind, int index) {
 
 } // namespace
 
+StoryPlayer::StoryPlayer(Harness& game, Purse purse)
+    : game(game), newPlayer(game), purse(purse), began(game.options.clock) {}
+
+double StoryPlayer::daysPlayed() const {
+    return static_cast<double>(game.options.clock - began) / ticksPerDay;
+}
+
+void StoryPlayer::reached(const std::string& what) {
+    milestones.push_back({what, daysPlayed()});
+}
+
 // The story line.
 
 void StoryPlayer::playTo(int counter) {
@@ -95,8 +118,12 @@ void StoryPlayer::playTo(int counter) {
             answerInterruptions();
             if (QuestManager::checkIfStageIsInFinishingState()) chooseCandy();
             if (current >= counter) return;
+            if (std::chrono::steady_clock::now() > deadline)
+                throw OutOfTime(fmt::format("out of time at task {}", current));
             meet(QuestTask(story().getActiveQuestForContinent()->questTask));
             collect();
+        } catch (const OutOfTime&) {
+            throw;
         } catch (const PlayError& error) {
             throw PlayError(fmt::format("task {}, in {}: {}", current, here(), error.what()));
         }
@@ -105,6 +132,7 @@ void StoryPlayer::playTo(int counter) {
 
 void StoryPlayer::takeAllowance() {
     patience = stepsPerTask;
+    if (purse == Purse::Earned) return;
     scripts<GameManager>()->setCashMoney(continent().location, cashAllowance);
     scripts<GameManager>()->setSuperCandies(continent().location, superCandyAllowance);
 }
@@ -135,7 +163,7 @@ void StoryPlayer::meet(const QuestTask& task) {
         return removeBarrier();
     case EARN_CASH: return earn(task);
     case GET_RODIVE: return recruit(target);
-    case UPGRADE_LOCATION: return prestige();
+    case UPGRADE_LOCATION: return prestige(task.scene == QuestTask::allScenes ? here() : task.scene);
     case SPECIAL_OPEN_CHESTS: return openChest();
     case SPECIAL_CRAFT_OUTFIT: return craftOutfit();
     case UNLOCK_CITY_HOUSE: return build(BuildingTypes::House, which);
@@ -169,6 +197,7 @@ void StoryPlayer::chooseCandy() {
     game.waitUntil([] { return !Scenes::isLoaded("CustomizeCandy"); }, 10, "the new candy");
     arrive();
     ++candies;
+    reached(fmt::format("{} stage {} done", lineName(), QuestManager::getStage()));
 }
 
 /// The task's go-to button: it travels to the task's scene, and there scrolls to the spot or opens the panel.
@@ -185,7 +214,13 @@ void StoryPlayer::travelTo(const std::string& place) {
     const bool isCity = place == goal.cityName;
     const bool isAbroad = &goal != &continent();
     if (isAbroad) takeAllowance();
-    if (!isCity && !isUnlocked(place)) makeRoom(placesForBuilding);
+    const bool isForSale = !isCity && !isUnlocked(place);
+    if (isForSale) {
+        makeRoom(placesForBuilding);
+        saveUpFor(IdleManager::getSceneUnlockCosts(place), place);
+    }
+    if (isAbroad && !isUnlocked(goal.places.front().sceneId))
+        saveUpFor(IdleManager::getSceneUnlockCosts(goal.cityName), "the way over the sea");
 
     if (isCity && !isAbroad) {
         tap("CityButton");
@@ -199,14 +234,15 @@ void StoryPlayer::travelTo(const std::string& place) {
         if (Scenes::isLoaded("WorldMap")) {
             tap("UnlockButton");
             arrive();
+            reached("the " + lineName() + " continent");
             return travelTo(place);
         }
-        const bool isForSale = !isCity && !isUnlocked(place);
         scrollAndTap("Map/" + (isCity ? "CityButton" : place));
         if (isForSale) tap("UnlockButton");
     }
     game.waitUntil([&] { return here() == place; }, 10, place);
     arrive();
+    if (isForSale) reached(place + " unlocked");
 }
 
 // Production.
@@ -228,6 +264,7 @@ void StoryPlayer::buildFloors(int count) {
     while (floorsBuilt() < count) {
         makeRoom(placesForBuilding);
         if (floorsBuilt() == nextBarrier() * floorsPerBarrier) removeBarrier();
+        saveUpFor(find<FloorControler>("Floors")->getCostToUnlockFloor(), fmt::format("floor {}", floorsBuilt() + 1));
         scrollAndTap(fmt::format("Floor{}/FloorLockedSymbol/UnlockWithCashButton", floorsBuilt()));
         game.wait(buildSeconds);
         answerInterruptions();
@@ -236,6 +273,7 @@ void StoryPlayer::buildFloors(int count) {
 
 void StoryPlayer::removeBarrier() {
     const int barrier = nextBarrier();
+    saveUpFor(barrierCashPrice(barrier, GameManager::getCurrentLocation(), 1), fmt::format("barrier {}", barrier));
     scrollAndTap(fmt::format("Blockade{}", barrier));
     tap("UnblockButton");
     game.back();
@@ -250,12 +288,15 @@ void StoryPlayer::raise(const std::function<Element()>& element, int level) {
         const IdleBase& state = element().state;
         return state.GetAmountOfNewWorkerForLevel(state.getNextBoostLevel(state.getIdleLevel()) - state.getIdleLevel());
     };
+    const auto canPay = [&] { return element().state.enoughMoneyAvailableToBuyLevel(); };
     while (isBelow()) {
         makeRoom(newcomers());
+        saveUpFor(element().state.getLevelUpCost(element().state.getIdleLevel(), 1),
+                  fmt::format("level {} of {}", element().state.getIdleLevel() + 2, element().building));
         scrollAndTap(element().building);
         expectPanel("LevelScene");
         tap("FactorMax");
-        while (isBelow() && !lacksRoom(newcomers()))
+        while (isBelow() && !lacksRoom(newcomers()) && canPay())
             tapAgain("BuyLevelButton");
         game.back();
         answerInterruptions();
@@ -266,10 +307,14 @@ void StoryPlayer::earn(const QuestTask& task) {
     buildFloors(1);
     while (!story().questFinishedFlag()) {
         spendPatience();
-        if (hub().CalculateIdleCash() * week < task.amountNeeded)
+        if (hub().CalculateIdleCash() * week < task.amountNeeded) {
             strengthenWeakestLink();
-        else
+        } else if (purse == Purse::Handed) {
             takeABreak(week);
+        } else {
+            takeABreak(savingBreak);
+            collectEarnings();
+        }
     }
 }
 
@@ -280,6 +325,7 @@ void StoryPlayer::strengthenWeakestLink() {
     const auto& weakest = links[std::ranges::min_element(rates) - rates];
     const IdleBase& state = weakest().state;
     if (!state.getIdleManagerIdle().hasManager()) {
+        saveUpFor(state.getIdleManagerIdle().getManagerBuyPrice(), "a manager for " + weakest().building);
         scrollAndTap(weakest().seat);
         expectPanel("RecruitManagerScene");
         tapIfOffered("GotItButton");
@@ -294,12 +340,15 @@ void StoryPlayer::strengthenWeakestLink() {
     }
 }
 
-void StoryPlayer::prestige() {
+void StoryPlayer::prestige(const std::string& sceneId) {
+    const int counter = scripts<GameManager>()->getSceneInfo(sceneId, false)->PrestigeCounter;
+    saveUpFor(Prestige::getPrice(sceneId, counter), "the prestige of " + sceneId);
     goThere();
     expectPanel("PrestigeScene");
     tap("PrestigeOverviewPanel/PrestigeButton");
     game.waitUntil([] { return !Scenes::isLoaded("PrestigeScene"); }, 10, "the prestige");
     arrive();
+    reached(fmt::format("prestige {} of {}", counter + 1, sceneId));
 }
 
 /// Staffs the floors there are, scene by scene, and builds more only when that is not enough. Then comes back.
@@ -365,6 +414,7 @@ void StoryPlayer::build(BuildingTypes kind, int index) {
     if (index > 0) build(kind, index - 1);
     recruit(termsOf(kind)[index].workerGate);
     if (levelOf(kind, index) > 0) return; // The newcomers' houses may have called for it already.
+    saveUpFor(Currency::SuperCandies, termsOf(kind)[index].unlockPrice, plot(kind, index).name());
     scrollAndTap(plot(kind, index).path() + "/LockedPanel/UnlockWithCashButton");
     game.wait(buildSeconds);
     answerInterruptions();
@@ -375,6 +425,10 @@ void StoryPlayer::upgrade(BuildingTypes kind, int index, int level) {
     build(kind, index);
     if (level > 1) build(BuildingTypes::Special, level - 2);
     if (levelOf(kind, index) >= level) return;
+    double price = 0;
+    for (int step = levelOf(kind, index); step < level; ++step)
+        price += termsOf(kind)[index].levelUpCostAt(step, GameManager::getCurrentLocation());
+    saveUpFor(Currency::SuperCandies, price, fmt::format("level {} of {}", level, plot(kind, index).name()));
     scrollAndTap("Townhall");
     expectPanel("TownhallScene");
     constexpr std::array tabs{"NavBar/HouseButton", "NavBar/EntertainmentButton", "NavBar/FoodButton"};
@@ -384,17 +438,107 @@ void StoryPlayer::upgrade(BuildingTypes kind, int index, int level) {
     game.back();
 }
 
+/// The machine is looked up anew each time, since saving up may leave the city.
 void StoryPlayer::upgradeMachine(int element, int level) {
-    goThere();
-    expectPanel("SCMScene");
-    const SCMElement& part = scripts<SCMElementManager>()->getSCMElementAtIndex(element);
-    tap(part.getElementName() + "Tab");
-    game.wait(.5); // The page slides in.
-    tapIfOffered("UnlockButton");
-    while (part.levelElement < level)
-        tapAgain("UpgradeButton");
-    game.back();
-    game.back(); // The quest's panel has stayed open underneath.
+    const auto part = [element]() -> SCMElement& {
+        return scripts<SCMElementManager>()->getSCMElementAtIndex(element);
+    };
+    const auto nextPrice = [&] {
+        return part().unlocked ? part().getUpgradeCostsForNewLevel()
+                               : part().getUnlockCost(GameManager::getCurrentLocation());
+    };
+    while (part().levelElement < level) {
+        saveUpFor(nextPrice(), fmt::format("level {} of the {}", part().levelElement + 1, part().getElementName()));
+        goThere();
+        expectPanel("SCMScene");
+        tap(part().getElementName() + "Tab");
+        game.wait(.5); // The page slides in.
+        tapIfOffered("UnlockButton");
+        while (part().levelElement < level && bank().getCashMoney() >= nextPrice())
+            tapAgain("UpgradeButton");
+        game.back();
+        game.back(); // The quest's panel has stayed open underneath.
+    }
+}
+
+// Saving up.
+
+void StoryPlayer::saveUpFor(double cash, const std::string& what) {
+    saveUpFor(Currency::Cash, cash, what);
+}
+
+/// Cash comes in while the player is away, and is paid scene by scene when each is opened again; super candies are
+/// paid in the city.
+void StoryPlayer::saveUpFor(Currency currency, double price, const std::string& what) {
+    const auto canPay = [&] {
+        // Strictly: not every price takes the shortfall that the shown amounts hide.
+        return (currency == Currency::Cash ? bank().getCashMoney() : bank().getAmountOfSuperCandies()) >= price;
+    };
+    if (purse == Purse::Handed || canPay()) return;
+    const std::string start = here();
+    const double since = daysPlayed();
+    if (currency == Currency::SuperCandies) travelTo(continent().cityName);
+    while (!canPay()) {
+        if (currency == Currency::Cash && investInProduction(price)) continue;
+        if ((daysPlayed() - since) * 86'400 > longestSaving) {
+            const double has = currency == Currency::Cash ? bank().getCashMoney(GameManager::getCurrentLocation())
+                                                          : bank().getAmountOfSuperCandies();
+            throw PlayError(fmt::format("{} costs {:.3g} {}, and {:.0f} days of saving have brought {:.3g}", what,
+                                        price, currency == Currency::Cash ? "cash" : "super candies",
+                                        daysPlayed() - since, has));
+        }
+        takeABreak(savingBreak);
+        if (currency == Currency::Cash) collectEarnings();
+        patience = stepsPerTask;
+    }
+    travelTo(start);
+}
+
+/// While saving up, buys what strengthens the scene's weakest link, as long as it costs a small share of the goal.
+bool StoryPlayer::investInProduction(double goal) {
+    constexpr double share = .1;
+    if (isInvesting || QuestManager::isCity()) return false;
+    if (floorsBuilt() == 0) {
+        if (!bank().hasEnoughCashMoneyToRemove(find<FloorControler>("Floors")->getCostToUnlockFloor())) return false;
+        buildFloors(1);
+        return true;
+    }
+    const std::function<Element()> links[] = {[] { return floor(floorsBuilt() - 1); }, train, harbour};
+    const double rates[] = {hub().CalculateFloorIdleCash(false), hub().CalculateTrainIdleCash(false),
+                            hub().CalculateBaseIdleCash(false)};
+    const auto& weakest = links[std::ranges::min_element(rates) - rates];
+    IdleBase& state = weakest().state;
+    const bool isStaffed = state.getIdleManagerIdle().hasManager();
+    const bool isFull = state.getIdleLevel() + 1 >= state.GetMaxLevel();
+    double price = 0;
+    if (!isStaffed)
+        price = state.getIdleManagerIdle().getManagerBuyPrice();
+    else if (!isFull)
+        price = state.getLevelUpCost(state.getIdleLevel(), 1);
+    else if (floorsBuilt() < floorCount && floorsBuilt() < nextBarrier() * floorsPerBarrier)
+        price = find<FloorControler>("Floors")->getCostToUnlockFloor();
+    else
+        return false;
+    if (price > share * goal || !bank().hasEnoughCashMoneyToRemove(price)) return false;
+    isInvesting = true;
+    try {
+        if (!isStaffed || isFull)
+            strengthenWeakestLink();
+        else
+            raise(weakest, state.getIdleLevel() + 2);
+    } catch (...) {
+        isInvesting = false;
+        throw;
+    }
+    isInvesting = false;
+    return true;
+}
+
+void StoryPlayer::collectEarnings() {
+    const std::string start = here();
+    for (const MapPlace& place : continent().places)
+        if (place.sceneId != start && isUnlocked(place.sceneId)) travelTo(place.sceneId);
+    travelTo(start);
 }
 
 // Fingers.

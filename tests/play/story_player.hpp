@@ -3,23 +3,45 @@
 #include "city/buildings/building_tables.hpp"
 #include "support/saves/new_player.hpp"
 
+#include <chrono>
+
 namespace quorrin {
 
 class IdleBase;
 struct QuestTask;
 
-/// A scripted player who follows the story of the continent it is on. It is handed cash and super candies, and
-/// looks at the game's state to make up its mind; all else it does by taps and time away. A task that cannot be met
-/// or collected throws a PlayError.
+/// A scripted player who follows the story of the continent it is on. It looks at the game's state to make up its
+/// mind, and otherwise acts by taps and time away. A task that cannot be met or collected throws a PlayError.
 class StoryPlayer {
 public:
-    explicit StoryPlayer(Harness& game) : game(game), newPlayer(game) {}
+    /// Handed: cash and super candies are topped up before every task. Earned: the player has only what it earns, and
+    /// saves up for what it cannot pay by coming back after some hours.
+    enum class Purse { Handed, Earned };
+    /// Something the player reached, and the game time since it began, time away included.
+    struct Milestone {
+        std::string what;
+        double days;
+    };
+
+    explicit StoryPlayer(Harness& game, Purse purse = Purse::Handed);
 
     /// Plays until so many tasks have been collected and, if that ends a stage, its candy has been chosen.
     void playTo(int counter);
     /// Goes to a scene ("B2") or city by the maps, buying the continent or the scene if need be.
     void travelTo(const std::string& place);
     int candiesChosen() const { return candies; }
+    /// Game time since the player began, time away included.
+    double daysPlayed() const;
+    const std::vector<Milestone>& timeline() const { return milestones; }
+    /// Notes a milestone of the player's own, such as the end of the tutorials.
+    void reached(const std::string& what);
+    /// Past this moment of machine time the player stops at the next task, with an OutOfTime.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    struct OutOfTime : PlayError {
+        using PlayError::PlayError;
+    };
+    /// So much game time may go into saving up for one price before it counts as out of reach.
+    double longestSaving = 60 * 86'400.0;
 
 private:
     /// A floor, the train or the harbour, with the places to tap for its levels and its manager.
@@ -41,7 +63,7 @@ private:
     void raise(const std::function<Element()>& element, int level);
     void earn(const QuestTask& task);
     void strengthenWeakestLink();
-    void prestige();
+    void prestige(const std::string& sceneId);
     void openChest();
     void craftOutfit();
     void recruit(int workers);
@@ -65,10 +87,22 @@ private:
     void answerInterruptions();
     void spendPatience();
 
+    // Saving up, for an earned purse.
+    enum class Currency { Cash, SuperCandies };
+    void saveUpFor(Currency currency, double price, const std::string& what);
+    void saveUpFor(double cash, const std::string& what);
+    bool investInProduction(double goal);
+    /// Opens every scene of the continent, which pays what each earned while closed, and comes back.
+    void collectEarnings();
+
     Harness& game;
     NewPlayer newPlayer;
+    Purse purse;
+    Ticks began;
+    std::vector<Milestone> milestones;
     int patience = 0;
     int candies = 0;
+    bool isInvesting = false;
 };
 
 } // namespace quorrin

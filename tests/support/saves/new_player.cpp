@@ -29,7 +29,7 @@ namespace {
 
 /// So long may the player go without any tutorial or the story moving on, time away not counted.
 constexpr double patienceSeconds = 900;
-constexpr double shortBreak = 2 * 3600, longBreak = 7 * 24 * 3600;
+constexpr double shortBreak = 2 * 3600;
 /// After so many, what is left buys too little to be worth a tap.
 constexpr int purchasesPerVisit = 3;
 constexpr int cityTutorialEnd = 19;
@@ -237,7 +237,7 @@ void NewPlayer::grow() {
     if (isWorthLevelling(*slowest))
         buyLevels(building);
     else
-        takeABreak(stage() <= tutorial::WayToCity ? shortBreak : longBreak);
+        takeABreak(stage() <= tutorial::WayToCity ? shortBreak : longestBreak);
 }
 
 bool NewPlayer::isWorthLevelling(IdleBase& element) const {

@@ -21,6 +21,8 @@ public:
 
     /// Told whenever a tutorial or the story has reached a step that it had not reached before.
     std::function<void()> onProgress = [] {};
+    /// How long the player stays away once the tutorials let it alone and nothing is worth buying.
+    double longestBreak = 7 * 24 * 3600;
 
     /// From an empty folder through the title, the consent and the story to Camp Choc.
     void passOpening();
