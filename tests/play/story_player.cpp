@@ -106,6 +106,7 @@ double StoryPlayer::daysPlayed() const {
 
 void StoryPlayer::reached(const std::string& what) {
     milestones.push_back({what, daysPlayed()});
+    onMilestone(milestones.back());
 }
 
 // The story line.
@@ -487,6 +488,7 @@ void StoryPlayer::saveUpFor(Currency currency, double price, const std::string& 
                                         price, currency == Currency::Cash ? "cash" : "super candies",
                                         daysPlayed() - since, has));
         }
+        if (std::chrono::steady_clock::now() > deadline) throw OutOfTime("out of time, saving up for " + what);
         takeABreak(savingBreak);
         if (currency == Currency::Cash) collectEarnings();
         patience = stepsPerTask;

@@ -33,6 +33,8 @@ public:
     /// Game time since the player began, time away included.
     double daysPlayed() const;
     const std::vector<Milestone>& timeline() const { return milestones; }
+    /// Told of each milestone as it is reached.
+    std::function<void(const Milestone&)> onMilestone = [](const Milestone&) {};
     /// Notes a milestone of the player's own, such as the end of the tutorials.
     void reached(const std::string& what);
     /// Past this moment of machine time the player stops at the next task, with an OutOfTime.

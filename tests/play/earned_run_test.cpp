@@ -21,11 +21,13 @@ constexpr double comeBackAfter = 8 * 3600;
 /// earns and coming back after some hours whenever it cannot pay. It prints the game time at which it reached what.
 class EarnedRun : public GameTest {
 protected:
-    void TearDown() override {
+    void SetUp() override {
+        GameTest::SetUp();
         fmt::print("What a player who earns everything reaches, in days of game time:\n");
-        for (const auto& [what, days] : player.timeline())
-            fmt::print("  day {:7.2f}  {}\n", days, what);
-        GameTest::TearDown();
+        player.onMilestone = [](const StoryPlayer::Milestone& milestone) {
+            fmt::print("  day {:7.2f}  {}\n", milestone.days, milestone.what);
+            std::fflush(stdout);
+        };
     }
 
     void playTutorials() {
