@@ -70,6 +70,14 @@ bool isUnlocked(const std::string& sceneId) {
     return scripts<GameManager>()->getSceneInfo(sceneId, false) != nullptr;
 }
 
+/// The scene that the continent has opened last, which earns the most.
+std::string newestScene() {
+    std::string newest;
+    for (const MapPlace& place : continent().places)
+        if (isUnlocked(place.sceneId)) newest = place.sceneId;
+    return newest;
+}
+
 bool lacksRoom(int places) {
     return ledger().getAmountOfFreeResidentPlaces() < places;
 }
@@ -478,7 +486,8 @@ void StoryPlayer::saveUpFor(Currency currency, double price, const std::string& 
     if (purse == Purse::Handed || canPay()) return;
     const std::string start = here();
     const double since = daysPlayed();
-    if (currency == Currency::SuperCandies) travelTo(continent().cityName);
+    // Cash is best saved where it can be put to work meanwhile.
+    travelTo(currency == Currency::SuperCandies ? continent().cityName : newestScene());
     while (!canPay()) {
         if (currency == Currency::Cash && investInProduction(price)) continue;
         if ((daysPlayed() - since) * 86'400 > longestSaving) {
