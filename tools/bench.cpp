@@ -1,5 +1,6 @@
 // Measures what the game costs the machine, at 540 x 960 with SDL's software renderer. Run it on an optimised build.
 #include "platform/desktop/offscreen.hpp"
+#include "platform/scene/input.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "support/saves/progress.hpp"
 
@@ -56,8 +57,13 @@ public:
     double secondsToOpen(const std::string& button) {
         wait(.6);
         draw();
+        // Finding the button by its path searches the whole tree, which is the harness's work and not the game's.
+        const Vec2 point = object(button).screenRect().centre();
         const double seconds = secondsFor([&] {
-            tapNow(button);
+            constexpr std::int64_t finger = 1;
+            engine().input().fingerDown(finger, point);
+            engine().input().fingerUp(finger, point);
+            wait(6.0 / 60); // As long as a tap of the harness lets pass.
             draw();
         });
         if (Scenes::count() != 2) throw PlayError(button + " opened no panel");
