@@ -2,6 +2,7 @@
 #include "core/state/game_manager.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production/hub/idle_manager.hpp"
+#include "sturdy/folder_watch.hpp"
 #include "sturdy/trial.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -9,9 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <poll.h>
 #include <random>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace quorrin {
@@ -19,29 +18,6 @@ namespace {
 
 constexpr int shards = 4;
 constexpr int killsInShortRun = 24, killsInLongRun = 200;
-
-/// Reports each thing that is done to a file of a folder.
-class FolderWatch {
-public:
-    explicit FolderWatch(const std::string& folder) {
-        inotify_add_watch(events, folder.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVED_TO);
-    }
-    ~FolderWatch() { close(events); }
-
-    /// Waits for the next changes and counts them; 0 if nothing happens for a minute.
-    int awaitChanges() {
-        pollfd wanted{events, POLLIN};
-        alignas(inotify_event) char buffer[4096];
-        const ssize_t size = poll(&wanted, 1, 60'000) > 0 ? read(events, buffer, sizeof buffer) : 0;
-        int count = 0;
-        for (ssize_t at = 0; at < size; ++count)
-            at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(buffer + at)->len;
-        return count;
-    }
-
-private:
-    int events = inotify_init1(IN_CLOEXEC);
-};
 
 /// The same count is kept in the game's file, the scene's file and the preferences.
 std::array<int, 3> counts() {

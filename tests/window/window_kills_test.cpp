@@ -1,45 +1,20 @@
 // The shipped program killed again and again while it saves. Each start after a kill must load what the last finished
 // save holds, and lose only what came after it.
 #include "platform/desktop/desktop_device.hpp"
+#include "sturdy/folder_watch.hpp"
 #include "sturdy/trial.hpp"
 #include "support/saves/progress.hpp"
 #include "window/real_window.hpp"
 
 #include <cmath>
 #include <fstream>
-#include <poll.h>
 #include <random>
 #include <set>
-#include <sys/inotify.h>
 
 namespace quorrin {
 namespace {
 
 constexpr int killsInShortRun = 10, killsInLongRun = 200;
-
-/// Counts what is done to the files of a folder.
-class FolderWatch {
-public:
-    explicit FolderWatch(const std::string& folder) {
-        inotify_add_watch(events, folder.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVED_TO);
-    }
-    ~FolderWatch() { ::close(events); }
-
-    /// Waits for the next changes and counts them; 0 if nothing happens for so long.
-    int awaitChanges(std::chrono::milliseconds patience) {
-        pollfd wanted{events, POLLIN};
-        alignas(inotify_event) char buffer[4096];
-        const ssize_t size =
-            poll(&wanted, 1, static_cast<int>(patience.count())) > 0 ? read(events, buffer, sizeof buffer) : 0;
-        int count = 0;
-        for (ssize_t at = 0; at < size; ++count)
-            at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(buffer + at)->len;
-        return count;
-    }
-
-private:
-    int events = inotify_init1(IN_CLOEXEC);
-};
 
 /// What the save files hold that only grows while nobody spends: balances and floor levels, by name.
 using Holdings = std::map<std::string, double>;
