@@ -140,7 +140,10 @@ void CustomizeCandyController::setUnlockButtonsAndTextsForVariations() {
         child(item.lock)->child<Label>("CostText")->setText(offer.price.ToString());
         Object& buy = *child(buyButtonOf(item));
         buy.child<Label>("PriceText")->setText(offer.price.ToString());
-        buy.setActive(!offer.isBought && gameManager->hasEnoughCashMoneyToRemove(offer.price));
+        buy.setActive(!offer.isBought);
+        greyUnless(buy, [this, topping = item.topping] {
+            return gameManager->hasEnoughCashMoneyToRemove(offerOf(sceneId, topping).price);
+        });
     }
 }
 
