@@ -31,9 +31,8 @@ Layout greyUnless(const Layout& button, std::function<bool()> canDoNow);
 template <class T>
 Layout greyUnless(const Layout& button, bool (T::*canDoNow)() const) {
     return button.whenBuilt([canDoNow](Object& object) {
-        greyUnless(object, [target = Layout::nearest<T>(object), canDoNow] {
-            return !target || ((*target).*canDoNow)();
-        });
+        greyUnless(object,
+                   [target = Layout::nearest<T>(object), canDoNow] { return !target || ((*target).*canDoNow)(); });
     });
 }
 

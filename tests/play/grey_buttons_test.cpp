@@ -137,36 +137,20 @@ const GreyCase cases[] = {
      [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
     {"ASkillWithoutAPoint", openSky, "InfoPanel/UpgradeButton", [](GameTest&) { setChocolateSkillPoints(0); },
      [](GameTest&) { setChocolateSkillPoints(50); }},
-    {"AHouseForCash",
-     [](GameTest& game) {
-         startIn(game, Progress::TutorialDone, "A1");
-     },
-     "Floor3/FloorLockedSymbol/UnlockWithCashButton", [](GameTest&) { setCash(51'400); }, [](GameTest&) { setCash(1e30); },
-     "NotEnoughCash"},
-    {"AHouseForDiamonds",
-     [](GameTest& game) {
-         startIn(game, Progress::TutorialDone, "A1");
-     },
-     "Floor3/FloorLockedSymbol/UnlockWithSCButton", [](GameTest&) { setDiamonds(3'000); }, [](GameTest&) { setDiamonds(100'000); },
-     "NotEnoughDiamonds"},
-    {"ACityHouseForSuperCandies",
-     [](GameTest& game) {
-         startIn(game, Progress::TutorialDone, "Choclate_City");
-     },
+    {"AHouseForCash", [](GameTest& game) { startIn(game, Progress::TutorialDone, "A1"); },
+     "Floor3/FloorLockedSymbol/UnlockWithCashButton", [](GameTest&) { setCash(51'400); },
+     [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
+    {"AHouseForDiamonds", [](GameTest& game) { startIn(game, Progress::TutorialDone, "A1"); },
+     "Floor3/FloorLockedSymbol/UnlockWithSCButton", [](GameTest&) { setDiamonds(3'000); },
+     [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    {"ACityHouseForSuperCandies", [](GameTest& game) { startIn(game, Progress::TutorialDone, "Choclate_City"); },
      "House (3)/LockedPanel/UnlockWithCashButton", [](GameTest&) { setSuperCandies(51'400); },
      [](GameTest&) { setSuperCandies(1e9); }, "NotEnoughSuperCandies"},
-    {"ACityHouseForDiamonds",
-     [](GameTest& game) {
-         startIn(game, Progress::TutorialDone, "Choclate_City");
-     },
+    {"ACityHouseForDiamonds", [](GameTest& game) { startIn(game, Progress::TutorialDone, "Choclate_City"); },
      "House (3)/LockedPanel/UnlockWithSuperCashButton", [](GameTest&) { setDiamonds(3'000); },
      [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
-    {"TheTownHallsUpgrade",
-     [](GameTest& game) {
-         openTownHall(game, 1);
-     },
-     "Row0/PanelBody/UpgradeState/UpgradeButton", [](GameTest&) { setSuperCandies(232'000); },
-     [](GameTest&) { setSuperCandies(1e15); }, "NotEnoughSuperCandies"},
+    {"TheTownHallsUpgrade", [](GameTest& game) { openTownHall(game, 1); }, "Row0/PanelBody/UpgradeState/UpgradeButton",
+     [](GameTest&) { setSuperCandies(232'000); }, [](GameTest&) { setSuperCandies(1e15); }, "NotEnoughSuperCandies"},
     {"TheMachinesUpgrade",
      [](GameTest& game) {
          startIn(game, Progress::MidGame, "Choclate_City");

@@ -15,9 +15,9 @@
 #include "platform/widgets/scroll_view.hpp"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <optional>
 #include <set>
-#include <fmt/format.h>
 
 namespace quorrin {
 namespace {
@@ -95,8 +95,8 @@ void gatherSeen(const Object& object, const std::set<const Object*>& grey, std::
     const auto control = object.get<ScrollView>() ? nullptr : object.get<Control>();
     if (control || object.get<Label>()) {
         const Label* label = firstShownLabel(object);
-        seen.push_back({object.path(), label ? shownText(*label) : "", control && control->isTappable(),
-                        grey.contains(&object)});
+        seen.push_back(
+            {object.path(), label ? shownText(*label) : "", control && control->isTappable(), grey.contains(&object)});
     }
     for (const Object* child : object.children())
         gatherSeen(*child, grey, seen);

@@ -33,7 +33,8 @@ void SCMController::onStart() {
     for (int index = 0; index < scmElementCount; ++index) {
         fillPage(index);
         const auto element = [this, index]() -> const SCMElement& { return machine->getSCMElementAtIndex(index); };
-        greyUnless(*pages->childAt(index)->child("UnlockButton"), [this, element] { return machine->canUnlock(element()); });
+        greyUnless(*pages->childAt(index)->child("UnlockButton"),
+                   [this, element] { return machine->canUnlock(element()); });
         greyUnless(*pages->childAt(index)->child("UpgradeButton"),
                    [this, element] { return machine->canBuyLevel(element()); });
     }

@@ -80,9 +80,8 @@ void RecruitManagerPanelController::onCreate() {
     hireButton = child<Button>("HireManagerPanel/HireButton");
     priceText = child<Label>("HireManagerPanel/Price");
     exitTutArrow = child("ExitTutArrow");
-    greyUnless(hireButton->object(), [this] {
-        return idleInUse && gameManager->hasEnoughCashMoneyToRemove(props().getManagerBuyPrice());
-    });
+    greyUnless(hireButton->object(),
+               [this] { return idleInUse && gameManager->hasEnoughCashMoneyToRemove(props().getManagerBuyPrice()); });
 }
 
 Handle<Button> RecruitManagerPanelController::getExitButton() {

@@ -16,9 +16,9 @@
 #include "progression/constellations/constellations_scene.hpp"
 #include "progression/constellations/skill_list.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
-#include "ui/availability.hpp"
 #include "quests/story/story_texts.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -224,7 +224,8 @@ const char* SkillTreePanelController::refusal() const {
 
 bool SkillTreePanelController::canLevelSelectedSkill() const {
     const SkilltreeInfo& skill = skillOf(selectedNode());
-    return !refusal() && model().getSkillpoints(skill.skillConstellation) >= SkilltreeInfo::getSkillPointsNeeded(skill.level);
+    return !refusal() &&
+           model().getSkillpoints(skill.skillConstellation) >= SkilltreeInfo::getSkillPointsNeeded(skill.level);
 }
 
 void SkillTreePanelController::OnLevelSkillButtonClicked() {

@@ -9,8 +9,8 @@
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
-#include "ui/availability.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -98,8 +98,9 @@ void ShopPanelController::addSkillpointsTransforms(const Object& root, const std
     skillPointRows.push_back(row);
     row.object->child<Button>("DiamondsButton")->onClick.add(this, [this, row] { OnBossMoneyClicked(row); });
     row.object->child<Button>("CashButton")->onClick.add(this, [this, row] { OnCashMoneyClicked(row); });
-    greyUnless(*row.object->child("DiamondsButton"),
-               [count = row.count] { return !(GameManager::getDiamonds() < SkillTreeManager::getDiamondsNeededToBuy(count)); });
+    greyUnless(*row.object->child("DiamondsButton"), [count = row.count] {
+        return !(GameManager::getDiamonds() < SkillTreeManager::getDiamondsNeededToBuy(count));
+    });
     greyUnless(*row.object->child("CashButton"), [this, row] {
         const IdleNumber price =
             SkillTreeManager::Instance().getCashMoneyNeededToBuy(row.count, colourOf(row.location));
