@@ -30,18 +30,19 @@ void SCMController::onStart() {
     pages = child("SCMPanels");
     pageButtons = child("PageButtons");
     bankText = child<Label>("BankText/Value");
-    for (int index = 0; index < scmElementCount; ++index) {
+    for (int index = 0; index < scmElementCount; ++index)
         fillPage(index);
+    openPage(0);
+    child("TutorialPanel")
+        ->setActive(TutorialController::getTutorialStageForCity() == factoryTutorialStage &&
+                    gameManager->getCashMoney(Location::Location1) >= factoryTutorialCash);
+    for (int index = 0; index < scmElementCount; ++index) {
         const auto element = [this, index]() -> const SCMElement& { return machine->getSCMElementAtIndex(index); };
         greyUnless(*pages->childAt(index)->child("UnlockButton"),
                    [this, element] { return machine->canUnlock(element()); });
         greyUnless(*pages->childAt(index)->child("UpgradeButton"),
                    [this, element] { return machine->canBuyLevel(element()); });
     }
-    openPage(0);
-    child("TutorialPanel")
-        ->setActive(TutorialController::getTutorialStageForCity() == factoryTutorialStage &&
-                    gameManager->getCashMoney(Location::Location1) >= factoryTutorialCash);
 }
 
 void SCMController::onGui() {

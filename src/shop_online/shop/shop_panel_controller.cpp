@@ -96,8 +96,6 @@ void ShopPanelController::addSkillpointsTransforms(const Object& root, const std
     const SkillPointRow row{root.child(name), getLocationFromName(name), contains(name, "x10") ? 10 : 1};
     if (row.location == Location::UnknownLocation) return;
     skillPointRows.push_back(row);
-    row.object->child<Button>("DiamondsButton")->onClick.add(this, [this, row] { OnBossMoneyClicked(row); });
-    row.object->child<Button>("CashButton")->onClick.add(this, [this, row] { OnCashMoneyClicked(row); });
     greyUnless(*row.object->child("DiamondsButton"), [count = row.count] {
         return !(GameManager::getDiamonds() < SkillTreeManager::getDiamondsNeededToBuy(count));
     });
@@ -106,6 +104,8 @@ void ShopPanelController::addSkillpointsTransforms(const Object& root, const std
             SkillTreeManager::Instance().getCashMoneyNeededToBuy(row.count, colourOf(row.location));
         return !(gameManager->getCashMoney(row.location) < price);
     });
+    row.object->child<Button>("DiamondsButton")->onClick.add(this, [this, row] { OnBossMoneyClicked(row); });
+    row.object->child<Button>("CashButton")->onClick.add(this, [this, row] { OnCashMoneyClicked(row); });
     OnSkillPointTransformChanged(row.location);
 }
 
