@@ -4,6 +4,7 @@
 #include "customisation/cards/outfit_and_ressource_save_data.hpp"
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "production_management/ledger/production_continent_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -111,6 +112,13 @@ void openTownHall(GameTest& game, int houseLevel) {
     game.revealAndTap("Townhall");
 }
 
+void openBarrier(GameTest& game) {
+    SavedGame save(game, Progress::MidGame);
+    save.buildScene("A1", 5, 60, true);
+    save.start();
+    game.revealAndTap("Blockade1");
+}
+
 void openBakery(GameTest& game) {
     SavedGame save(game, Progress::TutorialDone, "Choclate_City");
     save.game.savedCandies = 2e6;
@@ -194,6 +202,23 @@ const GreyCase cases[] = {
          game.tap("BoostButton/Button");
      },
      "DiamondsButton", [](GameTest&) { setDiamonds(19); }, [](GameTest&) { setDiamonds(20); }, "NotEnoughDiamonds"},
+    {"TheSecondContinent",
+     [](GameTest& game) {
+         startIn(game, Progress::TutorialDone, "Choclate_City");
+         game.tap("MapButton");
+         game.waitForScene("MapScene");
+         game.tap("WorldMapButton");
+         game.tap("IcecreamIsland");
+     },
+     "UnlockButton", [](GameTest&) { setCash(1e30); }, [](GameTest&) { setCash(2e37); }},
+    {"PayingForABarrier", openBarrier, "UnblockButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
+     "NotEnoughCash"},
+    {"SkippingABarriersWait",
+     [](GameTest& game) {
+         openBarrier(game);
+         game.tap("UnblockButton");
+     },
+     "DiamondsButton", [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
     {"APrestige",
      [](GameTest& game) {
          startIn(game, Progress::MidGame, "A1");
@@ -204,16 +229,21 @@ const GreyCase cases[] = {
 
 class GreyButtons : public GameTest, public testing::WithParamInterface<GreyCase> {};
 
+// A balance set from outside changes between two frames; the look must follow in the next one, as it does in the
+// frame of a purchase, a reward or the income.
 TEST_P(GreyButtons, FollowWhatCanBeDoneAndStillSayWhy) {
     const GreyCase& c = GetParam();
     c.open(*this);
     reveal(c.button);
     c.cannot(*this);
+    frame();
     EXPECT_TRUE(looksGrey(c.button)) << "in the state where it cannot be done";
     c.can(*this);
+    frame();
     EXPECT_FALSE(looksGrey(c.button)) << "in the state where it can be done";
     if (c.goesBack) {
         c.cannot(*this);
+        frame();
         EXPECT_TRUE(looksGrey(c.button)) << "back in the state where it cannot be done";
     }
     if (*c.refusal == '\0') return;
@@ -232,6 +262,29 @@ TEST_F(GreyButton, TheTownHallStaysGreyWithoutTheSchoolHoweverRichThePlayer) {
     EXPECT_TRUE(looksGrey("Row0/PanelBody/UpgradeState/UpgradeButton"));
     tap("Row0/PanelBody/UpgradeState/UpgradeButton");
     EXPECT_EQ(scenes().back(), "MissingRequirement");
+}
+
+TEST_F(GreyButton, TheNextSceneIsOfferedAsTheCashComesInAndIsGreyWithoutFreeBeds) {
+    SavedGame save(*this, Progress::TutorialDone);
+    save.game.savedCashMoney = 1e20;
+    // Twenty beds free.
+    ProductionContinentData& ledger = save.ledgers[Location::Location1];
+    ledger.recountWorkers();
+    ledger.ProductionSceneDatas[0].totalAmountOfWorkers += ledger.totalHouseCapacity - ledger.totalWorkers - 20;
+    save.start();
+    tap("MapButton");
+    waitForScene("MapScene");
+    tap("Map/B1");
+    EXPECT_FALSE(isShown("UnlockButton")) << "1.14e20 is wanted";
+    setCash(2e20);
+    frame();
+    ASSERT_TRUE(isShown("UnlockButton"));
+    EXPECT_FALSE(looksGrey("UnlockButton"));
+
+    scripts<ProductionContinentManager>()->addWorkersToSceneAndContinent(15);
+    EXPECT_TRUE(looksGrey("UnlockButton"));
+    tap("UnlockButton");
+    EXPECT_EQ(scenes().back(), "NotEnoughInhabitantSpaces");
 }
 
 } // namespace
