@@ -219,6 +219,14 @@ const GreyCase cases[] = {
          game.tap("UnblockButton");
      },
      "DiamondsButton", [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    // The button shows only if the cash sufficed when the panel opened.
+    {"ASecondTopping",
+     [](GameTest& game) {
+         startIn(game, Progress::LateGame, "D2");
+         setCash(7.5e88);
+         game.tap("CandyShopButton");
+     },
+     "LockedSecondTopping04Button", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(7.5e88); }, "NotEnoughCash"},
     {"APrestige",
      [](GameTest& game) {
          startIn(game, Progress::MidGame, "A1");

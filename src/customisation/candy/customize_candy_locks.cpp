@@ -140,10 +140,9 @@ void CustomizeCandyController::setUnlockButtonsAndTextsForVariations() {
         child(item.lock)->child<Label>("CostText")->setText(offer.price.ToString());
         Object& buy = *child(buyButtonOf(item));
         buy.child<Label>("PriceText")->setText(offer.price.ToString());
-        buy.setActive(!offer.isBought);
-        greyUnless(buy, [this, topping = item.topping] {
-            return gameManager->hasEnoughCashMoneyToRemove(offerOf(sceneId, topping).price);
-        });
+        buy.setActive(!offer.isBought && gameManager->hasEnoughCashMoneyToRemove(offer.price));
+        // It shows or hides only as the panel opens; cash spent meanwhile greys it.
+        greyUnless(buy, [this, price = offer.price] { return gameManager->hasEnoughCashMoneyToRemove(price); });
     }
 }
 

@@ -95,7 +95,7 @@ Layout noGlazeNote(const std::string& key) {
     return row({image("xIcon", "icons/cross").size(44), label("NoGlazeText", Text{key}, theme::note)});
 }
 
-/// The topping stays in sight above its price, on a buy button that is grey while the cash falls short.
+/// The topping stays in sight above its price: a grey plate, under the green buy button if the cash suffices.
 Layouts priceLock(const CandyMenu::Item& item, const std::string& coin) {
     const auto plate = [&coin](const Layout& surface, const char* labelName) {
         return surface.holding({priceTag(labelName, coin, theme::outlined.sized(34))})
