@@ -227,6 +227,18 @@ const GreyCase cases[] = {
          game.tap("CandyShopButton");
      },
      "LockedSecondTopping04Button", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(7.5e88); }, "NotEnoughCash"},
+    {"FiveTimesTheEarningsAway",
+     [](GameTest& game) {
+         SavedGame save(game, Progress::MidGame);
+         save.preferences.set("UpdateLog", 1);
+         save.start();
+         game.away(36'000);
+         game.waitForScene("WelcomeBackScene");
+     },
+     "ButtonX5", [](GameTest&) { setDiamonds(49); }, [](GameTest&) { setDiamonds(50); }, "NotEnoughDiamonds"},
+    {"TheObservatory", [](GameTest& game) { startIn(game, Progress::MidGame, "Choclate_City"); },
+     "Observatory/LockedPanel/UnlockWithCashButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
+     "NotEnoughCash"},
     {"APrestige",
      [](GameTest& game) {
          startIn(game, Progress::MidGame, "A1");
