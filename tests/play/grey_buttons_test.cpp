@@ -239,6 +239,14 @@ const GreyCase cases[] = {
     {"TheObservatory", [](GameTest& game) { startIn(game, Progress::MidGame, "Choclate_City"); },
      "Observatory/LockedPanel/UnlockWithCashButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
      "NotEnoughCash"},
+    {"APrestigeOnTheMap",
+     [](GameTest& game) {
+         startIn(game, Progress::MidGame, "Choclate_City");
+         game.tap("MapButton");
+         game.waitForScene("MapScene");
+         game.tap("MapButtons/PrestigeButton");
+     },
+     "RowA1/RowButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); }},
     {"APrestige",
      [](GameTest& game) {
          startIn(game, Progress::MidGame, "A1");
