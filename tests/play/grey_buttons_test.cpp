@@ -48,12 +48,8 @@ void PrintTo(const GreyCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-void startIn(GameTest& game, Progress progress, const std::string& sceneId) {
-    startAt(game, progress, sceneId);
-}
-
 void openShop(GameTest& game) {
-    startIn(game, Progress::MidGame, "A1");
+    startAt(game, Progress::MidGame, "A1");
     game.tap("BottomNavBar/Shop");
 }
 
@@ -91,7 +87,7 @@ void ownFewFabrics() {
 }
 
 void openTailor(GameTest& game) {
-    startIn(game, Progress::TutorialDone, "A1");
+    startAt(game, Progress::TutorialDone, "A1");
     game.tap("TailoringButton");
     if (game.isShown("ExplainTailoring")) game.tap("ExplainTailoring/Button");
 }
@@ -145,23 +141,23 @@ const GreyCase cases[] = {
      [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
     {"ASkillWithoutAPoint", openSky, "InfoPanel/UpgradeButton", [](GameTest&) { setChocolateSkillPoints(0); },
      [](GameTest&) { setChocolateSkillPoints(50); }},
-    {"AHouseForCash", [](GameTest& game) { startIn(game, Progress::TutorialDone, "A1"); },
+    {"AHouseForCash", [](GameTest& game) { startAt(game, Progress::TutorialDone, "A1"); },
      "Floor3/FloorLockedSymbol/UnlockWithCashButton", [](GameTest&) { setCash(51'400); },
      [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
-    {"AHouseForDiamonds", [](GameTest& game) { startIn(game, Progress::TutorialDone, "A1"); },
+    {"AHouseForDiamonds", [](GameTest& game) { startAt(game, Progress::TutorialDone, "A1"); },
      "Floor3/FloorLockedSymbol/UnlockWithSCButton", [](GameTest&) { setDiamonds(3'000); },
      [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
-    {"ACityHouseForSuperCandies", [](GameTest& game) { startIn(game, Progress::TutorialDone, "Choclate_City"); },
+    {"ACityHouseForSuperCandies", [](GameTest& game) { startAt(game, Progress::TutorialDone, "Choclate_City"); },
      "House (3)/LockedPanel/UnlockWithCashButton", [](GameTest&) { setSuperCandies(51'400); },
      [](GameTest&) { setSuperCandies(1e9); }, "NotEnoughSuperCandies"},
-    {"ACityHouseForDiamonds", [](GameTest& game) { startIn(game, Progress::TutorialDone, "Choclate_City"); },
+    {"ACityHouseForDiamonds", [](GameTest& game) { startAt(game, Progress::TutorialDone, "Choclate_City"); },
      "House (3)/LockedPanel/UnlockWithSuperCashButton", [](GameTest&) { setDiamonds(3'000); },
      [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
     {"TheTownHallsUpgrade", [](GameTest& game) { openTownHall(game, 1); }, "Row0/PanelBody/UpgradeState/UpgradeButton",
      [](GameTest&) { setSuperCandies(232'000); }, [](GameTest&) { setSuperCandies(1e15); }, "NotEnoughSuperCandies"},
     {"TheMachinesUpgrade",
      [](GameTest& game) {
-         startIn(game, Progress::MidGame, "Choclate_City");
+         startAt(game, Progress::MidGame, "Choclate_City");
          game.revealAndTap("SuperCandyMachine");
      },
      "UpgradeButton", [](GameTest&) { setCash(19'900); }, [](GameTest&) { setCash(1e300); }, "NotEnoughCash"},
@@ -198,13 +194,13 @@ const GreyCase cases[] = {
      [](GameTest&) { setSuperCandies(2e6); }},
     {"AVideoBoostForDiamonds",
      [](GameTest& game) {
-         startIn(game, Progress::MidGame, "A1");
+         startAt(game, Progress::MidGame, "A1");
          game.tap("BoostButton/Button");
      },
      "DiamondsButton", [](GameTest&) { setDiamonds(19); }, [](GameTest&) { setDiamonds(20); }, "NotEnoughDiamonds"},
     {"TheSecondContinent",
      [](GameTest& game) {
-         startIn(game, Progress::TutorialDone, "Choclate_City");
+         startAt(game, Progress::TutorialDone, "Choclate_City");
          game.tap("MapButton");
          game.waitForScene("MapScene");
          game.tap("WorldMapButton");
@@ -222,7 +218,7 @@ const GreyCase cases[] = {
     // The button shows only if the cash sufficed when the panel opened.
     {"ASecondTopping",
      [](GameTest& game) {
-         startIn(game, Progress::LateGame, "D2");
+         startAt(game, Progress::LateGame, "D2");
          setCash(7.5e88);
          game.tap("CandyShopButton");
      },
@@ -236,12 +232,12 @@ const GreyCase cases[] = {
          game.waitForScene("WelcomeBackScene");
      },
      "ButtonX5", [](GameTest&) { setDiamonds(49); }, [](GameTest&) { setDiamonds(50); }, "NotEnoughDiamonds"},
-    {"TheObservatory", [](GameTest& game) { startIn(game, Progress::MidGame, "Choclate_City"); },
+    {"TheObservatory", [](GameTest& game) { startAt(game, Progress::MidGame, "Choclate_City"); },
      "Observatory/LockedPanel/UnlockWithCashButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
      "NotEnoughCash"},
     {"APrestigeOnTheMap",
      [](GameTest& game) {
-         startIn(game, Progress::MidGame, "Choclate_City");
+         startAt(game, Progress::MidGame, "Choclate_City");
          game.tap("MapButton");
          game.waitForScene("MapScene");
          game.tap("MapButtons/PrestigeButton");
@@ -249,7 +245,7 @@ const GreyCase cases[] = {
      "RowA1/RowButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); }},
     {"APrestige",
      [](GameTest& game) {
-         startIn(game, Progress::MidGame, "A1");
+         startAt(game, Progress::MidGame, "A1");
          game.tap("PrestigeButton");
      },
      "PrestigeOverviewPanel/PrestigeButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); }},
