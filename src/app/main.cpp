@@ -20,7 +20,7 @@ void play(const GameOptions& options, LogFile& log) {
     Log::setSink([&log](Log::Level level, const std::string& line) { log.write(level, line); });
     provide<Device, DesktopDevice>();
     setUpGame(options);
-    window.emplace("Quorrin", "start/title/icon");
+    window.emplace("Quorrin", gameIconSprite);
     SdlAudio& audio = provide<Audio, SdlAudio>(true);
     startGame();
     window->run(engine, audio);
