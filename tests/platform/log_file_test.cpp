@@ -28,7 +28,8 @@ TEST(LogFile, TheTerminalGetsWarningsAndErrorsWithoutMarkupAndWithoutTheServices
         {Level::Error, "<size=40><color=#ff00aa>big</color></size> <i>and</i> <span foreground=\"red\">red</span>",
          "big and red"},
         // Not markup: comparisons and the like stay as they are.
-        {Level::Error, "Not enough money (5 < 7) for <int> and <bold>", "Not enough money (5 < 7) for <int> and <bold>"},
+        {Level::Error, "Not enough money (5 < 7) for <int> and <bold>",
+         "Not enough money (5 < 7) for <int> and <bold>"},
         {Level::Error, "Orvel: 0.27:Error requesting check: No address is set", {}},
         {Level::Warning, "Orvel: 0.31:Error requesting create_user: No address is set", {}},
         {Level::Error, "Orvel: 9:Error requesting check: Could not connect to server",
@@ -82,7 +83,8 @@ TEST(LogFile, KeepsTheWholeLogOfTheLastThreeRunsAndWhatTheLibrariesPrint) {
         std::fprintf(stderr, "after the run\n");
         terminal = captured.text();
     }
-    EXPECT_THAT(linesOf(terminal), ElementsAre("quorrin: the log goes to " + file, "(Warning):careful", "after the run"));
+    EXPECT_THAT(linesOf(terminal),
+                ElementsAre("quorrin: the log goes to " + file, "(Warning):careful", "after the run"));
     EXPECT_THAT(linesOf(readWholeFile(file).value_or("")),
                 ElementsAre("run 4 <color=blue>begins</color>", "a library's own line",
                             "(Warning):<color=magenta>careful</color>", "Error requesting check: No address is set"));
