@@ -18,7 +18,8 @@ add_custom_command(OUTPUT ${icons}
     DEPENDS quorrin-icons ${CMAKE_SOURCE_DIR}/assets/art/start/title.svg ${CMAKE_SOURCE_DIR}/assets/art/palette.svg
     COMMENT "Drawing the desktop's icons" VERBATIM)
 
-# Whoever builds the package maintains it: Debian's own variables first, then the repository's author.
+# Whoever builds the package maintains it, named as Debian's tools name them or as the repository knows them. The
+# game has no address of its own, so a builder who is neither gets one that says as much.
 if(DEFINED ENV{DEBEMAIL})
     set(maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
 else()
@@ -26,11 +27,11 @@ else()
                     ERROR_QUIET)
     execute_process(COMMAND git -C ${CMAKE_SOURCE_DIR} config user.email OUTPUT_VARIABLE email
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    if(NOT email)
-        cmake_host_system_information(RESULT host QUERY FQDN)
-        set(email "$ENV{USER}@${host}")
+    if(name AND email)
+        set(maintainer "${name} <${email}>")
+    else()
+        set(maintainer "Quorrin packager <packager@quorrin.invalid>")
     endif()
-    set(maintainer "${name} <${email}>")
 endif()
 string(STRIP "${maintainer}" CPACK_DEBIAN_PACKAGE_MAINTAINER)
 
