@@ -6,16 +6,16 @@ set(packaged ${CMAKE_BINARY_DIR}/packaged)
 # The icons are drawn from the sprite of the window's icon, in every size that the hicolor theme knows.
 add_executable(quorrin-icons tools/icons/make_icons.cpp)
 target_link_libraries(quorrin-icons PRIVATE desktop PkgConfig::Desktop)
-# Bound at start, as Debian builds its programs.
-target_link_options(quorrin PRIVATE LINKER:-z,relro,-z,now)
 set(iconSizes 16 24 32 48 64 128 256 512)
 set(icons ${packaged}/icons/scalable/apps/quorrin.svg)
 foreach(side ${iconSizes})
     list(APPEND icons ${packaged}/icons/${side}x${side}/apps/quorrin.png)
 endforeach()
+# A sheet may build on others, so any of them can change the sprite.
+file(GLOB_RECURSE artFiles CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.svg)
 add_custom_command(OUTPUT ${icons}
     COMMAND quorrin-icons ${packaged}/icons
-    DEPENDS quorrin-icons ${CMAKE_SOURCE_DIR}/assets/art/start/title.svg ${CMAKE_SOURCE_DIR}/assets/art/palette.svg
+    DEPENDS quorrin-icons ${artFiles}
     COMMENT "Drawing the desktop's icons" VERBATIM)
 
 # Whoever builds the package maintains it, named as Debian's tools name them or as the repository knows them. The
@@ -50,6 +50,8 @@ add_custom_target(desktop-files ALL DEPENDS ${icons} ${packaged}/quorrin.6.gz ${
 
 # Debian keeps games apart from other programs. The game finds its assets in ../share/quorrin from either.
 install(TARGETS quorrin DESTINATION games)
+# Bound at start, as Debian builds its programs.
+target_link_options(quorrin PRIVATE LINKER:-z,relro,-z,now)
 install(DIRECTORY assets/ DESTINATION share/quorrin)
 install(FILES ${packaging}/quorrin.desktop DESTINATION share/applications)
 install(DIRECTORY ${packaged}/icons/ DESTINATION share/icons/hicolor)
