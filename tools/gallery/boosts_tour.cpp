@@ -32,6 +32,12 @@ const GalleryTour boosts("boosts", [](Gallery& game) {
     game.tap("NightBoostButton");
     game.tap("DiamondsButton");
     game.picture("boost_night");
+    game.back();
+    game.tap("Map/A1");
+    game.wait(1);
+    game.tap("PowerUp");
+    game.picture("boost_inventory_by_night");
+    game.back();
 
     startAt(game, Progress::MidGame, "Choclate_City");
     game.tap("BoostButton/Button");

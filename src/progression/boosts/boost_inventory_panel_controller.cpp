@@ -14,6 +14,8 @@
 #include "production_management/tutorial/tutorial_stages.hpp"
 #include "progression/boosts/boost_manager.hpp"
 #include "progression/boosts/boost_scenes.hpp"
+#include "progression/boosts/night_hours.hpp"
+#include "core/state/game_manager.hpp"
 
 #include <fmt/core.h>
 
@@ -73,6 +75,37 @@ void BoostInventoryPanelController::onGui() {
     // Skill factors are single precision: in full double digits a skill's 1.2 would read 1.20000004768372.
     totalText->setText("x" + formatNumber(static_cast<float>(scripts<IdleManager>()->getTotalBoostsFactor(true))));
     showTimesLeft();
+    const bool anyTimedBoostRuns = showTimedBoosts();
+    child("NoActiveBoosts")->setActive(!anyPotionRuns && !anyTimedBoostRuns);
+}
+
+/// The total above counts the video boost and, by night, the continent's boost: they are listed beside the potions,
+/// so that the factor never stands over an empty shelf. Returns whether either shows.
+bool BoostInventoryPanelController::showTimedBoosts() {
+    const Handle<IdleManager> place = scripts<IdleManager>();
+    const Handle<GameManager> game = scripts<GameManager>();
+    if (!place || !game) return false;
+    const struct {
+        const char* tile;
+        bool counts;
+        int factor;
+        double secondsLeft;
+    } boosts[] = {
+        {"VideoBoostRunning", place->isVideoBoostActive(), place->getVideoBoostFactorWithoutSkill(),
+         place->getRemainingBoostTimeInSeconds()},
+        {"NightBoostRunning", game->isVideoBoostCityActive() && isNight(), 2,
+         game->getRemainingBoostTimeForContinentInSeconds()},
+    };
+    bool anyShown = false;
+    for (const auto& boost : boosts) {
+        const Handle<Object> tile = child(boost.tile);
+        tile->setActive(boost.counts);
+        if (!boost.counts) continue;
+        anyShown = true;
+        tile->child<Label>("Factor")->setText("x" + std::to_string(boost.factor));
+        tile->child<Label>("TimeLeftPanel/TimeLeft")->setText(BoostInfo::TimeToString(static_cast<float>(boost.secondsLeft)));
+    }
+    return anyShown;
 }
 
 void BoostInventoryPanelController::fillGrids() {
@@ -92,7 +125,8 @@ void BoostInventoryPanelController::fillActiveGrid() {
     }
     showFirstChildren(*activeGrid, tiles);
     activeGrid->setActive(tiles > 0);
-    child("NoActiveBoosts")->setActive(tiles == 0);
+    anyPotionRuns = tiles > 0;
+    child("NoActiveBoosts")->setActive(!anyPotionRuns && !showTimedBoosts());
     showTimesLeft();
 }
 
