@@ -1,17 +1,16 @@
 #include "core/dialogs/update_scene.hpp"
 
 #include "core/panels/panel_controller_base.hpp"
-#include "platform/services/device.hpp"
-#include "platform/storage/settings.hpp"
 #include "ui/kit.hpp"
 #include "ui/vignette.hpp"
+#include "core/dialogs/links.hpp"
 
 namespace quorrin {
 namespace {
 
 class UpdateSceneController : public PanelControllerBase {
 public:
-    void joinDiscord() { service<Device>().openUrl(Settings::get("discordUrl")); }
+    void joinDiscord() { openLinkOfSetting("discordUrl"); }
 
 protected:
     Handle<Button> getExitButton() override { return child<Button>("Panel/TopBarHolder/Exit"); }
