@@ -29,6 +29,9 @@ void fitDialogToContent(Object& dialog, Object& scroll, float fullHeight) {
     place.height = Sizing::Content;
     frame.setPosition({0, (dialog.size().y - fullHeight) / 2 + frameDrop});
 
+    // Between the frame and the scroll view, what filled the panel now takes the height of what it holds.
+    for (Handle<Object> between = scroll.parent(); between && &*between != &frame; between = between->parent())
+        if (between->placement().height == Sizing::Fill) between->editPlacement().height = Sizing::Content;
     scroll.editPlacement().height = Sizing::Fixed;
     scroll.editPlacement().fixedSize.y = 0;
     const float room = fullHeight - frame.size().y;

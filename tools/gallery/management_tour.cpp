@@ -46,6 +46,11 @@ const GalleryTour overview("overview", [](Gallery& game) {
     game.back();
     game.tap("InhabitantsTextField");
     game.picture("inhabitants");
+
+    // Early on, with a few houses only.
+    startAt(game, Progress::TutorialDone);
+    game.tap("IdleCashTextField");
+    game.picture("overview_early");
 });
 
 const GalleryTour machine("machine", [](Gallery& game) {
