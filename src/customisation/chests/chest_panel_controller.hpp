@@ -9,6 +9,9 @@ namespace quorrin {
 /// the inventory, so leaving early loses nothing.
 class ChestPanelController : public PanelControllerBase, public IStartDialog<std::vector<Ressource>> {
 public:
+    /// The card tray at its tallest, two rows of cards.
+    static constexpr float trayHeight = 812;
+
     void startDialog(std::vector<Ressource> cards) override;
 
     void openChest();
@@ -23,9 +26,11 @@ public:
 
 protected:
     Handle<Button> getExitButton() override;
+    void onFrame() override;
 
 private:
     static int getChestTypeByRarity();
+    void layCardBacks();
     void FillCards4Type();
     void endReveal();
 
