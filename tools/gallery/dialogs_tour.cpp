@@ -45,6 +45,7 @@ const GalleryTour shortages("shortages", [](Gallery& game) {
     game.tap("OKButton");
 
     startAt(game, Progress::MidGame, "Choclate_City");
+    Preferences::setInt("RodiveNeeded", 900);
     photograph(game, "NotEnoughRodive", "short_of_Rodive_in_city");
 });
 

@@ -11,8 +11,7 @@
 namespace quorrin {
 
 void openLinkOfSetting(std::string_view setting) {
-    if (const std::string address = Settings::get(setting); !address.empty())
-        return service<Device>().openUrl(address);
+    if (const std::string address = Settings::get(setting); !address.empty()) return service<Device>().openUrl(address);
     OrvelLogger::Info("The link " + std::string(setting) + " is not set");
     // The message opens from the scene's own managers, because the panel with the link may close at once.
     const Handle<SceneChangeManager> scenes = scripts<SceneChangeManager>();

@@ -1,9 +1,9 @@
 #include "core/dialogs/update_scene.hpp"
 
+#include "core/dialogs/links.hpp"
 #include "core/panels/panel_controller_base.hpp"
 #include "ui/kit.hpp"
 #include "ui/vignette.hpp"
-#include "core/dialogs/links.hpp"
 
 namespace quorrin {
 namespace {

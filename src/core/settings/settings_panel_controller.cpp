@@ -1,13 +1,13 @@
 #include "core/settings/settings_panel_controller.hpp"
 
 #include "core/audio/audio_manager.hpp"
+#include "core/dialogs/links.hpp"
 #include "core/state/game_manager.hpp"
 #include "platform/services/device.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/label.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
-#include "core/dialogs/links.hpp"
 
 namespace quorrin {
 namespace {

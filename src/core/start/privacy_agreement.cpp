@@ -1,8 +1,8 @@
 #include "core/start/privacy_agreement.hpp"
 
+#include "core/dialogs/links.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/storage/preferences.hpp"
-#include "core/dialogs/links.hpp"
 
 namespace quorrin {
 

@@ -120,13 +120,17 @@ void ChestPanelController::FillCards4Type() {
 }
 
 void ChestPanelController::onFrame() {
-    const Handle<ScrollView> view = child<ScrollView>("CardScrollView");
-    if (!view->object().isActiveInHierarchy()) return;
+    if (!cardView) {
+        cardView = child<ScrollView>("CardScrollView");
+        moreCardsAbove = child("MoreCardsAbove");
+        moreCardsBelow = child("MoreCardsBelow");
+    }
+    if (!cardView->object().isActiveInHierarchy()) return;
     // A little slack, so that a view at rest on its last row shows no arrow.
     constexpr float slack = 4;
-    const float offset = view->offset().y;
-    child("MoreCardsAbove")->setActive(offset > slack);
-    child("MoreCardsBelow")->setActive(offset < view->maxOffset().y - slack);
+    const float offset = cardView->offset().y;
+    moreCardsAbove->setActive(offset > slack);
+    moreCardsBelow->setActive(offset < cardView->maxOffset().y - slack);
 }
 
 void ChestPanelController::endReveal() {

@@ -5,6 +5,8 @@
 
 namespace quorrin {
 
+class ScrollView;
+
 /// Opens a chest and turns over its cards one kind at a time, rarest first. It only shows them: they are already in
 /// the inventory, so leaving early loses nothing.
 class ChestPanelController : public PanelControllerBase, public IStartDialog<std::vector<Ressource>> {
@@ -38,6 +40,8 @@ private:
     std::vector<RessourceManager::Stack> stacks;
     int revealed = 0;
     bool skipped = false;
+    Handle<ScrollView> cardView;
+    Handle<Object> moreCardsAbove, moreCardsBelow;
 };
 
 } // namespace quorrin

@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
@@ -15,7 +16,6 @@
 #include "progression/boosts/boost_manager.hpp"
 #include "progression/boosts/boost_scenes.hpp"
 #include "progression/boosts/night_hours.hpp"
-#include "core/state/game_manager.hpp"
 
 #include <fmt/core.h>
 
@@ -54,6 +54,8 @@ void BoostInventoryPanelController::onCreate() {
     availableGrid = child("AvailableBoostsContent");
     totalText = child<Label>("TotalFactor/TotalText");
     tutArrow = child("AvailableBoostScrollView/TutArrow");
+    videoBoostTile = child("VideoBoostRunning");
+    nightBoostTile = child("NightBoostRunning");
     const int stage = TutorialController::getTutorialStageForProdScene();
     tutArrow->setActive(stage >= firstStageOfArrow && stage <= lastStageOfArrow);
     Messenger::event(BoostManager::changedEvent).add(this, &BoostInventoryPanelController::fillGrids);
@@ -86,24 +88,25 @@ bool BoostInventoryPanelController::showTimedBoosts() {
     const Handle<GameManager> game = scripts<GameManager>();
     if (!place || !game) return false;
     const struct {
-        const char* tile;
+        Handle<Object> tile;
         bool counts;
         int factor;
         double secondsLeft;
     } boosts[] = {
-        {"VideoBoostRunning", place->isVideoBoostActive(), place->getVideoBoostFactorWithoutSkill(),
+        {videoBoostTile, place->isVideoBoostActive(), place->getVideoBoostFactorWithoutSkill(),
          place->getRemainingBoostTimeInSeconds()},
-        {"NightBoostRunning", game->isVideoBoostCityActive() && isNight(), 2,
+        {nightBoostTile, game->isVideoBoostCityActive() && isNight(), 2,
          game->getRemainingBoostTimeForContinentInSeconds()},
     };
     bool anyShown = false;
     for (const auto& boost : boosts) {
-        const Handle<Object> tile = child(boost.tile);
+        const Handle<Object>& tile = boost.tile;
         tile->setActive(boost.counts);
         if (!boost.counts) continue;
         anyShown = true;
         tile->child<Label>("Factor")->setText("x" + std::to_string(boost.factor));
-        tile->child<Label>("TimeLeftPanel/TimeLeft")->setText(BoostInfo::TimeToString(static_cast<float>(boost.secondsLeft)));
+        tile->child<Label>("TimeLeftPanel/TimeLeft")
+            ->setText(BoostInfo::TimeToString(static_cast<float>(boost.secondsLeft)));
     }
     return anyShown;
 }

@@ -28,10 +28,10 @@ Layout timedBoostTile(const std::string& name, const std::string& sprite) {
     const Layout factor = box("", theme::ribbon, {label("Factor", "", theme::outlined.sized(36)).fill().margin(8, 4)})
                               .size(96, 62)
                               .anchor(Anchor::TopRight, 0, 4);
-    return column(name,
-                  {image("BoostImage", sprite).size(150, 150).margin(0, 13).moving(motion::bob({0, 5}, 2.4f)),
-                   box("TimeLeftPanel", theme::pill, {label("TimeLeft", "", theme::light.sized(32)).fill().margin(14, 4)})
-                       .size(252, 54)})
+    return column(name, {image("BoostImage", sprite).size(150, 150).margin(0, 13).moving(motion::bob({0, 5}, 2.4f)),
+                         box("TimeLeftPanel", theme::pill,
+                             {label("TimeLeft", "", theme::light.sized(32)).fill().margin(14, 4)})
+                             .size(252, 54)})
         .gap(0)
         .holding({factor})
         .hidden();

@@ -14,10 +14,9 @@ Layout iceLock() {
     const auto cloud = [](const std::string& sprite, float x, float y, float phase) {
         return image("maps/markers/" + sprite).at(x, y).moving(motion::bob({18, 0}, 6, phase));
     };
-    return group("IceContinentLock",
-                 {image("maps/world/island2").fill().grey(), cloud("cloud2", 230, 220, 0),
-                  cloud("cloud1", 380, 400, .3f), cloud("cloud2", 200, 560, .6f),
-                  image("maps/markers/lock").width(160).moving(motion::sway(5, 2.6f))});
+    return group("IceContinentLock", {image("maps/world/island2").fill().grey(), cloud("cloud2", 230, 220, 0),
+                                      cloud("cloud1", 380, 400, .3f), cloud("cloud2", 200, 560, .6f),
+                                      image("maps/markers/lock").width(160).moving(motion::sway(5, 2.6f))});
 }
 
 Layout island(std::string name, std::string sprite, Location location, Layouts below = {}) {

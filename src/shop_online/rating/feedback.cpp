@@ -8,8 +8,8 @@
 #include "ui/kit.hpp"
 #include "ui/vignette.hpp"
 
-#include <algorithm>
 #include "core/dialogs/links.hpp"
+#include <algorithm>
 
 namespace quorrin {
 

@@ -1,3 +1,4 @@
+#include "core/dialogs/links.hpp"
 #include "core/scripts.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "shop_online/account/user_controller.hpp"
@@ -6,7 +7,6 @@
 #include "shop_online/rating/store_rating.hpp"
 #include "ui/kit.hpp"
 #include "ui/vignette.hpp"
-#include "core/dialogs/links.hpp"
 
 namespace quorrin {
 namespace {

@@ -1,10 +1,10 @@
 #include "shop_online/rating/store_rating.hpp"
 
+#include "core/dialogs/links.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "platform/services/review.hpp"
 #include "shop_online/attribution/attribution_script.hpp"
 #include "shop_online/rating/rating_state.hpp"
-#include "core/dialogs/links.hpp"
 
 namespace quorrin {
 
