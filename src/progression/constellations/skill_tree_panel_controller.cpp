@@ -157,10 +157,13 @@ void SkillTreePanelController::updateSkillsInTree() {
 
 void SkillTreePanelController::updateScrollViewForTree() {
     const Lane& lane = activeLane();
+    bool earlierSkillsAreUnlocked = true;
     for (int index = 0; index < lane.nodes->childCount(); ++index) {
         const int level = skillOf(*lane.nodes->childAt(index)).level;
+        const bool isNext = level == 0 && std::exchange(earlierSkillsAreUnlocked, false);
         const Object& entry = lane.list->entry(index);
-        entry.child<Image>("Picture")->setColor(level == 0 ? theme::notYet : theme::white);
+        // Dimmed like the tree: what cannot be unlocked yet.
+        entry.child<Image>("Picture")->setColor(level == 0 && !isNext ? theme::notYet : theme::white);
         entry.child("LevelStarsImage")->setActive(level > 0);
         if (level > 0) entry.child<Image>("LevelStarsImage")->setSprite("skills/nodes/level" + std::to_string(level));
     }
