@@ -13,10 +13,14 @@ namespace quorrin {
 void openLinkOfSetting(std::string_view setting) {
     if (const std::string address = Settings::get(setting); !address.empty()) return service<Device>().openUrl(address);
     OrvelLogger::Info("The link " + std::string(setting) + " is not set");
-    // The message opens from the scene's own managers, because the panel with the link may close at once.
-    const Handle<SceneChangeManager> scenes = scripts<SceneChangeManager>();
-    if (scenes && !MessageSceneController::isPanelOpen())
-        MessageSceneController::startMessageScene(*scenes, ScriptTexts::Localize("LinkNotSet"));
+    if (MessageSceneController::isPanelOpen()) return;
+    // The opening runs on the scene's own managers, because the panel with the link may close at once; the
+    // consent screen has none, and there it runs on the scene itself, which stays.
+    Handle<Component> host = scripts<SceneChangeManager>();
+    if (!host)
+        if (const Handle<Scene> base = Scenes::named(Scenes::baseName()))
+            host = base->root().getInChildren<Component>();
+    if (host) MessageSceneController::startMessageScene(*host, ScriptTexts::Localize("LinkNotSet"));
 }
 
 } // namespace quorrin
