@@ -17,9 +17,8 @@ void openLinkOfSetting(std::string_view setting) {
     // The opening runs on the scene's own managers, because the panel with the link may close at once; the
     // consent screen has none, and there it runs on the scene itself, which stays.
     Handle<Component> host = scripts<SceneChangeManager>();
-    if (!host)
-        if (const Handle<Scene> base = Scenes::named(Scenes::baseName()))
-            host = base->root().getInChildren<Component>();
+    const Handle<Scene> base = Scenes::named(Scenes::baseName());
+    if (!host && base) host = base->root().getInChildren<Component>();
     if (host) MessageSceneController::startMessageScene(*host, ScriptTexts::Localize("LinkNotSet"));
 }
 
