@@ -146,6 +146,15 @@ TEST_F(BoostPlay, BoostsStackAndRunOutWhileTheGameIsClosed) {
     EXPECT_EQ(scripts<IdleManager>()->getTotalBoostsFactor(true), 1);
 }
 
+TEST_F(BoostPlay, TheDoubleIncomeBoughtForGoodIsListedWithTheRunningBoosts) {
+    startAt(*this, Progress::MidGame);
+    ShopItemsManager::setAllTimeCashBoost(true);
+    tap("PowerUp");
+    EXPECT_EQ(text("TotalText"), "x2");
+    EXPECT_FALSE(isShown("NoActiveBoosts"));
+    EXPECT_EQ(text("AllTimeBoostRunning/TimeLeftPanel/TimeLeft"), "∞");
+}
+
 TEST_F(BoostPlay, TheTutorialPointsAtTheFirstBoostUntilItRuns) {
     startAt(*this, Progress::MidGame);
     BoostManager::getInstance().addBoostToList({"Gift", 1, 2, 600});

@@ -16,6 +16,7 @@
 #include "progression/boosts/boost_manager.hpp"
 #include "progression/boosts/boost_scenes.hpp"
 #include "progression/boosts/night_hours.hpp"
+#include "shop_online/shop/shop_items_manager.hpp"
 
 #include <fmt/core.h>
 
@@ -56,6 +57,7 @@ void BoostInventoryPanelController::onCreate() {
     tutArrow = child("AvailableBoostScrollView/TutArrow");
     videoBoostTile = child("VideoBoostRunning");
     nightBoostTile = child("NightBoostRunning");
+    allTimeBoostTile = child("AllTimeBoostRunning");
     const int stage = TutorialController::getTutorialStageForProdScene();
     tutArrow->setActive(stage >= firstStageOfArrow && stage <= lastStageOfArrow);
     Messenger::event(BoostManager::changedEvent).add(this, &BoostInventoryPanelController::fillGrids);
@@ -81,9 +83,10 @@ void BoostInventoryPanelController::onGui() {
     child("NoActiveBoosts")->setActive(!anyPotionRuns && !anyTimedBoostRuns);
 }
 
-/// The total above counts the video boost and, by night, the continent's boost: they are listed beside the potions,
-/// so that the factor never stands over an empty shelf. Returns whether either shows.
+/// The total above counts the video boost, by night the continent's boost, and the double income bought for good:
+/// they are listed beside the potions, so that the factor never stands over an empty shelf. Returns whether any shows.
 bool BoostInventoryPanelController::showTimedBoosts() {
+    constexpr double forever = -1;
     const Handle<IdleManager> place = scripts<IdleManager>();
     const Handle<GameManager> game = scripts<GameManager>();
     if (!place || !game) return false;
@@ -97,6 +100,7 @@ bool BoostInventoryPanelController::showTimedBoosts() {
          place->getRemainingBoostTimeInSeconds()},
         {nightBoostTile, game->isVideoBoostCityActive() && isNight(), 2,
          game->getRemainingBoostTimeForContinentInSeconds()},
+        {allTimeBoostTile, ShopItemsManager::getAllTimeCashBoost(), 2, forever},
     };
     bool anyShown = false;
     for (const auto& boost : boosts) {
@@ -106,7 +110,8 @@ bool BoostInventoryPanelController::showTimedBoosts() {
         anyShown = true;
         tile->child<Label>("Factor")->setText("x" + std::to_string(boost.factor));
         tile->child<Label>("TimeLeftPanel/TimeLeft")
-            ->setText(BoostInfo::TimeToString(static_cast<float>(boost.secondsLeft)));
+            ->setText(boost.secondsLeft == forever ? "∞"
+                                                   : BoostInfo::TimeToString(static_cast<float>(boost.secondsLeft)));
     }
     return anyShown;
 }

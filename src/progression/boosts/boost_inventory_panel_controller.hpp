@@ -37,7 +37,7 @@ private:
     std::vector<std::string> boostNames;
     std::map<int, Handle<Label>> timeLeftOfFactor;
     bool anyPotionRuns = false;
-    Handle<Object> videoBoostTile, nightBoostTile;
+    Handle<Object> videoBoostTile, nightBoostTile, allTimeBoostTile;
 };
 
 } // namespace quorrin
