@@ -62,6 +62,7 @@ void ShopPanelController::onStart() {
 }
 
 void ShopPanelController::onFrame() {
+    if (requestedSection) SnapTo(*std::exchange(requestedSection, {}));
     diamondsText->setText(std::to_string(GameManager::getDiamonds()));
     cashText->setText(gameManager->getCashMoney().ToString());
 }
@@ -72,7 +73,7 @@ void ShopPanelController::openRequestedSection() {
     Preferences::setString(requestKey, "");
     for (const auto& [key, name] : sectionKeys) {
         if (request != key) continue;
-        if (const Handle<Object> section = child(name); section->isActive()) SnapTo(*section);
+        if (const Handle<Object> section = child(name); section->isActive()) requestedSection = section;
     }
 }
 
