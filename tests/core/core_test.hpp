@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/balance_figure.hpp"
 #include "core/panels/panel_controller_base.hpp"
 #include "core/save/game_save_data.hpp"
 #include "core/save/save_load_manager.hpp"
@@ -68,7 +69,7 @@ protected:
 
     static Layout bareScene() {
         return group({group("Scripts").with<GameManager>().with<SaveLoadManager>().with<SceneChangeManager>(),
-                      group("Canvas_GUI", {label("BankText", "", theme::body), loadingPanel()})});
+                      group("Canvas_GUI", {showingBalance(label("BankText", "", theme::body), BalanceFigure::cash()), loadingPanel()})});
     }
 };
 

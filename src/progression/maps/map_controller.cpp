@@ -1,5 +1,6 @@
 #include "progression/maps/map_controller.hpp"
 
+#include "core/state/balance_figure.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -168,7 +169,7 @@ void MapController::HandleDialog(const std::string& sceneId) {
     showCandiesOf(sceneId);
 
     cashGO->show();
-    cashGO->child<Label>("BankText")->setText(gameManager->getCashMoney(continent->location).ToString());
+    showBalance(cashGO->child<Label>("BankText")->object(), BalanceFigure::cashIn(continent->location));
 }
 
 void MapController::showCandiesOf(const std::string& sceneId) {

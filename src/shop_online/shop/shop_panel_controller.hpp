@@ -5,8 +5,6 @@
 
 namespace quorrin {
 
-class Label;
-
 /// The shop as a panel: it opens at the section that was asked for, shows the player's purse, and sells skill points.
 class ShopPanelController : public PanelControllerBase {
 public:
@@ -17,7 +15,6 @@ public:
 protected:
     Handle<Button> getExitButton() override;
     void onStart() override;
-    void onFrame() override;
 
 private:
     struct SkillPointRow {
@@ -33,7 +30,6 @@ private:
     void OnSkillPointTransformChanged(Location location);
 
     std::vector<SkillPointRow> skillPointRows;
-    Handle<Label> diamondsText, cashText;
 };
 
 } // namespace quorrin
