@@ -1,6 +1,13 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "customisation/cards/ressource_manager.hpp"
 #include "customisation/chests/chest_manager.hpp"
+#include "customisation/outfits/outfit_catalogue.hpp"
+#include "customisation/outfits/outfit_manager.hpp"
+#include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "platform/widgets/label.hpp"
+#include "progression/boosts/boost_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -28,10 +35,29 @@ std::string skillPoints(SkillConstellations colour) {
     return IdleNumber(SkillTreeManager::Instance().getSkillpoints(colour)).ToString();
 }
 
+/// "5x" beside a card of the tailor's shelf, for the card named on it.
+std::string cardsOnShelf(const Harness& game, const std::string& path) {
+    const std::string cell = path.substr(0, path.find('/', path.find("PanelGrid/Material") + 10));
+    const std::string name = game.object(cell).child<Label>("ContentTitle")->text();
+    for (const Ressource& card : Ressource::catalogue())
+        if (OutfitManager::getMaterialNameByRessource(card.material) == name)
+            return fmt::format("{}x", RessourceManager::getInstance().amountOf(card.material));
+    return "no card named " + name;
+}
+
+/// How many of a boost the inventory's tile holds; its first tile is the way to the shop.
+std::string boostsOnTile(const Harness&, const std::string& path) {
+    const auto& boosts = BoostManager::getInstance().getAvailableBoostsList();
+    const std::size_t index = std::stoi(path.substr(path.find("/Owned") + 6));
+    return index < boosts.size() ? std::to_string(boosts[index].amount) : "no such boost";
+}
+
 /// A figure on screen, found by a piece of its label's path, and the balance that it shows.
 struct Figure {
     const char* where;
     std::string (*balance)();
+    /// For a figure of a list, what it shows depends on where it is.
+    std::string (*balanceAt)(const Harness&, const std::string& path) = nullptr;
 };
 
 const Figure figures[] = {
@@ -48,9 +74,12 @@ const Figure figures[] = {
     {"SuperCandiesText", candiesHere},
     {"CurrencyBar/SuperCandies/SuperCandyText", candiesHere},
     {"CommonText", [] { return fmt::format("Left: {}", scripts<ChestManager>()->commonchests); }},
+    {"TotalAmount", nullptr, cardsOnShelf},
+    {"AvailableBoostsContent/", nullptr, boostsOnTile},
 };
 
 bool showsAt(const std::string& path, const std::string& where) {
+    if (where.ends_with('/')) return path.find(where) != std::string::npos && path.ends_with("/Left");
     return path.ends_with(where) || path.find(where + "/") != std::string::npos;
 }
 
@@ -72,6 +101,18 @@ SavedGame earningCamp(Harness& harness) {
     SavedGame save(harness, Progress::TutorialDone);
     save.buildScene("A1", 4, 10, true);
     save.game.savedSuperCashMoney = 2800;
+    return save;
+}
+
+/// Past the outfit tutorial, with ten cards of every kind.
+SavedGame withCards(Harness& harness) {
+    OutfitAndRessourceSaveData cards;
+    cards.savedAmountOfRessources.assign(Ressource::kindCount, 10);
+    cards.savedOutfitData = OutfitCatalogue::completed({});
+    cards.outfitTutorialCounter = OutfitTutorialState::done;
+    cards.save();
+    SavedGame save = midGame(harness);
+    save.preferences.set("ForgeTutorial", 1);
     return save;
 }
 
@@ -157,6 +198,35 @@ const Road roads[] = {
      },
      [](GameTest& game) { game.tap("ChestButton"); }, [](GameTest& game) { game.tap("CommonButton"); },
      {"CommonText"}},
+    {"cards forged", withCards,
+     [](GameTest& game) {
+         game.tap("TailoringButton");
+         game.tap("OpenForgeButton");
+         game.tap("Material0");
+     },
+     [](GameTest& game) {
+         game.tap("ForgeButton");
+         game.tap("TimeReduceWithDiamondsButton");
+         game.wait(1);
+         game.tap("CollectButton");
+     },
+     {"TotalAmount"}},
+    {"cards spent on an outfit", withCards,
+     [](GameTest& game) {
+         game.tap("TailoringButton");
+         game.tap("Outfit0");
+     },
+     [](GameTest& game) { game.tap("CraftButton"); }, {"TotalAmount"}},
+    {"a boost bought in the shop over the boosts", midGame,
+     [](GameTest& game) {
+         game.tap("PowerUp");
+         game.tap("ShopButton");
+     },
+     [](GameTest& game) {
+         buyForDiamonds(game, "X2Boost");
+         game.tap("CloseButton");
+     },
+     {"AvailableBoostsContent/"}},
 };
 
 class BalanceFigures : public GameTest {
@@ -167,7 +237,9 @@ protected:
         for (const Seen& label : look())
             for (const Figure& figure : figures)
                 if (showsAt(label.path, figure.where)) {
-                    EXPECT_EQ(label.text, figure.balance()) << moment << ": " << label.path;
+                    const std::string balance =
+                        figure.balance ? figure.balance() : figure.balanceAt(*this, label.path);
+                    EXPECT_EQ(label.text, balance) << moment << ": " << label.path;
                     seen[label.path] = label.text;
                 }
         return seen;
