@@ -16,7 +16,7 @@ constexpr float tapHeight = 100;
 constexpr float iconRoom = 80, plusRoom = 66;
 
 Layout pill(std::string labelName, const Layout& icon, float rightRoom, BalanceFigure::Reading balance = {},
-           BalanceFigure::Format format = {}) {
+            BalanceFigure::Format format = {}) {
     Layout figure =
         label(std::move(labelName), "", theme::light.sized(40)).fill().margin({iconRoom + 6, 20, rightRoom, 20});
     if (balance) figure = showingBalance(figure, std::move(balance), std::move(format));
@@ -56,7 +56,8 @@ Layout hudCounter(std::string name, std::string labelName, std::string icon, flo
 
 Layout cashCounter(std::string shopButtonName) {
     const Layout toShop = tapArea(std::move(shopButtonName)).holding({plus()}).size(96).anchor(Anchor::Right, 10, 0);
-    return receiving(Reward::Cash, pill("BankText", image("icons/coin").with<CoinChanger>(), plusRoom + 6, BalanceFigure::cash()))
+    return receiving(Reward::Cash,
+                     pill("BankText", image("icons/coin").with<CoinChanger>(), plusRoom + 6, BalanceFigure::cash()))
         .named("CashCounter")
         .size(330, tapHeight)
         .onClicked(panelOpener("NumberExplanation"))
@@ -65,8 +66,8 @@ Layout cashCounter(std::string shopButtonName) {
 }
 
 Layout diamondsCounter(std::string name) {
-    return receiving(Reward::Diamonds, pill("DiamondsText", image("icons/diamond"), plusRoom + 6, BalanceFigure::diamonds(),
-                                           BalanceFigure::whole))
+    return receiving(Reward::Diamonds, pill("DiamondsText", image("icons/diamond"), plusRoom + 6,
+                                            BalanceFigure::diamonds(), BalanceFigure::whole))
         .named(std::move(name))
         .holding({plus().anchor(Anchor::Right, -10, 0)})
         .size(274, tapHeight)

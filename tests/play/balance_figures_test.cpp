@@ -132,7 +132,8 @@ void buyForDiamonds(GameTest& game, const std::string& card) {
 }
 
 const Road roads[] = {
-    {"a skill point bought for cash in the shop", midGame,
+    {"a skill point bought for cash in the shop",
+     midGame,
      [](GameTest& game) {
          const double price = SkillTreeManager::Instance().getCashMoneyNeededToBuy(1, SkillConstellations::Praline);
          scripts<GameManager>()->setCashMoney(Location::Location1, 3 * price);
@@ -141,7 +142,8 @@ const Road roads[] = {
      [](GameTest& game) { game.revealAndTap("ChocolateSkillPoint/CashButton"); },
      {"CashCounter/BankText", "ShopCashText", "ChocolateSkillPoint/YouHaveTextCash",
       "ChocolateSkillPoint/YouHaveTextSkill"}},
-    {"an ice skill point bought for cash in a chocolate scene", midGame,
+    {"an ice skill point bought for cash in a chocolate scene",
+     midGame,
      [](GameTest& game) {
          const double price = SkillTreeManager::Instance().getCashMoneyNeededToBuy(1, SkillConstellations::Icecream);
          scripts<GameManager>()->setCashMoney(Location::Location2, 3 * price);
@@ -149,28 +151,43 @@ const Road roads[] = {
      },
      [](GameTest& game) { game.revealAndTap("IcecreamSkillPoint/CashButton"); },
      {"IcecreamSkillPoint/YouHaveTextCash", "IcecreamSkillPoint/YouHaveTextSkill"}},
-    {"a skill point bought for diamonds", midGame, openShop,
+    {"a skill point bought for diamonds",
+     midGame,
+     openShop,
      [](GameTest& game) { game.revealAndTap("ChocolateSkillPoint/DiamondsButton"); },
      {"DiamondsText", "ShopDiamondsText", "ChocolateSkillPoint/YouHaveTextSkill"}},
-    {"the shop's free hour of cash", earningCamp, openShop,
+    {"the shop's free hour of cash",
+     earningCamp,
+     openShop,
      [](GameTest& game) { buyForDiamonds(game, "FreeInstantCash"); },
      {"CashCounter/BankText", "ShopCashText", "ChocolateSkillPoint/YouHaveTextCash"}},
-    {"hours of cash bought for diamonds", earningCamp, openShop,
+    {"hours of cash bought for diamonds",
+     earningCamp,
+     openShop,
      [](GameTest& game) { buyForDiamonds(game, "H4InstantCash"); },
      {"CashCounter/BankText", "ShopCashText", "DiamondsText", "ShopDiamondsText"}},
-    {"a chest bought for diamonds", midGame, openShop, [](GameTest& game) { buyForDiamonds(game, "RareChest"); },
+    {"a chest bought for diamonds",
+     midGame,
+     openShop,
+     [](GameTest& game) { buyForDiamonds(game, "RareChest"); },
      {"DiamondsText", "ShopDiamondsText"}},
-    {"a level bought", earningCamp, [](GameTest& game) { game.revealAndTap("Floor0/LevelButton"); },
-     [](GameTest& game) { game.tap("BuyLevelButton"); }, {"CashCounter/BankText"}},
+    {"a level bought",
+     earningCamp,
+     [](GameTest& game) { game.revealAndTap("Floor0/LevelButton"); },
+     [](GameTest& game) { game.tap("BuyLevelButton"); },
+     {"CashCounter/BankText"}},
     {"the income of half a minute, under the day's quests",
      [](Harness& harness) {
          SavedGame save = earningCamp(harness);
          save.game.savedCashMoney = 0;
          return save;
      },
-     [](GameTest& game) { game.tap("BottomNavBar/QuestButton"); }, [](GameTest& game) { game.wait(30); },
+     [](GameTest& game) { game.tap("BottomNavBar/QuestButton"); },
+     [](GameTest& game) { game.wait(30); },
      {"CashCounter/BankText", "CurrencyBar/Cash/CashText", "CurrencyBar/SuperCandies/SuperCandyText"}},
-    {"balances set behind the panels' backs", midGame, openShop,
+    {"balances set behind the panels' backs",
+     midGame,
+     openShop,
      [](GameTest& game) {
          scripts<GameManager>()->setCashMoney(Location::Location1, 12345);
          GameManager::setDiamonds(4321);
@@ -178,27 +195,33 @@ const Road roads[] = {
      },
      {"CashCounter/BankText", "ShopCashText", "ChocolateSkillPoint/YouHaveTextCash", "DiamondsText",
       "ShopDiamondsText"}},
-    {"a supply filled with super candies", city, [](GameTest& game) { game.revealAndTap("Bakery"); },
+    {"a supply filled with super candies",
+     city,
+     [](GameTest& game) { game.revealAndTap("Bakery"); },
      [](GameTest& game) {
          game.tap("4Hours");
          game.tap("FillButton");
      },
      {"SuperCandiesText", "CashCounter/BankText", "DiamondsText"}},
-    {"the first piece of the super candy machine unlocked", city,
+    {"the first piece of the super candy machine unlocked",
+     city,
      [](GameTest& game) {
          scripts<GameManager>()->setCashMoney(Location::Location1, 5e6);
          game.revealAndTap("SuperCandyMachine");
      },
-     [](GameTest& game) { game.tap("UnlockButton"); }, {"BankText/Value", "CashCounter/BankText"}},
+     [](GameTest& game) { game.tap("UnlockButton"); },
+     {"BankText/Value", "CashCounter/BankText"}},
     {"a chest opened from the inventory",
      [](Harness& harness) {
          SavedGame save(harness, Progress::TutorialDone);
          save.game.chestInfo = {.CommonChests = 3};
          return save;
      },
-     [](GameTest& game) { game.tap("ChestButton"); }, [](GameTest& game) { game.tap("CommonButton"); },
+     [](GameTest& game) { game.tap("ChestButton"); },
+     [](GameTest& game) { game.tap("CommonButton"); },
      {"CommonText"}},
-    {"cards forged", withCards,
+    {"cards forged",
+     withCards,
      [](GameTest& game) {
          game.tap("TailoringButton");
          game.tap("OpenForgeButton");
@@ -211,13 +234,16 @@ const Road roads[] = {
          game.tap("CollectButton");
      },
      {"TotalAmount"}},
-    {"cards spent on an outfit", withCards,
+    {"cards spent on an outfit",
+     withCards,
      [](GameTest& game) {
          game.tap("TailoringButton");
          game.tap("Outfit0");
      },
-     [](GameTest& game) { game.tap("CraftButton"); }, {"TotalAmount"}},
-    {"a boost bought in the shop over the boosts", midGame,
+     [](GameTest& game) { game.tap("CraftButton"); },
+     {"TotalAmount"}},
+    {"a boost bought in the shop over the boosts",
+     midGame,
      [](GameTest& game) {
          game.tap("PowerUp");
          game.tap("ShopButton");
@@ -237,8 +263,7 @@ protected:
         for (const Seen& label : look())
             for (const Figure& figure : figures)
                 if (showsAt(label.path, figure.where)) {
-                    const std::string balance =
-                        figure.balance ? figure.balance() : figure.balanceAt(*this, label.path);
+                    const std::string balance = figure.balance ? figure.balance() : figure.balanceAt(*this, label.path);
                     EXPECT_EQ(label.text, balance) << moment << ": " << label.path;
                     seen[label.path] = label.text;
                 }

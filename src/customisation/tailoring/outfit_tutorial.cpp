@@ -58,9 +58,8 @@ TailoringTutorial::TailoringTutorial() : OutfitTutorialLesson(State::explainTail
 std::shared_ptr<Outfit> TailoringTutorial::lessonOutfit() {
     // The Worker's outfit leads the catalogue.
     const Outfits& outfits = scripts<OutfitManager>()->getAllOutfits();
-    const auto found = std::ranges::find_if(outfits, [](const auto& outfit) {
-        return OutfitManager::canAffordNextStep(*outfit);
-    });
+    const auto found =
+        std::ranges::find_if(outfits, [](const auto& outfit) { return OutfitManager::canAffordNextStep(*outfit); });
     return found == outfits.end() ? nullptr : *found;
 }
 

@@ -1,7 +1,7 @@
 #include "production_management/machine/scm_controller.hpp"
 
-#include "core/state/balance_figure.hpp"
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/text/numbers.hpp"

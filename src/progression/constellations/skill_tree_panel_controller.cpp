@@ -1,8 +1,8 @@
 #include "progression/constellations/skill_tree_panel_controller.hpp"
 
-#include "core/state/balance_figure.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/rewards/coin_changer.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/animation/motions.hpp"
@@ -249,7 +249,8 @@ void SkillTreePanelController::offerMissingPoints(SkillConstellations colour, in
     panel.child<Label>("CostNumberTextCash")->setText(purchase.cash.ToString());
     panel.child<Label>("CostNumberTextDiamonds")->setText(purchase.diamonds.ToString());
     showBalance(panel.child<Label>("SkillPointCashText")->object(), BalanceFigure::cashIn(location));
-    showBalance(panel.child<Label>("SkillPointDiamondsText")->object(), BalanceFigure::diamonds(), BalanceFigure::whole);
+    showBalance(panel.child<Label>("SkillPointDiamondsText")->object(), BalanceFigure::diamonds(),
+                BalanceFigure::whole);
     for (const auto& coin : panel.getAllInChildren<CoinChanger>())
         coin->Location = location;
     panel.show();

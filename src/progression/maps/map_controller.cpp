@@ -1,8 +1,8 @@
 #include "progression/maps/map_controller.hpp"
 
-#include "core/state/balance_figure.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/loading_panel.hpp"
 #include "core/switching/scene_change_manager.hpp"

@@ -1,8 +1,8 @@
 #include "progression/maps/world_map_controller.hpp"
 
 #include "city/buildings/building_tables.hpp"
-#include "core/state/balance_figure.hpp"
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
