@@ -332,6 +332,12 @@ TEST_F(Tailoring, AFirstIronChestLeadsToAnOutfitThatCanBeCrafted) {
     tap("ExplainTailoring/Button");
     EXPECT_EQ(object("TutorialGameObjects").get<ChangingRoomTutorial>()->pointedAt().get(), &object("CraftButton"));
     EXPECT_TRUE(canTap("CraftButton"));
+    back();
+    tap("Outfit0");
+    EXPECT_FALSE(canTap("CraftButton"));
+    EXPECT_FALSE(isShown("TutorialGameObjects/Tut01")) << "no hand over a grey Craft button";
+    back();
+    tap(lesson->path());
     tap("CraftButton");
     EXPECT_FALSE(isShown("Tut01"));
     EXPECT_EQ(OutfitAndRessourceSaveData::load()->outfitTutorialCounter, OutfitTutorialState::done);
