@@ -73,6 +73,7 @@ const Figure figures[] = {
     {"ShopDiamondsText", diamonds},
     {"SuperCandiesText", candiesHere},
     {"CurrencyBar/SuperCandies/SuperCandyText", candiesHere},
+    {"Cash/BankText", [] { return cashIn(Location::Location1); }},
     {"CommonText", [] { return fmt::format("Left: {}", scripts<ChestManager>()->commonchests); }},
     {"TotalAmount", nullptr, cardsOnShelf},
     {"AvailableBoostsContent/", nullptr, boostsOnTile},
@@ -113,6 +114,13 @@ SavedGame withCards(Harness& harness) {
     cards.save();
     SavedGame save = midGame(harness);
     save.preferences.set("ForgeTutorial", 1);
+    return save;
+}
+
+SavedGame earningWithEmptyPockets(Harness& harness) {
+    SavedGame save = earningCamp(harness);
+    save.game.savedCashMoney = 0;
+    save.preferences.set("UpdateLog", 1);
     return save;
 }
 
@@ -177,11 +185,7 @@ const Road roads[] = {
      [](GameTest& game) { game.tap("BuyLevelButton"); },
      {"CashCounter/BankText"}},
     {"the income of half a minute, under the day's quests",
-     [](Harness& harness) {
-         SavedGame save = earningCamp(harness);
-         save.game.savedCashMoney = 0;
-         return save;
-     },
+     earningWithEmptyPockets,
      [](GameTest& game) { game.tap("BottomNavBar/QuestButton"); },
      [](GameTest& game) { game.wait(30); },
      {"CashCounter/BankText", "CurrencyBar/Cash/CashText", "CurrencyBar/SuperCandies/SuperCandyText"}},
@@ -211,6 +215,36 @@ const Road roads[] = {
      },
      [](GameTest& game) { game.tap("UnlockButton"); },
      {"BankText/Value", "CashCounter/BankText"}},
+    {"the income of half a minute on the map",
+     earningWithEmptyPockets,
+     [](GameTest& game) {
+         game.tap("MapButton");
+         game.tap("Map/B1");
+     },
+     [](GameTest& game) { game.wait(30); },
+     {"Cash/BankText", "CashCounter/BankText"}},
+    {"cash for the time away, taken fivefold for diamonds",
+     earningWithEmptyPockets,
+     [](GameTest& game) {
+         game.away(10 * 3600);
+         game.waitForScene("WelcomeBackScene");
+         game.wait(1.2);
+     },
+     [](GameTest& game) {
+         game.tap("ButtonX5");
+         game.waitUntil([] { return !Scenes::isLoaded("WelcomeBackScene"); });
+     },
+     {"CashCounter/BankText", "DiamondsText"}},
+    {"the super candies of the city's machine",
+     [](Harness& harness) {
+         SavedGame save = city(harness);
+         save.game.savedCandies = 0.0;
+         save.buildMachines(1);
+         return save;
+     },
+     [](GameTest&) {},
+     [](GameTest& game) { game.wait(5); },
+     {"SuperCandiesText"}},
     {"a chest opened from the inventory",
      [](Harness& harness) {
          SavedGame save(harness, Progress::TutorialDone);
