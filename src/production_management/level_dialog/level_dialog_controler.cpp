@@ -73,7 +73,7 @@ void LevelDialogControler::startDialog(Handle<IdleBase> element) {
 void LevelDialogControler::onFrame() {
     const bool isTaught = TutorialController::getTutorialStageForProdScene() == levellingTutorialStage;
     const int firstFloorLevel = scripts<IdleManager>()->productionIdlesProps.at(0).idleLevel;
-    // While the cash falls short, the hand waits beside a grey button rather than asking for a tap that does nothing.
+    // While the cash falls short the hand waits, hidden, rather than ask for a tap on a grey button that does nothing.
     tutArrow->setActive(isTaught && firstFloorLevel < levellingTutorialGoal && buyButton->isTappable());
     if (isTaught && firstFloorLevel == levellingTutorialGoal) exitTutArrow->show();
 }
