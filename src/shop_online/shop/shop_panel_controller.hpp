@@ -34,6 +34,8 @@ private:
 
     std::vector<SkillPointRow> skillPointRows;
     Handle<Label> diamondsText, cashText;
+    /// The section asked for, until the first frame, when every section has started and shown or hidden itself.
+    Handle<Object> requestedSection;
 };
 
 } // namespace quorrin
