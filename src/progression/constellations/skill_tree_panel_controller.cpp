@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/rewards/coin_changer.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/animation/motions.hpp"
@@ -272,8 +273,9 @@ void SkillTreePanelController::offerMissingPoints(SkillConstellations colour, in
     panel.child<Label>("NeededSkillpointText")->setText(std::to_string(points));
     panel.child<Label>("CostNumberTextCash")->setText(purchase.cash.ToString());
     panel.child<Label>("CostNumberTextDiamonds")->setText(purchase.diamonds.ToString());
-    panel.child<Label>("SkillPointCashText")->setText(gameManager->getCashMoney(location).ToString());
-    panel.child<Label>("SkillPointDiamondsText")->setText(std::to_string(GameManager::getDiamonds()));
+    showBalance(panel.child<Label>("SkillPointCashText")->object(), BalanceFigure::cashIn(location));
+    showBalance(panel.child<Label>("SkillPointDiamondsText")->object(), BalanceFigure::diamonds(),
+                BalanceFigure::whole);
     for (const auto& coin : panel.getAllInChildren<CoinChanger>())
         coin->Location = location;
     panel.show();
@@ -324,7 +326,8 @@ void SkillTreePanelController::OnResetButtonClicked() {
         panel.child(offer)->child<Label>("ChocoSkillpointText")->setText(IdleNumber(chocolate).ToString());
     for (const char* offer : {"AllCitiesPanel", "IcecreamSkillpoints"})
         panel.child(offer)->child<Label>("IceSkillpointText")->setText(IdleNumber(icecream).ToString());
-    panel.child<Label>("TopBar/Diamonds/SkillPointChocoText")->setText(std::to_string(GameManager::getDiamonds()));
+    showBalance(panel.child<Label>("TopBar/Diamonds/SkillPointChocoText")->object(), BalanceFigure::diamonds(),
+                BalanceFigure::whole);
     panel.show();
 }
 
