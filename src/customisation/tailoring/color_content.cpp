@@ -70,9 +70,10 @@ Layout paletteEntry(const DyeSide& side, int slot) {
     const Layout swatch =
         box("Button", theme::card.rounded(28), slot == ColoringPanel::goldenSlot ? gold : shades)
             .holding({image("Lock", "icons/lock").size(56).offset(0, -40),
-                      // Room for two lines, where "Level" is a long word.
+                      // Short enough for one line: a level number never stands alone below its word.
                       label("LockedText",
-                            ScriptTexts::Localize("Level") + " " + std::to_string(ColoringPanel::levelToUnlock(slot)),
+                            ScriptTexts::Localize("LevelShort") + " " +
+                                std::to_string(ColoringPanel::levelToUnlock(slot)),
                             theme::outlined.sized(30).wrapped())
                           .size(140, 66)
                           .offset(0, 30),
