@@ -37,6 +37,10 @@ void OutfitTutorialLesson::deactivateTutArrows() {
 void OutfitTutorialLesson::onFrame() {
     Object& hand = *child("Tut01");
     if (hand.isActive()) hand.setWorldPosition(handPlaceAt(*nextTap()));
+    // One hand at a time: that of the panel on top, which the others wait under.
+    const bool isOnTop = Scenes::topmost().get() == &object().scene();
+    hand.alpha = isOnTop ? 1 : 0;
+    if (const Handle<Object> forge = tryFind("ForgeTutArrow")) forge->alpha = hand.isActive() ? 0 : 1;
 }
 
 TailoringTutorial::TailoringTutorial() : OutfitTutorialLesson(State::explainTailoring, State::pointAtOutfit) {}

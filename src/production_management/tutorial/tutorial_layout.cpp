@@ -82,6 +82,32 @@ private:
     Handle<ShipControler> ship;
 };
 
+/// One hand at a time: a reminder waits while a lesson, or the call for more beds, has its hand up.
+class ReminderCurtain : public Component {
+protected:
+    void onCreate() override {
+        lessons = object().parent();
+        beds = find("InhabitantsTutArrow");
+    }
+    void onLateFrame() override {
+        const bool isOutranked = (beds && beds->isActiveInHierarchy()) || std::ranges::any_of(
+            lessons->getAllInChildren<TutorialHand>(), [&](const Handle<TutorialHand>& hand) {
+                return !isWithin(hand->object(), object()) && hand->pointedAt();
+            });
+        for (Object* reminder : object().children())
+            reminder->alpha = isOutranked ? 0 : 1;
+    }
+
+private:
+    static bool isWithin(const Object& inner, const Object& outer) {
+        for (const Object* above = &inner; above; above = above->parent().get())
+            if (above == &outer) return true;
+        return false;
+    }
+
+    Handle<Object> lessons, beds;
+};
+
 Layout bubble(const std::string& textKey, float x = 540) {
     return hintBubble("Bubble", textKey).at(x, bubbleY);
 }
@@ -155,11 +181,15 @@ Layouts managerHints() {
     };
 }
 
-/// These two may stay for long, so they are hands without words.
-Layouts reminders() {
-    return {tutorialHand("CashTutArrow", {"CashTextField", Pointing::Up, {20, 104}}).hidden(),
-            tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
-                .hidden()};
+/// These two may stay for long. The free cash says what the tap is for; the barrier shows it.
+Layout reminders() {
+    return group("Reminders",
+                 {group("CashTutArrow", {bubble("HintFreeCash", 560), tutorialHand("Hand", {"CashTextField", Pointing::Up,
+                                                                                           {20, 104}})})
+                      .hidden(),
+                  tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
+                      .hidden()})
+        .with<ReminderCurtain>();
 }
 
 Layout layer(const Layout& hints) {
@@ -171,7 +201,7 @@ Layout layer(const Layout& hints) {
 Layout productionTutorialLayer() {
     const Layouts panels = repeat(
         Finished, [](int stage) { return stagePanel(stage).named("TutorialPanel" + std::to_string(stage)).hidden(); });
-    return layer(group("", panels).holding(managerHints()).holding(reminders()));
+    return layer(group("", panels).holding(managerHints()).holding({reminders()}));
 }
 
 Layout specialTutorialLayer() {
