@@ -132,8 +132,10 @@ private:
         const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout.get(), &count);
         int last = 0;
         for (int index = 1; index + 1 < count; ++index) {
-            if (attributes[index].is_mandatory_break) last = 0;
-            else if (attributes[index].is_line_break) last = index;
+            if (attributes[index].is_mandatory_break)
+                last = 0;
+            else if (attributes[index].is_line_break)
+                last = index;
         }
         if (last == 0) return std::nullopt;
         int letters = 0;

@@ -90,8 +90,9 @@ protected:
         beds = find("InhabitantsTutArrow");
     }
     void onLateFrame() override {
-        const bool isOutranked = (beds && beds->isActiveInHierarchy()) || std::ranges::any_of(
-            lessons->getAllInChildren<TutorialHand>(), [&](const Handle<TutorialHand>& hand) {
+        const bool isOutranked =
+            (beds && beds->isActiveInHierarchy()) ||
+            std::ranges::any_of(lessons->getAllInChildren<TutorialHand>(), [&](const Handle<TutorialHand>& hand) {
                 return !isWithin(hand->object(), object()) && hand->pointedAt();
             });
         for (Object* reminder : object().children())
@@ -184,8 +185,8 @@ Layouts managerHints() {
 /// These two may stay for long. The free cash says what the tap is for; the barrier shows it.
 Layout reminders() {
     return group("Reminders",
-                 {group("CashTutArrow", {bubble("HintFreeCash", 560), tutorialHand("Hand", {"CashTextField", Pointing::Up,
-                                                                                           {20, 104}})})
+                 {group("CashTutArrow",
+                        {bubble("HintFreeCash", 560), tutorialHand("Hand", {"CashTextField", Pointing::Up, {20, 104}})})
                       .hidden(),
                   tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
                       .hidden()})
