@@ -58,6 +58,8 @@ bool isHintBox(const Object& object) {
 struct Shown {
     const Object* object;
     Rect rect;
+    /// In drawing order.
+    int depth;
 };
 
 } // namespace
@@ -65,17 +67,19 @@ struct Shown {
 std::string Gallery::pointerProblems() const {
     std::vector<Shown> hands, hints, labels;
     const DisplayList screen;
+    int depth = 0;
     screen.forEach([&](const Object& object, const Stamp& stamp) {
+        ++depth;
         if (stamp.tint.a <= .05f) return;
         const Rect rect = stamp.transform.bounds(stamp.rect);
         if (const auto image = object.get<Image>(); image && image->isEnabled() && image->sprite() == "icons/hand") {
             const Vec2 glove = rect.size * gloveShare;
-            hands.push_back({&object, {rect.centre() - glove / 2, glove}});
+            hands.push_back({&object, {rect.centre() - glove / 2, glove}, depth});
         }
-        if (isHintBox(object)) hints.push_back({&object, rect});
+        if (isHintBox(object)) hints.push_back({&object, rect, depth});
         if (const auto label = object.get<Label>();
             label && label->isEnabled() && !trim(parseMarkup(label->text()).text).empty())
-            labels.push_back({&object, inkOf(*label, stamp)});
+            labels.push_back({&object, inkOf(*label, stamp), depth});
     });
 
     std::string found;
@@ -92,8 +96,8 @@ std::string Gallery::pointerProblems() const {
     for (const auto& [kind, covers] : {std::pair{"hand", &hands}, std::pair{"hint", &hints}})
         for (const Shown& cover : *covers)
             for (const Shown& text : labels) {
-                // A panel's backdrop already veils the scene below it.
-                if (&text.object->scene() != &cover.object->scene()) continue;
+                // A panel's backdrop already veils the scene below it, and what is drawn later lies on top.
+                if (&text.object->scene() != &cover.object->scene() || text.depth > cover.depth) continue;
                 if (isWithin(text.object, *cover.object->parent()->parent())) continue;
                 if (kind == std::string("hint") && isWithin(text.object, *cover.object)) continue;
                 if (const float area = overlap(cover.rect, text.rect); area > coveredArea)

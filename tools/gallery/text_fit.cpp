@@ -57,13 +57,20 @@ bool isInside(const Rect& inner, const Rect& outer) {
            inner.end().x <= outer.end().x + slack && inner.end().y <= outer.end().y + slack;
 }
 
+/// Chinese is written without spaces, and a line of it may end anywhere.
+bool startsWithIdeograph(const std::string& text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    if (text.size() < 3 || (byte(0) & 0xf0) != 0xe0) return false;
+    const unsigned codePoint = (byte(0) & 0x0fu) << 12 | (byte(1) & 0x3fu) << 6 | (byte(2) & 0x3fu);
+    return codePoint >= 0x2e80;
+}
+
 /// A last line of one word so short that it looks dropped: a number, a unit, a character or two of Chinese.
 bool isLoneShortWord(const std::vector<std::string>& lines) {
     if (lines.size() < 2) return false;
     const std::string last = trim(lines.back());
     if (last.empty() || last.find(' ') != std::string::npos) return false;
-    const bool isSpaced = std::ranges::any_of(lines, [](const std::string& line) { return contains(trim(line), " "); });
-    return countCharacters(last) <= (isSpaced ? 3 : 2);
+    return countCharacters(last) <= (startsWithIdeograph(last) ? 2 : 3);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ void hangHints(Object& layer) {
         {"BottomRight/MapButton", mapHint()},
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
         {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", {0, 495})},
-        {"Townhall", buildingHint("CityHintHouseLevel", {0, 270})},
+        {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
         {"Observatory/LockedPanel", townHint("CityHintObservatory", {{0, 275}, {210, 495}}, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)

@@ -106,7 +106,7 @@ private:
         return false;
     }
 
-    Handle<Object> lessons, beds;
+    Handle<Object> lessons, beds, barrier;
 };
 
 Layout bubble(const std::string& textKey, float x = 540) {
