@@ -65,7 +65,7 @@ struct Shown {
 } // namespace
 
 std::string Gallery::pointerProblems() const {
-    std::vector<Shown> hands, hints, labels;
+    std::vector<Shown> hands, hints, labels, faces;
     const DisplayList screen;
     int depth = 0;
     screen.forEach([&](const Object& object, const Stamp& stamp) {
@@ -77,10 +77,22 @@ std::string Gallery::pointerProblems() const {
             hands.push_back({&object, {rect.centre() - glove / 2, glove}, depth});
         }
         if (isHintBox(object)) hints.push_back({&object, rect, depth});
+        if (const auto image = object.get<Image>();
+            image && image->isEnabled() && image->boxStyle() && image->boxStyle()->top.a > .99f && stamp.tint.a > .99f)
+            faces.push_back({&object, rect, depth});
         if (const auto label = object.get<Label>();
             label && label->isEnabled() && !trim(parseMarkup(label->text()).text).empty())
             labels.push_back({&object, inkOf(*label, stamp), depth});
     });
+
+    // A panel opened over a hand hides it.
+    const auto isHidden = [&](const Shown& cover) {
+        return std::ranges::any_of(faces, [&](const Shown& face) {
+            return face.depth > cover.depth && face.rect.contains(cover.rect.centre());
+        });
+    };
+    std::erase_if(hands, isHidden);
+    std::erase_if(hints, isHidden);
 
     std::string found;
     const auto where = [](const Object& object) { return object.path(); };

@@ -10,9 +10,16 @@ namespace {
 
 using State = OutfitTutorialState;
 
-/// Where the middle of the hand goes: to the lower right, which leaves the target's words in view.
-Vec2 handPlaceAt(const Object& target) {
-    return target.worldPosition() + Vec2{.38f * target.screenRect().size.x, 100};
+/// The hand stands beside the target, on the side with more room, and points at it: the target's words stay in view,
+/// and so do its neighbours', which sit above and below their pictures. It keeps within the screen.
+void placeHand(Object& hand, const Object& target) {
+    constexpr float gap = 60, halfHand = 75;
+    const Rect rect = target.screenRect();
+    const bool fromLeft = rect.centre().x < canvasSize.x / 2;
+    const float x = fromLeft ? rect.origin.x - gap : rect.end().x + gap;
+    hand.children().front()->setRotation(fromLeft ? 90 : -90);
+    hand.setWorldPosition(target.worldPosition() +
+                          Vec2{std::clamp(x, halfHand, canvasSize.x - halfHand) - rect.centre().x, 0});
 }
 
 } // namespace
@@ -36,7 +43,7 @@ void OutfitTutorialLesson::deactivateTutArrows() {
 
 void OutfitTutorialLesson::onFrame() {
     Object& hand = *child("Tut01");
-    if (hand.isActive()) hand.setWorldPosition(handPlaceAt(*nextTap()));
+    if (hand.isActive()) placeHand(hand, *nextTap());
     // One hand at a time: that of the panel on top, which the others wait under.
     const bool isOnTop = Scenes::topmost().get() == &object().scene();
     hand.alpha = isOnTop ? 1 : 0;
