@@ -14,8 +14,19 @@
 namespace quorrin {
 namespace {
 
-/// The glove fills the middle of its picture; its glow and the air around it may touch a label.
+/// The glove fills the middle of its picture, and the air around it may touch a label; a glow behind it may not.
 constexpr float gloveShare = .7f;
+
+/// Whether the hand stands on a glow, as the tutorials' hands do.
+bool glows(const Object& hand) {
+    const Object* pointer = hand.parent() ? hand.parent()->parent().get() : nullptr;
+    const Object* holder = pointer ? pointer->parent().get() : nullptr;
+    if (!holder) return false;
+    return std::ranges::any_of(holder->children(), [](const Object* part) {
+        const auto image = part->get<Image>();
+        return image && image->boxStyle() && part->isActive() && part->children().empty();
+    });
+}
 /// Less than this many square pixels of a text under a hand or a bubble still reads.
 constexpr float coveredArea = 150;
 
@@ -73,7 +84,7 @@ std::string Gallery::pointerProblems() const {
         if (stamp.tint.a <= .05f) return;
         const Rect rect = stamp.transform.bounds(stamp.rect);
         if (const auto image = object.get<Image>(); image && image->isEnabled() && image->sprite() == "icons/hand") {
-            const Vec2 glove = rect.size * gloveShare;
+            const Vec2 glove = rect.size * (glows(object) ? 1 : gloveShare);
             hands.push_back({&object, {rect.centre() - glove / 2, glove}, depth});
         }
         if (isHintBox(object)) hints.push_back({&object, rect, depth});

@@ -85,9 +85,16 @@ Layout barHint(Pointing direction, float aside = 0) {
         .moving(motion::fadeIn(.4f));
 }
 
+/// The map button sits in the corner right under the bar's counters, where a hand would cover one of them: a ring
+/// glows around it instead.
 Layout mapHint() {
-    return barHint(Pointing::Down, 40)
-        .holding({hintBubble("Bubble", "CityHintMap").anchor(Anchor::TopRight, -120, -450)})
+    constexpr BoxStyle ring{transparent, transparent, 44, 12, theme::gold.top};
+    return group({box("Ring", ring).fill().scaled(1.12f).moving(motion::pulse(.06f, .8f)),
+                  hintBubble("Bubble", "CityHintMap").anchor(Anchor::TopRight, -120, -450)})
+        .fill()
+        .anchor(Anchor::Centre)
+        .sortingOrder(hintSortingOrder)
+        .moving(motion::fadeIn(.4f))
         .with<Hint>(nullptr);
 }
 

@@ -20,7 +20,9 @@ using namespace tutorial;
 constexpr Aim atWorker{"Floor0/FloorWorker/clickarea", Pointing::Down, {0, -170}};
 constexpr Aim atTrain{"Train_rig Variant/ClickArea", Pointing::Up, {20, 130}, "TrainArrow"};
 constexpr Aim atShip{"Boat_rig Variant/ClickArea", Pointing::Up, {0, 210}, "ShipArrow"};
-constexpr Aim atMap{"BottomNavBar/MapButton"};
+/// Close over a button of the bar, so that the hand stays clear of the level buttons' prices above it.
+constexpr Vec2 overBar{0, -110};
+constexpr Aim atMap{"BottomNavBar/MapButton", Pointing::Down, overBar};
 
 /// The band of sky between the HUD and the roofs.
 constexpr float bubbleY = 592;
@@ -152,15 +154,15 @@ Layout stagePanel(int stage) {
     case StoryGoals: return hint("HintStoryGoals", {"QuickInfoPanel", Pointing::Up, {210, 130}, "QuestPanel/TutArrow"});
     case SecondHouse: return hint("HintSecondHouse", {"Floor1/UnlockWithCashButton"});
     case Overview: return hint("HintOverview", {"IdleOverviewButton", Pointing::Right, {-124, 20}});
-    case Shop: return hint("HintShop", {"BottomNavBar/Shop"});
-    case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp"});
+    case Shop: return hint("HintShop", {"BottomNavBar/Shop", Pointing::Down, overBar});
+    case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp", Pointing::Down, overBar});
     case ZezoOffers:
         return group(
             {bubble("HintZezoOffer", 660), tutorialHand("ArrowImage", {"ZezoOffer", Pointing::Left, {160, 60}})});
     case WayToCity: return wayToCity();
     case DailyReward: return hint("HintDailyReward", {"DailyRewardButton", Pointing::Left, {130, 0}});
     case SecondScene: return hint("HintSecondScene", atMap);
-    case FirstPrestige: return hint("HintPrestige", {"BottomNavBar/PrestigeButton"});
+    case FirstPrestige: return hint("HintPrestige", {"BottomNavBar/PrestigeButton", Pointing::Down, overBar});
     default: return group({}); // The managers have hints of their own, and the idle cash asks for nothing.
     }
 }

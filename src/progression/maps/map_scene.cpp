@@ -184,7 +184,7 @@ Layout gui() {
     // The overview lies under the buttons, since the one that opens it also closes it.
     return group("CanvasGUI", {title, prestigeOverview(), mapButtons(),
                                hint(MapTutorial::VisitCity, "Location1/CityButton", Pointing::Right),
-                               hint(MapTutorial::OpenUnlockDialog, "Map/B1"),
+                               hint(MapTutorial::OpenUnlockDialog, "Map/B1", Pointing::Right),
                                hint(MapTutorial::OpenPrestige, "MapButtons/PrestigeButton"),
                                hint(MapTutorial::GoPrestige, "RowA1/RowButton", Pointing::Left), sceneUnlockDialog(),
                                hint(MapTutorial::Unlock, "Dialog/UnlockButton", Pointing::Left),
