@@ -76,7 +76,7 @@ struct Shown {
 } // namespace
 
 std::string Gallery::pointerProblems() const {
-    std::vector<Shown> hands, hints, labels, faces;
+    std::vector<Shown> hands, hints, labels, faces, veils;
     const DisplayList screen;
     int depth = 0;
     screen.forEach([&](const Object& object, const Stamp& stamp) {
@@ -91,6 +91,9 @@ std::string Gallery::pointerProblems() const {
         if (const auto image = object.get<Image>();
             image && image->isEnabled() && image->boxStyle() && image->boxStyle()->top.a > .99f && stamp.tint.a > .99f)
             faces.push_back({&object, rect, depth});
+        if (const auto image = object.get<Image>(); image && image->isEnabled() && image->boxStyle() &&
+                                                    rect.size.x * rect.size.y > .8f * canvasSize.x * canvasSize.y)
+            veils.push_back({&object, rect, depth});
         if (const auto label = object.get<Label>();
             label && label->isEnabled() && !trim(parseMarkup(label->text()).text).empty())
             labels.push_back({&object, inkOf(*label, stamp), depth});
@@ -119,8 +122,11 @@ std::string Gallery::pointerProblems() const {
     for (const auto& [kind, covers] : {std::pair{"hand", &hands}, std::pair{"hint", &hints}})
         for (const Shown& cover : *covers)
             for (const Shown& text : labels) {
-                // A panel's backdrop already veils the scene below it, and what is drawn later lies on top.
+                // A panel's backdrop already veils what lies below it, and what is drawn later lies on top.
                 if (&text.object->scene() != &cover.object->scene() || text.depth > cover.depth) continue;
+                if (std::ranges::any_of(
+                        veils, [&](const Shown& veil) { return veil.depth > text.depth && veil.depth < cover.depth; }))
+                    continue;
                 if (isWithin(text.object, *cover.object->parent()->parent())) continue;
                 if (kind == std::string("hint") && isWithin(text.object, *cover.object)) continue;
                 if (const float area = overlap(cover.rect, text.rect); area > coveredArea)

@@ -13,7 +13,7 @@ using State = OutfitTutorialState;
 /// The hand stands beside the target, on the side with more room, and points at it: the target's words stay in view,
 /// and so do its neighbours', which sit above and below their pictures. It keeps within the screen.
 void placeHand(Object& hand, const Object& target) {
-    constexpr float gap = 60, halfHand = 75;
+    constexpr float gap = 60, halfHand = 58;
     const Rect rect = target.screenRect();
     const bool fromLeft = rect.centre().x < canvasSize.x / 2;
     const float x = fromLeft ? rect.origin.x - gap : rect.end().x + gap;
@@ -86,7 +86,7 @@ Layout outfitTutorialObjects(std::string name, Caption title, const std::vector<
     const Layout sheet = explanationSheet("ExplainTailoring", std::move(title), points, [](Object& button) {
                              button.getInParent<OutfitTutorialLesson>()->OnNextButtonClicked();
                          }).whenBuilt([](Object& built) { built.child("GotItButton")->setName("Button"); });
-    return group(std::move(name), {pointer("Tut01", Pointing::Up).at(0, 0).hidden(), sheet});
+    return group(std::move(name), {pointer("Tut01", Pointing::Up).size(110).at(0, 0).hidden(), sheet});
 }
 
 } // namespace quorrin

@@ -153,7 +153,10 @@ Layout stagePanel(int stage) {
     case VideoBoost: return hint("HintVideoBoost", {"BoostButton/Button", Pointing::Left, {180, -10}});
     case StoryGoals: return hint("HintStoryGoals", {"QuickInfoPanel", Pointing::Up, {210, 130}, "QuestPanel/TutArrow"});
     case SecondHouse: return hint("HintSecondHouse", {"Floor1/UnlockWithCashButton"});
-    case Overview: return hint("HintOverview", {"IdleOverviewButton", Pointing::Right, {-124, 20}});
+    case Overview:
+        // From below, in the open sky; from the left it would lie on the city button.
+        return group(
+            {bubble("HintOverview", 420), tutorialHand("ArrowImage", {"IdleOverviewButton", Pointing::Up, {0, 150}})});
     case Shop: return hint("HintShop", {"BottomNavBar/Shop", Pointing::Down, overBar});
     case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp", Pointing::Down, overBar});
     case ZezoOffers:
