@@ -55,7 +55,8 @@ struct HintPlace {
 Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test applies = nullptr) {
     // The edge of the parent that the hand comes from, by the way it points.
     constexpr Vec2 from[] = {Anchor::Bottom, Anchor::Top, Anchor::Right, Anchor::Left};
-    return group({hintBubble("Bubble", textKey).anchor(Anchor::Bottom, place.bubble.x, place.bubble.y),
+    // The town is drawn smaller than the canvas; so much keeps the bubble's words as large as the look asks.
+    return group({hintBubble("Bubble", textKey).scaled(1.1f).anchor(Anchor::Bottom, place.bubble.x, place.bubble.y),
                   glowingHand("Hand", place.direction)
                       .scaled(1.3f)
                       .anchor(from[static_cast<int>(place.direction)], place.hand.x, place.hand.y)})
@@ -125,21 +126,21 @@ void hangHints(Object& layer) {
         {"BottomRight/BoostButton", barHint(Pointing::Down)},
         {"SuperCandyTextField", barHint(Pointing::Up, -110)},
         {"BottomLeft/Food", barHint(Pointing::Down)},
-        {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {240, 495})},
+        {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {140, 478})},
         {"Bakery", buildingHint("CityHintOpenBakery", {240, 270}, standsEmpty)},
         {"BottomLeft/Entertainment", barHint(Pointing::Down)},
         {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {310, 330})},
         {"Cinema", buildingHint("CityHintOpenCinema", {210, 270}, standsEmpty, Pointing::Left)},
         {"BottomRight/MapButton", mapHint()},
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
-        {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", {0, 495})},
+        {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", {0, 478})},
         {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
-        {"Observatory/LockedPanel", townHint("CityHintObservatory", {{0, 275}, {210, 495}}, observatoryIsAffordable)},
+        {"Observatory/LockedPanel", townHint("CityHintObservatory", {{0, 275}, {210, 478}}, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));
 
-    hang("House (1)/LockedPanel", offerHint("CityHintHouse", {0, 495}, isFirstStage).named("HouseHint"))->show();
+    hang("House (1)/LockedPanel", offerHint("CityHintHouse", {0, 478}, isFirstStage).named("HouseHint"))->show();
     hang("CityView/Content", highlight("UnlockBakery", scene.child("Bakery")->position() - Vec2{0, 190}));
     hang("CityView/Content", highlight("UnlockCinema", scene.child("Cinema")->position() - Vec2{0, 190}));
     hang("BottomRight/MapButton", alertBadge("ClickmapButton"));
