@@ -122,6 +122,14 @@ std::optional<std::string> Files::read(const std::string& name, const Check& isR
     return backup;
 }
 
+void Files::warnOfCorrections(const std::string& name, const Fields::Corrections& corrections) {
+    constexpr std::size_t mostShown = 10;
+    for (std::size_t i = 0; i < std::min(corrections.size(), mostShown); ++i)
+        Log::warning(fmt::format("{}: {}", name, corrections[i]));
+    if (corrections.size() > mostShown)
+        Log::warning(fmt::format("{}: and {} more values are put right", name, corrections.size() - mostShown));
+}
+
 bool Files::isOwnName(const std::string& name) {
     if (isOwnFileName(name)) return true;
     // Its journal would not be trusted at the next start.

@@ -47,14 +47,21 @@ public:
     bool write(const std::string& name, const std::string& text);
     bool remove(const std::string& name);
 
+    /// Logs a warning for each value that reading put right.
     template <class T>
     std::optional<T> load(const std::string& name) {
         std::optional<T> record;
-        read(name, [&](const std::string& text) { return (record = fromJson<T>(text)).has_value(); });
+        Fields::Corrections corrections;
+        read(name, [&](const std::string& text) {
+            corrections.clear();
+            return (record = fromJson<T>(text, &corrections)).has_value();
+        });
+        if (record) warnOfCorrections(name, corrections);
         return record;
     }
 
 private:
+    static void warnOfCorrections(const std::string& name, const Fields::Corrections& corrections);
     /// Letters, digits and underscores, then ".json"; logs an error for any other name.
     static bool isOwnName(const std::string& name);
     bool replace(const std::string& name, const std::string& text, bool keepBackup);
