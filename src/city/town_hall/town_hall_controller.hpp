@@ -21,6 +21,8 @@ private:
     int unlockedBuildings() const;
     int specialBuildings() const;
     bool checkIfRequirementsFulfilled(int level) const;
+    /// Whether the building of this row can go up a level now: its special building stands and the price is there.
+    bool canUpgrade(int index) const;
     void fillRow(int index);
     void showState(Object& state, int index, int level, int capacity) const;
 

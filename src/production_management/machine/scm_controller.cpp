@@ -36,6 +36,13 @@ void SCMController::onStart() {
     child("TutorialPanel")
         ->setActive(TutorialController::getTutorialStageForCity() == factoryTutorialStage &&
                     gameManager->getCashMoney(Location::Location1) >= factoryTutorialCash);
+    for (int index = 0; index < scmElementCount; ++index) {
+        const auto element = [this, index]() -> const SCMElement& { return machine->getSCMElementAtIndex(index); };
+        greyUnless(*pages->childAt(index)->child("UnlockButton"),
+                   [this, element] { return machine->canUnlock(element()); });
+        greyUnless(*pages->childAt(index)->child("UpgradeButton"),
+                   [this, element] { return machine->canBuyLevel(element()); });
+    }
 }
 
 void SCMController::onGui() {

@@ -1,6 +1,5 @@
 #include "production_management/managers/recruit_manager_scene.hpp"
 
-#include "core/bars/inactive_button_handler.hpp"
 #include "core/rewards/coin_changer.hpp"
 #include "production_management/managers/recruit_manager_panel_controller.hpp"
 #include "ui/explanation.hpp"
@@ -79,7 +78,6 @@ Layout hireArea() {
             .asColumn(0)
             .size(410, 176)
             .holding({pointer("TutArrow", Pointing::Up).anchor(Anchor::BottomRight, -10, 96).hidden()})
-            .with<InactiveButtonHandler>()
             .onClick(&Panel::OnHireButtonClicked);
     return column("HireManagerPanel", {hint, hire}).fillWidth();
 }

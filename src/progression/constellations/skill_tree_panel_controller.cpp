@@ -18,6 +18,7 @@
 #include "progression/skills/skill_tree_manager.hpp"
 #include "quests/story/story_texts.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -70,6 +71,20 @@ void SkillTreePanelController::onCreate() {
     if (location != Location::Location1 && location != Location::Location2)
         OrvelLogger::Error("didnt found constellation for location = " + toString(location));
     OnConstellationClicked(colourOfLocation(location));
+
+    greyUnless(*gui->child("InfoPanel/UpgradeButton"), [this] { return canLevelSelectedSkill(); });
+    Object& missing = *gui->child("MissingSkillpointPanel");
+    greyUnless(*missing.child("BuyButtonCash"), [this] {
+        return gameManager->hasEnoughCashMoneyToRemoveForLocation(purchase.cash, locationOfColour(purchase.colour));
+    });
+    greyUnless(*missing.child("BuyButtonDiamonds"),
+               [this] { return GameManager::HasEnoughDiamondsToRemove(purchase.diamonds); });
+    Object& resets = *gui->child("ResetSkillpointsPanel");
+    for (const auto& [offer, price] : {std::pair{"ChocolateSkillpoints", LaneReset::priceOfOneLane},
+                                       {"IcecreamSkillpoints", LaneReset::priceOfOneLane},
+                                       {"AllCitiesPanel", LaneReset::priceOfAllLanes}})
+        greyUnless(*resets.child(offer)->child("ResetButton"),
+                   [price = price] { return GameManager::HasEnoughDiamondsToRemove(price); });
 
     if (!Preferences::hasKey(tutorialKey)) Preferences::setInt(tutorialKey, 0);
     if (const int step = Preferences::getInt(tutorialKey); step <= lastTutorialPanelOnOpening) showTutorialPanel(step);
@@ -202,15 +217,21 @@ const char* SkillTreePanelController::refusal() const {
     const int level = skillOf(selectedNode()).level;
     if (level == maxLevel) return "MaxLevelReachedPanel";
     if (level > 0) return nullptr;
-    const bool isNext = selectedNode().child("Unlockable")->isActive();
-    OrvelLogger::Info("isUnlocked for transofrm = " + selectedNode().name() + " has value " +
-                      (isNext ? "True" : "False"));
-    if (!isNext) return "UnlockPreviousSkillsPanel";
+    if (!selectedNode().child("Unlockable")->isActive()) return "UnlockPreviousSkillsPanel";
     const bool isLocked = activeLane().colour == Icecream ? model().iceIsLocked() : model().chocIsLocked();
     return isLocked ? "UnlockObservatoryPanel" : nullptr;
 }
 
+bool SkillTreePanelController::canLevelSelectedSkill() const {
+    const SkilltreeInfo& skill = skillOf(selectedNode());
+    return !refusal() &&
+           model().getSkillpoints(skill.skillConstellation) >= SkilltreeInfo::getSkillPointsNeeded(skill.level);
+}
+
 void SkillTreePanelController::OnLevelSkillButtonClicked() {
+    if (skillOf(selectedNode()).level == 0)
+        OrvelLogger::Info("isUnlocked for transofrm = " + selectedNode().name() + " has value " +
+                          (selectedNode().child("Unlockable")->isActive() ? "True" : "False"));
     if (const char* message = refusal()) return showMessage(message);
 
     Object& node = selectedNode();

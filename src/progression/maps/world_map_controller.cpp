@@ -9,6 +9,7 @@
 #include "platform/widgets/label.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "progression/maps/map_state.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -32,6 +33,8 @@ void WorldMapController::onStart() {
     child<Label>("BankText")->setText(scripts<GameManager>()->getCashMoney(Location::Location1).ToString());
     child<Button>("Cash")->onClick.add(this, [] { scripts<SceneChangeManager>()->openShopWithPanel("InstantCash"); });
     child<Button>("CloseButton")->onClick.add(this, &WorldMapController::closeDialogPanel);
+    greyUnless(*dialogPanel->child("UnlockButton"),
+               [] { return scripts<GameManager>()->hasEnoughCashMoneyToRemove(price()); });
     child("IceContinentLock")->setActive(!isIceUnlocked());
 }
 
@@ -59,6 +62,10 @@ void WorldMapController::openMapOf(Location location) {
 void WorldMapController::openUnlockDialogPanel() {
     initializeDialog();
     dialogPanel->show();
+}
+
+void WorldMapController::onGui() {
+    if (dialogPanel->isActive()) initializeDialog();
 }
 
 void WorldMapController::initializeDialog() {

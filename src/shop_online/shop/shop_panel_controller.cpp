@@ -10,6 +10,7 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -95,6 +96,14 @@ void ShopPanelController::addSkillpointsTransforms(const Object& root, const std
     const SkillPointRow row{root.child(name), getLocationFromName(name), contains(name, "x10") ? 10 : 1};
     if (row.location == Location::UnknownLocation) return;
     skillPointRows.push_back(row);
+    greyUnless(*row.object->child("DiamondsButton"), [count = row.count] {
+        return !(GameManager::getDiamonds() < SkillTreeManager::getDiamondsNeededToBuy(count));
+    });
+    greyUnless(*row.object->child("CashButton"), [this, row] {
+        const IdleNumber price =
+            SkillTreeManager::Instance().getCashMoneyNeededToBuy(row.count, colourOf(row.location));
+        return !(gameManager->getCashMoney(row.location) < price);
+    });
     row.object->child<Button>("DiamondsButton")->onClick.add(this, [this, row] { OnBossMoneyClicked(row); });
     row.object->child<Button>("CashButton")->onClick.add(this, [this, row] { OnCashMoneyClicked(row); });
     OnSkillPointTransformChanged(row.location);
