@@ -119,6 +119,8 @@ void CityBuildingSceneController::setRemainingTime() {
 void CityBuildingSceneController::updateFillCost() {
     costText->setText(controller->calcFillCost(*building).ToString());
     fillButton->setInteractable(controller->upgradeButtonState);
+    // The lesson's hand asks for the fill only while it can be paid.
+    child("TutorialPanels/FillSupply/Hand")->setActive(controller->upgradeButtonState);
 }
 
 void CityBuildingSceneController::OnSwitchTimeButtonClicked(Object& button) {

@@ -102,7 +102,10 @@ void TownHallController::displayAllUnlockedBuildingsOfType(BuildingTypes kind) {
         if (index < count) fillRow(index);
     }
     child("NothingBuilt")->setActive(count == 0);
-    child<ScrollView>("TownhallScrollView")->setOffset({});
+    Object& scroll = *child("TownhallScrollView");
+    scroll.setActive(count > 0);
+    scroll.get<ScrollView>()->setOffset({});
+    fitDialogToContent(object(), scroll, fullHeight);
 }
 
 void TownHallController::showState(Object& state, int index, int level, int capacity) const {

@@ -8,6 +8,9 @@ namespace quorrin {
 /// Lists the unlocked buildings of one kind and sells their next level, once enough special buildings stand.
 class TownHallController : public PanelControllerBase {
 public:
+    /// The panel with all its rows; with fewer it is shorter.
+    static constexpr float fullHeight = 1600;
+
     void displayAllUnlockedBuildingsOfType(BuildingTypes kind);
     void OnUpgradeButtonCLicked(int index);
 

@@ -1,6 +1,7 @@
 #include "production_management/machine/scm_controller.hpp"
 
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/text/numbers.hpp"
@@ -29,7 +30,7 @@ void SCMController::onStart() {
     machine = scripts<SCMElementManager>();
     pages = child("SCMPanels");
     pageButtons = child("PageButtons");
-    bankText = child<Label>("BankText/Value");
+    showBalance(child<Label>("BankText/Value")->object(), BalanceFigure::cash());
     for (int index = 0; index < scmElementCount; ++index)
         fillPage(index);
     openPage(0);
@@ -46,7 +47,6 @@ void SCMController::onStart() {
 }
 
 void SCMController::onGui() {
-    bankText->setText(gameManager->getCashMoney().ToString());
     checkIfUnlockable();
 }
 

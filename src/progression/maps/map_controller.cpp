@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/loading_panel.hpp"
 #include "core/switching/scene_change_manager.hpp"
@@ -167,7 +168,7 @@ void MapController::HandleDialog(const std::string& sceneId) {
     showCandiesOf(sceneId);
 
     cashGO->show();
-    cashGO->child<Label>("BankText")->setText(gameManager->getCashMoney(continent->location).ToString());
+    showBalance(cashGO->child<Label>("BankText")->object(), BalanceFigure::cashIn(continent->location));
 }
 
 void MapController::onGui() {
