@@ -342,7 +342,7 @@ std::vector<Harness::Seen> Harness::look() const {
 }
 
 Offscreen& Harness::screen() {
-    if (!screen_) screen_ = std::make_unique<Offscreen>();
+    if (!screen_) screen_ = std::make_unique<Offscreen>(options.screenWidth, options.screenHeight);
     return *screen_;
 }
 

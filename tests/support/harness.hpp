@@ -57,6 +57,8 @@ public:
         std::uint64_t seed = 1;
         std::string systemLanguage = "English";
         bool echoLog = false;
+        /// Of the pictures that `draw` and `shot` make, in device pixels.
+        int screenWidth = 540, screenHeight = 960;
     };
     struct Seen {
         std::string path, text;
