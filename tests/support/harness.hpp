@@ -121,6 +121,7 @@ public:
     std::vector<Seen> look() const;
     void draw();
     void shot(const std::string& pngPath);
+    Offscreen& screen();
 
     const std::string& dataFolder() const;
     /// The error lines since this was last called.
@@ -131,7 +132,6 @@ public:
 private:
     void settle();
     void waitOutDoubleTapGuard();
-    Offscreen& screen();
 
     TemporaryFolder temporary;
     std::vector<std::string> errors, lines;

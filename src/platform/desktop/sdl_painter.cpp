@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <numbers>
+#include <pixman.h>
 #include <span>
 
 namespace quorrin {
@@ -15,8 +16,6 @@ constexpr Color letterboxColor = rgb(0x2a1208);
 constexpr float largestTextureSide = 4096;
 /// While a zoom or a resize goes on, the raster at hand is stretched; a sharp one is made once it has settled.
 constexpr std::uint64_t framesToSettle = 8;
-/// Textures that are not in use are kept up to this many screenfuls.
-constexpr float cachedScreens = 14;
 constexpr std::size_t bytesPerEntry = 4096;
 
 std::size_t mixed(std::size_t key, long value) {
@@ -65,31 +64,78 @@ std::uint32_t greyed(std::uint32_t pixel) {
 
 } // namespace
 
+struct BackgroundRegion {
+    pixman_region32_t region;
+    bool isDue = false;
+
+    BackgroundRegion() { pixman_region32_init(&region); }
+    ~BackgroundRegion() { pixman_region32_fini(&region); }
+};
+
 Transform letterbox(Vec2 size) {
     const float scale = std::min(size.x / canvasSize.x, size.y / canvasSize.y);
     const Vec2 margin = (size - canvasSize * scale) / 2;
     return Transform::place({nearest(margin.x), nearest(margin.y)}, {}, {scale, scale}, 0);
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer(renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    compositor =
-        info.flags & SDL_RENDERER_SOFTWARE ? makeSoftwareCompositor(renderer) : makeTextureCompositor(renderer);
-}
+SdlPainter::SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes)
+    : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()) {}
+
+SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::drawFrame(Engine& engine) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Vec2 output = compositor->outputSize();
+    const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     if (width <= 0 || height <= 0) return;
-    toDevice = letterbox({width, height});
+    toDevice = letterbox(output);
     ++frame;
     compositor->begin(width, height);
     compositor->setClip(currentClip = {0, 0, width, height});
-    compositor->fill(currentClip, letterboxColor);
+
+    // The bars beside the canvas, then the canvas's own background where the first things drawn leave it bare.
+    canvasArea = PixelRect::nearestTo(toDevice.bounds({{}, canvasSize}));
+    const int right = canvasArea.x + canvasArea.width, bottom = canvasArea.y + canvasArea.height;
+    for (const PixelRect bar : {PixelRect{0, 0, width, canvasArea.y}, PixelRect{0, bottom, width, height - bottom},
+                                PixelRect{0, canvasArea.y, canvasArea.x, canvasArea.height},
+                                PixelRect{right, canvasArea.y, width - right, canvasArea.height}})
+        if (bar.width > 0 && bar.height > 0) compositor->fill(bar, letterboxColor);
+    const pixman_box32_t whole{canvasArea.x, canvasArea.y, right, bottom};
+    pixman_region32_reset(&background->region, &whole);
+    background->isDue = true;
     engine.draw(*this);
+    fillBackground();
     compositor->end();
     evict();
+}
+
+void SdlPainter::coverBackground(const PixelRect& area, bool isOpaque) {
+    if (!background->isDue) return;
+    const PixelRect clip = currentClip;
+    const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
+    const int top = std::max(area.y, clip.y), bottom = std::min(area.y + area.height, clip.y + clip.height);
+    if (left >= right || top >= bottom) return;
+    pixman_region32_t& bare = background->region;
+    if (isOpaque) {
+        pixman_region32_t covered;
+        pixman_region32_init_rect(&covered, left, top, right - left, bottom - top);
+        pixman_region32_subtract(&bare, &bare, &covered);
+        pixman_region32_fini(&covered);
+        background->isDue = pixman_region32_not_empty(&bare);
+        return;
+    }
+    const pixman_box32_t box{left, top, right, bottom};
+    if (pixman_region32_contains_rectangle(&bare, &box) != PIXMAN_REGION_OUT) fillBackground();
+}
+
+void SdlPainter::fillBackground() {
+    if (!std::exchange(background->isDue, false)) return;
+    const PixelRect clip = currentClip;
+    compositor->setClip(canvasArea);
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&background->region, &count);
+    for (const pixman_box32_t& box : std::span(boxes, count))
+        compositor->fill({box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1}, letterboxColor);
+    compositor->setClip(clip);
 }
 
 void SdlPainter::draw(const Picture& picture, std::size_t key, const Stamp& stamp) {
@@ -108,8 +154,11 @@ void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) 
 
     const Rect seen = stamp.transform.bounds(stamp.rect).intersection(stamp.clip);
     if (seen.empty()) return;
+    const Color color = box.top * stamp.tint;
+    const PixelRect area = PixelRect::nearestTo(toDevice.bounds(seen));
     clipTo(stamp.clip);
-    compositor->fill(PixelRect::nearestTo(toDevice.bounds(seen)), box.top * stamp.tint);
+    coverBackground(area, color.a >= 1);
+    compositor->fill(area, color);
 }
 
 void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise) {
@@ -154,7 +203,7 @@ SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
             best = entry.rasters.insert(entry.rasters.end(), make());
-            cachedBytes += bytesPerEntry + 4ul * best->width * best->height;
+            cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
         }
     }
     best->lastUsed = frame;
@@ -175,7 +224,10 @@ SdlPainter::Raster SdlPainter::upload(const Bitmap& bitmap, bool grey) {
     return {compositor->upload({first, part.width, part.height, stride, isOpaque}),
             {{part.x, part.y}, {part.width, part.height}},
             part.width,
-            part.height};
+            part.height,
+            0,
+            0,
+            isOpaque};
 }
 
 void SdlPainter::copy(const Raster& raster, const Stamp& stamp) {
@@ -193,6 +245,10 @@ void SdlPainter::copy(const Raster& raster, const Stamp& stamp) {
         degrees = 0;
     }
     clipTo(stamp.clip);
+    const bool isStraight = degrees == 0 && target.size == natural;
+    coverBackground(isStraight ? PixelRect::nearestTo(target)
+                               : PixelRect::nearestTo(target.grown(target.size.length() / 2 + 1)),
+                    isStraight && raster.isOpaque && stamp.tint.a >= 1);
     compositor->copy(raster.texture, target, degrees, stamp.tint);
 }
 
@@ -202,13 +258,11 @@ void SdlPainter::clipTo(const Rect& canvasRect) {
 }
 
 void SdlPainter::evict() {
-    const Vec2 screen = canvasSize * toDevice.xAxis.x;
-    const auto budget = static_cast<std::size_t>(4 * screen.x * screen.y * cachedScreens);
-    for (std::uint64_t age = 4096; cachedBytes > budget && age >= 4; age /= 4) {
+    for (std::uint64_t age = 4096; cachedBytes_ > cacheBytes && age >= 4; age /= 4) {
         for (auto& [key, entry] : cache) {
             std::erase_if(entry.rasters, [&](const Raster& raster) {
                 const bool isOld = raster.lastUsed + age < frame;
-                if (isOld) cachedBytes -= bytesPerEntry + 4ul * raster.width * raster.height;
+                if (isOld) cachedBytes_ -= bytesPerEntry + 4ul * raster.width * raster.height;
                 return isOld;
             });
         }
@@ -218,7 +272,7 @@ void SdlPainter::evict() {
 
 void SdlPainter::dropTextures() {
     cache.clear();
-    cachedBytes = 0;
+    cachedBytes_ = 0;
 }
 
 } // namespace quorrin

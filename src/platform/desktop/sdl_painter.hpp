@@ -10,15 +10,24 @@ namespace quorrin {
 
 class Bitmap;
 class Engine;
+struct BackgroundRegion;
 
-/// Draws the canvas with an SDL renderer. Everything is rasterised once, at the size at which it rests on screen,
-/// so that most drawing is plain copying, which is quick even without a graphics card.
+/// Draws the canvas with SDL. Everything is rasterised once, at the size at which it rests on screen, so that most
+/// drawing is plain copying, which is quick even without a graphics card.
 class SdlPainter : public Painter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer);
+    /// Rasters that are not in use are kept up to this many bytes, whatever the size of the window.
+    static constexpr std::size_t defaultCacheBytes = 48 << 20;
 
-    /// Draws the game letterboxed in the renderer's output. Presenting is up to the caller.
+    explicit SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes = defaultCacheBytes);
+    ~SdlPainter() override;
+
+    /// Draws the game letterboxed in the compositor's output.
     void drawFrame(Engine& engine);
+    /// Shows the frame that was drawn last.
+    void present() { compositor->present(); }
+    /// What the rasters at hand take, with what the compositor keeps of them.
+    std::size_t cachedBytes() const { return cachedBytes_ + compositor->keptBytes(); }
     /// Forgets every texture, as is needed when the graphics device was reset.
     void dropTextures();
 
@@ -35,6 +44,7 @@ private:
         int width = 0, height = 0;
         float scale = 0;
         std::uint64_t lastUsed = 0;
+        bool isOpaque = false;
     };
     struct Entry {
         std::vector<Raster> rasters;
@@ -48,14 +58,20 @@ private:
     Raster upload(const Bitmap& bitmap, bool grey);
     void copy(const Raster& raster, const Stamp& stamp);
     void clipTo(const Rect& canvasRect);
+    /// Before something is drawn over `area`: an opaque thing leaves less background to fill, anything else needs
+    /// the background below it first.
+    void coverBackground(const PixelRect& area, bool isOpaque);
+    void fillBackground();
     void evict();
 
-    SDL_Renderer* renderer;
     std::unique_ptr<Compositor> compositor;
+    std::size_t cacheBytes;
     Transform toDevice;
-    PixelRect currentClip{};
+    PixelRect currentClip{}, canvasArea{};
+    /// The part of the canvas that nothing opaque has covered yet in this frame, while nothing else has been drawn.
+    std::unique_ptr<BackgroundRegion> background;
     std::unordered_map<std::size_t, Entry> cache;
-    std::size_t cachedBytes = 0;
+    std::size_t cachedBytes_ = 0;
     std::uint64_t frame = 0;
 };
 

@@ -23,6 +23,12 @@ public:
         return std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture);
     }
 
+    Vec2 outputSize() override {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return {width, height};
+    }
+
     void begin(int, int) override { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
 
     void setClip(const PixelRect& clip) override {
@@ -45,6 +51,8 @@ public:
     }
 
     void end() override { SDL_RenderSetClipRect(renderer, nullptr); }
+
+    void present() override { SDL_RenderPresent(renderer); }
 
 private:
     SDL_Renderer* renderer;
