@@ -24,6 +24,12 @@ double secondsFor(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// On a shared machine the middle frame says more than the mean, which other programs pull up.
+double median(std::vector<double> times) {
+    std::ranges::nth_element(times, times.begin() + static_cast<long>(times.size() / 2));
+    return times[times.size() / 2];
+}
+
 double residentMegabytes() {
     double size = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> size >> residentPages;
@@ -119,7 +125,9 @@ void pixmanFloor(benchmark::State& state) {
     };
     const Compositor::Texture backdrop = texture(540, 960, backdropPixel);
     const Compositor::Texture sprite = texture(spriteSide, spriteSide, spritePixel);
+    std::vector<double> times;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         compositor->begin(540, 960);
         compositor->setClip({0, 0, 540, 960});
         compositor->copy(backdrop, {{}, {540, 960}}, 0, {});
@@ -128,7 +136,9 @@ void pixmanFloor(benchmark::State& state) {
             compositor->copy(sprite, {{place.x, place.y}, {place.w, place.h}}, 0, {});
         }
         compositor->end();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["median_ms"] = median(times) * 1000;
 }
 
 void undrawnFrame(benchmark::State& state) {
@@ -145,8 +155,10 @@ void drawnFrame(benchmark::State& state, const char* sceneId, int floors, bool i
     if (game.tryObject("Floor1")) game.reveal("Floor1/LevelButton");
     for (int frame = 0; frame < 120; ++frame)
         game.drawnFrame();
+    std::vector<double> times;
     for (auto _ : state)
-        game.drawnFrame();
+        times.push_back(secondsFor([&] { game.drawnFrame(); }));
+    state.counters["median_ms"] = median(times) * 1000;
     state.counters["resident_MB"] = residentMegabytes();
 }
 

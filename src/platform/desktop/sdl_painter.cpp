@@ -5,6 +5,7 @@
 #include "platform/engine.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <numbers>
 #include <pixman.h>
 #include <span>
@@ -79,7 +80,11 @@ Transform letterbox(Vec2 size) {
 }
 
 SdlPainter::SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes)
-    : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()) {}
+    : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()) {
+    // Rasters of all sizes come and go with every scene. Left to itself, the allocator soon keeps large ones in its
+    // heap, where the holes they leave stay resident; mapped on their own, they go back to the system when dropped.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+}
 
 SdlPainter::~SdlPainter() = default;
 
