@@ -194,8 +194,10 @@ public:
         Placement exact{{std::floor(centre.x), std::floor(centre.y)}, {}, target.size, degrees};
         exact.centre = centre - exact.anchor;
         if (isStraight) exact = {{snapped.x, snapped.y}, natural / 2, natural, 0};
-        const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
-        if (poseBudget == 0) return drawTurned(recoloured ? recoloured.get() : source, exact, fade.get());
+        if (poseBudget == 0) {
+            const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
+            return drawTurned(recoloured ? recoloured.get() : source, exact, fade.get());
+        }
 
         // The pose is snapped to a few steps of angle, size and position. It is drawn straight into the frame when it
         // is first asked for, as a passing zoom is; asked for again, it is drawn once more and kept, then copied.
@@ -208,8 +210,7 @@ public:
             key.phaseY = static_cast<int>(steps.y - snappedPose.anchor.y * phasesPerPixel);
             key.width = static_cast<int>(std::lround(target.size.x / sizeStep));
             key.height = static_cast<int>(std::lround(target.size.y / sizeStep));
-            // Turning by one step moves the farthest corner by twice the tolerance, so the nearest step is close
-            // enough.
+            // A step of angle moves the farthest corner by twice the tolerance, so the nearest step is near enough.
             const float radius = std::max(target.size.length() / 2, 1.f);
             const float stepDegrees = 2 * poseTolerance / radius * 180 / std::numbers::pi_v<float>;
             key.angleStep = static_cast<int>(std::lround(std::remainder(degrees, 360.f) / stepDegrees));
@@ -221,27 +222,33 @@ public:
         const auto [found, isNew] = sprite.poses.try_emplace(key);
         Pose& pose = found->second;
         pose.lastUsed = frame;
+        if (pose.image) return blend(pose.image.get(), fade.get(), snappedPose.at(pose.covered));
+        const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
+        pixman_image_t* const coloured = recoloured ? recoloured.get() : source;
         if (isNew) {
             *poseBytes += pose.bytes();
             if (!std::exchange(sprite.isListed, true)) posed.push_back(std::static_pointer_cast<Sprite>(texture));
-        } else if (!pose.image) {
+        } else {
             *poseBytes -= pose.bytes();
-            pose.covered = turn(recoloured ? recoloured.get() : source, snappedPose);
+            pose.covered = turn(coloured, snappedPose);
             if (pose.covered.width > 0 && pose.covered.height > 0)
                 pose.image.reset(
                     pixman_image_create_bits(PIXMAN_a8r8g8b8, pose.covered.width, pose.covered.height, nullptr, 0));
             if (pose.image)
-                pixman_image_composite32(PIXMAN_OP_SRC, recoloured ? recoloured.get() : source, nullptr,
-                                         pose.image.get(), 0, 0, 0, 0, 0, 0, pose.covered.width, pose.covered.height);
-            unturn(recoloured ? recoloured.get() : source);
+                pixman_image_composite32(PIXMAN_OP_SRC, coloured, nullptr, pose.image.get(), 0, 0, 0, 0, 0, 0,
+                                         pose.covered.width, pose.covered.height);
+            unturn(coloured);
             *poseBytes += pose.bytes();
         }
-        if (!pose.image) return drawTurned(recoloured ? recoloured.get() : source, snappedPose, fade.get());
-        blend(pose.image.get(), fade.get(), snappedPose.at(pose.covered));
+        if (pose.image)
+            blend(pose.image.get(), fade.get(), snappedPose.at(pose.covered));
+        else
+            drawTurned(coloured, snappedPose, fade.get());
     }
 
     void end() override {
-
+        if (frame % 256 == 0)
+            std::erase_if(posed, [](const std::weak_ptr<Sprite>& sprite) { return sprite.expired(); });
         frameImage.reset();
         if (locked) SDL_UnlockSurface(surface);
         locked = false;
