@@ -115,19 +115,20 @@ void bareFrame(benchmark::State& state) {
     }
 }
 
-/// The same picture composed by the game's own compositor into the same surface: the floor for a drawn frame.
-void pixmanFloor(benchmark::State& state) {
-    const Offscreen screen;
-    const std::unique_ptr<Compositor> compositor = makeSoftwareCompositor(screen.pixels());
-    const auto texture = [&](int width, int height, Uint32 pixel) {
-        const std::vector pixels(width * height, pixel);
-        return compositor->upload({pixels.data(), width, height, width, pixel >> 24 == 255});
-    };
-    const Compositor::Texture backdrop = texture(540, 960, backdropPixel);
-    const Compositor::Texture sprite = texture(spriteSide, spriteSide, spritePixel);
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+/// The bare frame's picture composed by the game's own compositor into a surface like the game's: the floor for a
+/// drawn frame.
+class FloorPicture {
+public:
+    FloorPicture() {
+        const auto texture = [&](int width, int height, Uint32 pixel) {
+            const std::vector pixels(width * height, pixel);
+            return compositor->upload({pixels.data(), width, height, width, pixel >> 24 == 255});
+        };
+        backdrop = texture(540, 960, backdropPixel);
+        sprite = texture(spriteSide, spriteSide, spritePixel);
+    }
+
+    void compose() {
         compositor->begin(540, 960);
         compositor->setClip({0, 0, 540, 960});
         compositor->copy(backdrop, {{}, {540, 960}}, 0, {});
@@ -136,8 +137,19 @@ void pixmanFloor(benchmark::State& state) {
             compositor->copy(sprite, {{place.x, place.y}, {place.w, place.h}}, 0, {});
         }
         compositor->end();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+
+private:
+    const Offscreen screen;
+    const std::unique_ptr<Compositor> compositor = makeSoftwareCompositor(screen.pixels());
+    Compositor::Texture backdrop, sprite;
+};
+
+void pixmanFloor(benchmark::State& state) {
+    FloorPicture picture;
+    std::vector<double> times;
+    for (auto _ : state)
+        times.push_back(secondsFor([&] { picture.compose(); }));
     state.counters["median_ms"] = median(times) * 1000;
 }
 
@@ -160,6 +172,23 @@ void drawnFrame(benchmark::State& state, const char* sceneId, int floors, bool i
         times.push_back(secondsFor([&] { game.drawnFrame(); }));
     state.counters["median_ms"] = median(times) * 1000;
     state.counters["resident_MB"] = residentMegabytes();
+}
+
+/// A full scene's frame and the floor's picture in turns, so that both meet the same load on a shared machine.
+void drawnFrameAgainstFloor(benchmark::State& state) {
+    LateGame game;
+    FloorPicture picture;
+    game.reveal("Floor1/LevelButton");
+    for (int frame = 0; frame < 120; ++frame)
+        game.drawnFrame();
+    std::vector<double> drawn, floor;
+    for (auto _ : state) {
+        drawn.push_back(secondsFor([&] { game.drawnFrame(); }));
+        floor.push_back(secondsFor([&] { picture.compose(); }));
+    }
+    state.counters["drawn_ms"] = median(drawn) * 1000;
+    state.counters["floor_ms"] = median(floor) * 1000;
+    state.counters["times_floor"] = median(drawn) / median(floor);
 }
 
 void drawnFrameUnderPanel(benchmark::State& state) {
@@ -218,6 +247,7 @@ BENCHMARK_CAPTURE(drawnFrame, floors30, "A1", 30)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors3, "A1", 3)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors30large, "A1", 30, true)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, city, "Choclate_City", 30)->Iterations(600);
+BENCHMARK(drawnFrameAgainstFloor)->Iterations(600);
 BENCHMARK(drawnFrameUnderPanel)->Iterations(300);
 BENCHMARK_CAPTURE(openPanel, level, "Floor0/LevelButton")->UseManualTime()->Iterations(20);
 BENCHMARK_CAPTURE(openPanel, shop, "Shop")->UseManualTime()->Iterations(20);

@@ -1,8 +1,11 @@
 #include "platform/desktop/bitmap.hpp"
 #include "platform/desktop/compositor.hpp"
+#include "platform/desktop/offscreen.hpp"
+#include "platform/desktop/sdl_painter.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/widgets/label.hpp"
 #include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
 #include "ui/kit.hpp"
 
 #include <SDL.h>
@@ -164,6 +167,35 @@ TEST(SoftwareCompositor, KeepsNoMorePosesThanItMay) {
         crowd.draw(*keeping, step);
         EXPECT_LE(keeping->keptBytes(), budget);
     }
+}
+
+using Redrawing = GameTest;
+
+TEST_F(Redrawing, WhatChangedAloneMakesTheSamePictureAsAWholeFrame) {
+    SavedGame save(*this, Progress::LateGame);
+    save.buildScene("A1", 4, 200, true);
+    save.start();
+    reveal("Floor1/LevelButton");
+    Offscreen changes, wholes;
+    // A pose drawn straight into the frame and the same pose kept and copied may round a level apart.
+    constexpr int rounding = 8;
+    int worst = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        this->frame();
+        if (frame == 40) tapNow("Floor1/LevelButton"); // A panel comes and goes over the running scene.
+        if (frame == 70) backNow();
+        changes.draw(engine());
+        wholes.painting().showAllNextTime();
+        wholes.draw(engine());
+        const SDL_Surface *one = changes.pixels(), *other = wholes.pixels();
+        for (int y = 0; y < one->h; ++y) {
+            const auto* a = static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch;
+            const auto* b = static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch;
+            for (int x = 0; x < one->w * 4; ++x)
+                worst = std::max(worst, std::abs(a[x] - b[x]));
+        }
+    }
+    EXPECT_LE(worst, rounding);
 }
 
 /// Writes down the texts and boxes it is asked to draw.

@@ -4,6 +4,7 @@
 #include "platform/graphics/geometry.hpp"
 
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -35,14 +36,15 @@ public:
     virtual Texture upload(const PixelBlock& pixels) = 0;
     /// In device pixels; empty while there is nothing to draw on.
     virtual Vec2 outputSize() = 0;
-    virtual void begin(int width, int height) = 0;
+    /// Whether the last frame's pixels are still there to draw over.
+    virtual bool begin(int width, int height) = 0;
     virtual void setClip(const PixelRect& clip) = 0;
     virtual void fill(const PixelRect& rect, Color color) = 0;
     /// Stretches the texture over `target`, then turns it clockwise about the middle.
     virtual void copy(const Texture& texture, const Rect& target, float degrees, Color tint) = 0;
     virtual void end() = 0;
-    /// Shows the finished frame.
-    virtual void present() = 0;
+    /// Shows the finished frame, in which only these areas changed.
+    virtual void present(const std::vector<PixelRect>& changed) = 0;
     /// What it keeps besides the uploaded rasters.
     virtual std::size_t keptBytes() const { return 0; }
 };

@@ -15,6 +15,7 @@ Offscreen::~Offscreen() = default;
 
 void Offscreen::draw(Engine& engine) {
     painter->drawFrame(engine);
+    painter->present();
 }
 
 bool Offscreen::saveScreenshot(Engine& engine, const std::string& pngPath) {

@@ -25,7 +25,9 @@ public:
     /// Draws the game letterboxed in the compositor's output.
     void drawFrame(Engine& engine);
     /// Shows the frame that was drawn last.
-    void present() { compositor->present(); }
+    void present();
+    /// Shows the whole of the next frame, as when the window's pixels on screen were lost.
+    void showAllNextTime() { isLastFrameShown = false; }
     /// What the rasters at hand take, with what the compositor keeps of them.
     std::size_t cachedBytes() const { return cachedBytes_ + compositor->keptBytes(); }
     /// Forgets every texture, as is needed when the graphics device was reset.
@@ -52,6 +54,20 @@ private:
         std::uint64_t wantedSince = 0;
     };
     using Rasteriser = std::function<void(Bitmap&)>;
+    /// One copy or fill of a frame, as it is laid over the others in the end.
+    struct Operation {
+        /// Empty for a fill in the colour of `tint`.
+        Compositor::Texture texture;
+        Rect target;
+        float degrees;
+        Color tint;
+        PixelRect clip;
+        /// What it may touch.
+        PixelRect seen;
+        std::size_t hash;
+
+        bool operator==(const Operation& o) const;
+    };
 
     void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise);
     Raster& rasterFor(Entry& entry, float scale, const std::function<Raster()>& make);
@@ -62,6 +78,13 @@ private:
     /// the background below it first.
     void coverBackground(const PixelRect& area, bool isOpaque);
     void fillBackground();
+    void fill(const PixelRect& area, Color color);
+    void copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint);
+    /// Lays this frame's operations over each other where the picture differs from the last frame's.
+    void compose(int width, int height);
+    /// Redraws the runs of columns, in bands of rows, that changed.
+    void redraw(std::vector<std::vector<std::pair<int, int>>>& runs, int width, int height);
+    void draw(const Operation& operation, const PixelRect& clip);
     void evict();
 
     std::unique_ptr<Compositor> compositor;
@@ -70,6 +93,9 @@ private:
     PixelRect currentClip{}, canvasArea{};
     /// The part of the canvas that nothing opaque has covered yet in this frame, while nothing else has been drawn.
     std::unique_ptr<BackgroundRegion> background;
+    std::vector<Operation> operations, lastOperations;
+    std::vector<PixelRect> changedAreas;
+    bool isLastFrameShown = false;
     std::unordered_map<std::size_t, Entry> cache;
     std::size_t cachedBytes_ = 0;
     std::uint64_t frame = 0;

@@ -107,14 +107,14 @@ class Target {
 public:
     virtual ~Target() = default;
     virtual SDL_Surface* surface() = 0;
-    virtual void show() = 0;
+    virtual void show(const std::vector<PixelRect>& changed) = 0;
 };
 
 class SurfaceTarget : public Target {
 public:
     explicit SurfaceTarget(SDL_Surface* target) : target(target) {}
     SDL_Surface* surface() override { return target; }
-    void show() override {}
+    void show(const std::vector<PixelRect>&) override {}
 
 private:
     SDL_Surface* target;
@@ -124,7 +124,12 @@ class WindowTarget : public Target {
 public:
     explicit WindowTarget(SDL_Window* window) : window(window) {}
     SDL_Surface* surface() override { return SDL_GetWindowSurface(window); }
-    void show() override { SDL_UpdateWindowSurface(window); }
+    void show(const std::vector<PixelRect>& changed) override {
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& area : changed)
+            rects.push_back({area.x, area.y, area.width, area.height});
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    }
 
 private:
     SDL_Window* window;
@@ -154,9 +159,9 @@ public:
         return surface ? Vec2{surface->w, surface->h} : Vec2{};
     }
 
-    void begin(int width, int height) override {
+    bool begin(int width, int height) override {
         ++frame;
-        surface = target->surface();
+        SDL_Surface* const last = std::exchange(surface, target->surface());
         const bool isDirect =
             surface && surface->w == width && surface->h == height &&
             (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888);
@@ -173,6 +178,10 @@ public:
                                                                   converted->pitch)
                                        : nullptr);
         }
+        const bool isSame = surface == last && isDirect && width == lastWidth && height == lastHeight;
+        lastWidth = width;
+        lastHeight = height;
+        return isSame;
     }
 
     void setClip(const PixelRect& newClip) override { clip = newClip; }
@@ -256,7 +265,7 @@ public:
         evictPoses();
     }
 
-    void present() override { target->show(); }
+    void present(const std::vector<PixelRect>& changed) override { target->show(changed); }
     std::size_t keptBytes() const override { return *poseBytes; }
 
 private:
@@ -319,6 +328,7 @@ private:
 
     std::unique_ptr<Target> target;
     SDL_Surface* surface = nullptr;
+    int lastWidth = 0, lastHeight = 0;
     Owned<SDL_Surface, SDL_FreeSurface> converted;
     bool locked = false;
     Pixmap frameImage;

@@ -29,7 +29,11 @@ public:
         return {width, height};
     }
 
-    void begin(int, int) override { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
+    /// A graphics card's back buffer holds nothing worth keeping.
+    bool begin(int, int) override {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return false;
+    }
 
     void setClip(const PixelRect& clip) override {
         const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
@@ -52,7 +56,7 @@ public:
 
     void end() override { SDL_RenderSetClipRect(renderer, nullptr); }
 
-    void present() override { SDL_RenderPresent(renderer); }
+    void present(const std::vector<PixelRect>&) override { SDL_RenderPresent(renderer); }
 
 private:
     SDL_Renderer* renderer;

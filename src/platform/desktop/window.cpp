@@ -166,6 +166,7 @@ void Window::handleWindowEvent(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: engine.resume(); break;
+    case SDL_WINDOWEVENT_EXPOSED: painter->showAllNextTime(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: engine.setFocus(false); break;
     }
