@@ -161,6 +161,7 @@ public:
 
     bool begin(int width, int height) override {
         ++frame;
+        last = {};
         SDL_Surface* const last = std::exchange(surface, target->surface());
         const bool isDirect =
             surface && surface->w == width && surface->h == height &&
@@ -189,14 +190,24 @@ public:
     void fill(const PixelRect& rect, Color color) override { blend(solid(color).get(), nullptr, rect); }
 
     void copy(const Texture& texture, const Rect& target, float degrees, Color tint) override {
+        // A copy that is redrawn in several parts of the frame, one after the other, is looked up once.
+        if (texture.get() == last.texture && target.origin == last.target.origin && target.size == last.target.size &&
+            degrees == last.degrees && tint == last.tint && last.image)
+            return blend(last.image, last.fade.get(), last.area);
+        last = {texture.get(), target, degrees, tint};
         auto& sprite = *static_cast<Sprite*>(texture.get());
         pixman_image_t* source = sprite.image.get();
-        const Pixmap fade = tint.a < 1 ? solid(Color{}.withAlpha(tint.a)) : nullptr;
+        if (tint.a < 1) last.fade = solid(Color{}.withAlpha(tint.a));
+        pixman_image_t* const fade = last.fade.get();
         const Vec2 natural{pixman_image_get_width(source), pixman_image_get_height(source)};
         const bool isRecoloured = tint.withAlpha(1) != Color{};
         // A recoloured raster that is neither turned nor stretched keeps to whole pixels, as a plain one does.
         const bool isStraight = degrees == 0 && target.size == natural;
-        if (isStraight && !isRecoloured) return blend(source, fade.get(), PixelRect::nearestTo(target));
+        if (isStraight && !isRecoloured) {
+            last.image = source;
+            last.area = PixelRect::nearestTo(target);
+            return blend(source, fade, last.area);
+        }
 
         const PixelRect snapped = PixelRect::nearestTo(target);
         const Vec2 centre = target.centre();
@@ -205,7 +216,7 @@ public:
         if (isStraight) exact = {{snapped.x, snapped.y}, natural / 2, natural, 0};
         if (poseBudget == 0) {
             const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
-            return drawTurned(recoloured ? recoloured.get() : source, exact, fade.get());
+            return drawTurned(recoloured ? recoloured.get() : source, exact, fade);
         }
 
         // The pose is snapped to a few steps of angle, size and position. It is drawn straight into the frame when it
@@ -231,7 +242,11 @@ public:
         const auto [found, isNew] = sprite.poses.try_emplace(key);
         Pose& pose = found->second;
         pose.lastUsed = frame;
-        if (pose.image) return blend(pose.image.get(), fade.get(), snappedPose.at(pose.covered));
+        if (pose.image) {
+            last.image = pose.image.get();
+            last.area = snappedPose.at(pose.covered);
+            return blend(last.image, fade, last.area);
+        }
         const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
         pixman_image_t* const coloured = recoloured ? recoloured.get() : source;
         if (isNew) {
@@ -250,12 +265,13 @@ public:
             *poseBytes += pose.bytes();
         }
         if (pose.image)
-            blend(pose.image.get(), fade.get(), snappedPose.at(pose.covered));
+            blend(pose.image.get(), fade, snappedPose.at(pose.covered));
         else
-            drawTurned(coloured, snappedPose, fade.get());
+            drawTurned(coloured, snappedPose, fade);
     }
 
     void end() override {
+        last = {};
         if (frame % 256 == 0)
             std::erase_if(posed, [](const std::weak_ptr<Sprite>& sprite) { return sprite.expired(); });
         frameImage.reset();
@@ -327,6 +343,16 @@ private:
     }
 
     std::unique_ptr<Target> target;
+    /// The copy asked for last, and what it came to, if that was a plain blend.
+    struct {
+        const void* texture = nullptr;
+        Rect target;
+        float degrees = 0;
+        Color tint;
+        Pixmap fade;
+        pixman_image_t* image = nullptr;
+        PixelRect area{};
+    } last;
     SDL_Surface* surface = nullptr;
     int lastWidth = 0, lastHeight = 0;
     Owned<SDL_Surface, SDL_FreeSurface> converted;

@@ -38,9 +38,15 @@ void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred
     }
 
     Look look{.grey = stamp.grey || object.grey};
-    for (const auto& component : object.components_)
-        if (component->live_ && !component->skips(Component::Step::Present))
-            guarded(*component, [&] { component->onPresent(look); });
+    if (object.mayChangeLook_) {
+        bool mayChangeLook = false;
+        for (const auto& component : object.components_) {
+            if (component->live_ && !component->skips(Component::Step::Present))
+                guarded(*component, [&] { component->onPresent(look); });
+            mayChangeLook = mayChangeLook || !component->skips(Component::Step::Present);
+        }
+        object.mayChangeLook_ = mayChangeLook;
+    }
     Pose pose = look.pose * object.pose;
     if (object.motion_) pose = pose * object.motion_(static_cast<float>(Time::now() - object.motionStart_));
 
