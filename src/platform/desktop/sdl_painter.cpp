@@ -176,6 +176,7 @@ void SdlPainter::compose(int width, int height) {
             runs[band].emplace_back(area.x, area.x + area.width);
     };
     const PixelRect whole{0, 0, width, height};
+    composedClip = {};
     if (!compositor->begin(width, height) || !isLastFrameShown) {
         for (const Operation& operation : operations)
             draw(operation, operation.clip);
@@ -244,7 +245,7 @@ void SdlPainter::redraw(std::vector<std::vector<std::pair<int, int>>>& runs, int
 }
 
 void SdlPainter::draw(const Operation& operation, const PixelRect& clip) {
-    compositor->setClip(clip);
+    if (std::exchange(composedClip, clip) != clip) compositor->setClip(clip);
     if (operation.texture)
         compositor->copy(operation.texture, operation.target, operation.degrees, operation.tint);
     else

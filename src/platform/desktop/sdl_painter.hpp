@@ -90,7 +90,7 @@ private:
     std::unique_ptr<Compositor> compositor;
     std::size_t cacheBytes;
     Transform toDevice;
-    PixelRect currentClip{}, canvasArea{};
+    PixelRect currentClip{}, canvasArea{}, composedClip{};
     /// The part of the canvas that nothing opaque has covered yet in this frame, while nothing else has been drawn.
     std::unique_ptr<BackgroundRegion> background;
     std::vector<Operation> operations, lastOperations;
