@@ -83,11 +83,7 @@ Transform letterbox(Vec2 size) {
 }
 
 SdlPainter::SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes)
-    : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()) {
-    // Rasters of all sizes come and go with every scene. Left to itself, the allocator soon keeps large ones in its
-    // heap, where the holes they leave stay resident; mapped on their own, they go back to the system when dropped.
-    mallopt(M_MMAP_THRESHOLD, 64 << 10);
-}
+    : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()) {}
 
 SdlPainter::~SdlPainter() = default;
 
@@ -405,6 +401,7 @@ void SdlPainter::clipTo(const Rect& canvasRect) {
 }
 
 void SdlPainter::evict() {
+    const std::size_t before = cachedBytes_;
     for (std::uint64_t age = 4096; cachedBytes_ > cacheBytes && age >= 4; age /= 4) {
         for (auto& [key, entry] : cache) {
             std::erase_if(entry.rasters, [&](const Raster& raster) {
@@ -414,6 +411,12 @@ void SdlPainter::evict() {
             });
         }
         std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); });
+    }
+    // Rasters of all sizes come and go with every scene, and the holes they leave in the heap would stay resident.
+    constexpr std::size_t worthReturning = 16 << 20;
+    if ((droppedBytes += before - cachedBytes_) >= worthReturning) {
+        malloc_trim(0);
+        droppedBytes = 0;
     }
 }
 
