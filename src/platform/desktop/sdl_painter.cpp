@@ -348,6 +348,7 @@ SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
             best = entry.rasters.insert(entry.rasters.end(), make());
             cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
+            churnedBytes += 4ul * best->width * best->height;
         }
     }
     best->lastUsed = frame;
@@ -412,11 +413,12 @@ void SdlPainter::evict() {
         }
         std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); });
     }
-    // Rasters of all sizes come and go with every scene, and the holes they leave in the heap would stay resident.
+    // Rasters of all sizes, and the pictures they are made from, come and go with every scene; the holes they leave in
+    // the heap would stay resident.
     constexpr std::size_t worthReturning = 16 << 20;
-    if ((droppedBytes += before - cachedBytes_) >= worthReturning) {
+    if ((churnedBytes += before - cachedBytes_) >= worthReturning) {
         malloc_trim(0);
-        droppedBytes = 0;
+        churnedBytes = 0;
     }
 }
 

@@ -98,8 +98,8 @@ private:
     bool isLastFrameShown = false;
     std::unordered_map<std::size_t, Entry> cache;
     std::size_t cachedBytes_ = 0;
-    /// Since memory was last handed back to the system.
-    std::size_t droppedBytes = 0;
+    /// Rasters made and dropped since memory was last handed back to the system.
+    std::size_t churnedBytes = 0;
     std::uint64_t frame = 0;
 };
 
