@@ -5,6 +5,9 @@
 
 namespace quorrin {
 
+/// The picture of the window's icon, and of the desktop's.
+inline constexpr const char* gameIconSprite = "start/title/icon";
+
 struct GameOptions {
     std::string dataFolder;
     std::string settingsFile;

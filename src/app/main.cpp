@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 #include "platform/desktop/desktop_device.hpp"
+#include "platform/desktop/log_file.hpp"
 #include "platform/desktop/sdl_audio.hpp"
 #include "platform/desktop/version.hpp"
 #include "platform/desktop/window.hpp"
@@ -12,13 +13,14 @@ using namespace quorrin;
 
 namespace {
 
-void play(const GameOptions& options) {
+void play(const GameOptions& options, LogFile& log) {
     // The window is opened after the checks that can fail, and closed after the audio that shares SDL with it.
     std::optional<Window> window;
     Engine engine(localClock);
+    Log::setSink([&log](Log::Level level, const std::string& line) { log.write(level, line); });
     provide<Device, DesktopDevice>();
     setUpGame(options);
-    window.emplace("Quorrin", "start/title/icon");
+    window.emplace("Quorrin", gameIconSprite);
     SdlAudio& audio = provide<Audio, SdlAudio>(true);
     startGame();
     window->run(engine, audio);
@@ -34,12 +36,15 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("Quorrin ") + programVersion);
     app.add_option("--data", options.dataFolder, "The folder of the saves")->capture_default_str();
     app.add_option("--settings", options.settingsFile, "The settings file")->capture_default_str();
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Show the whole log here, not only its warnings and errors");
     CLI11_PARSE(app, argc, argv);
 
+    LogFile log(defaultLogFolder(), verbose);
     try {
-        play(options);
+        play(options, log);
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "quorrin: %s\n", failure.what());
+        log.fail(std::string("quorrin: ") + failure.what());
         return 1;
     }
 }

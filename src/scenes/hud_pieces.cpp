@@ -1,6 +1,7 @@
 #include "scenes/hud_pieces.hpp"
 
 #include "core/rewards/coin_changer.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/switching/loading_panel_scene.hpp"
 #include "core/switching/panel_opener.hpp"
 #include "quests/story/quick_info_panel.hpp"
@@ -14,11 +15,13 @@ constexpr float tapHeight = 100;
 /// Room that the text of a pill leaves for the icon on its left and for a plus on its right.
 constexpr float iconRoom = 80, plusRoom = 66;
 
-Layout pill(std::string labelName, const Layout& icon, float rightRoom) {
-    return group(
-        {box("", theme::pill).fill().margin({34, 12, 0, 12}),
-         label(std::move(labelName), "", theme::light.sized(40)).fill().margin({iconRoom + 6, 20, rightRoom, 20}),
-         icon.named("Icon").size(iconRoom + 4).anchor(Anchor::Left)});
+Layout pill(std::string labelName, const Layout& icon, float rightRoom, BalanceFigure::Reading balance = {},
+            BalanceFigure::Format format = {}) {
+    Layout figure =
+        label(std::move(labelName), "", theme::light.sized(40)).fill().margin({iconRoom + 6, 20, rightRoom, 20});
+    if (balance) figure = showingBalance(figure, std::move(balance), std::move(format));
+    return group({box("", theme::pill).fill().margin({34, 12, 0, 12}), figure,
+                  icon.named("Icon").size(iconRoom + 4).anchor(Anchor::Left)});
 }
 
 Layout plus() {
@@ -53,7 +56,8 @@ Layout hudCounter(std::string name, std::string labelName, std::string icon, flo
 
 Layout cashCounter(std::string shopButtonName) {
     const Layout toShop = tapArea(std::move(shopButtonName)).holding({plus()}).size(96).anchor(Anchor::Right, 10, 0);
-    return receiving(Reward::Cash, pill("BankText", image("icons/coin").with<CoinChanger>(), plusRoom + 6))
+    return receiving(Reward::Cash,
+                     pill("BankText", image("icons/coin").with<CoinChanger>(), plusRoom + 6, BalanceFigure::cash()))
         .named("CashCounter")
         .size(330, tapHeight)
         .onClicked(panelOpener("NumberExplanation"))
@@ -62,7 +66,8 @@ Layout cashCounter(std::string shopButtonName) {
 }
 
 Layout diamondsCounter(std::string name) {
-    return receiving(Reward::Diamonds, pill("DiamondsText", image("icons/diamond"), plusRoom + 6))
+    return receiving(Reward::Diamonds, pill("DiamondsText", image("icons/diamond"), plusRoom + 6,
+                                            BalanceFigure::diamonds(), BalanceFigure::whole))
         .named(std::move(name))
         .holding({plus().anchor(Anchor::Right, -10, 0)})
         .size(274, tapHeight)

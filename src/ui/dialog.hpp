@@ -24,6 +24,12 @@ struct DialogOptions {
 ///         .with<MessageSceneController>();
 Layout dialog(std::string name, Caption title, Layouts content, DialogOptions options = {});
 
+/// Shrinks a dialog that was built with a height to what it holds now: `scroll`, a scroll view in its column, becomes
+/// as tall as its content, up to the room that `fullHeight` leaves. The top edge stays where the full panel has it,
+/// so that tabs stay under the finger while the panel grows and shrinks beneath them. Call it whenever the content
+/// changes.
+void fitDialogToContent(Object& dialog, Object& scroll, float fullHeight);
+
 /// Dims the screen and swallows taps.
 Layout backdrop();
 /// The pink band with a dialog's title.

@@ -12,6 +12,8 @@ inline constexpr Color cream = rgb(0xfff6e6);
 inline constexpr Color gain = rgb(0x34861c);
 inline constexpr Color loss = rgb(0xd83434);
 inline constexpr Color shade = rgb(0x2a1208, .62f);
+/// Tints the picture of what the player does not have yet: darker and quieter, never paler or see-through.
+inline constexpr Color notYet = rgb(0x8a7f96);
 inline constexpr float outline = 7;
 
 // Dark text for cream panels. Vary with .sized(), .colored(), .left(), .right() and .wrapped().

@@ -153,6 +153,10 @@ TEST_F(CityTest, AParkNeedsWorkersAndCanBePaidInDiamonds) {
     unlock("Park", true);
     EXPECT_EQ(Preferences::getInt("RodiveNeeded"), 190);
     EXPECT_THAT(scenes(), ElementsAre("Choclate_City", "NotEnoughRodive"));
+    wait(.5);
+    // Already in the city: the panel leads to the map and the shop, not back here.
+    EXPECT_FALSE(isShown("Background/CityButton"));
+    EXPECT_TRUE(isShown("Background/MapButton"));
     EXPECT_EQ(GameManager::getDiamonds(), 10'005);
 
     kill();

@@ -4,6 +4,7 @@
 #include "core/save/game_save_data.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/loading_panel_scene.hpp"
 #include "core/switching/scene_change_manager.hpp"
@@ -68,7 +69,8 @@ protected:
 
     static Layout bareScene() {
         return group({group("Scripts").with<GameManager>().with<SaveLoadManager>().with<SceneChangeManager>(),
-                      group("Canvas_GUI", {label("BankText", "", theme::body), loadingPanel()})});
+                      group("Canvas_GUI", {showingBalance(label("BankText", "", theme::body), BalanceFigure::cash()),
+                                           loadingPanel()})});
     }
 };
 

@@ -21,6 +21,7 @@ TEST_F(Currencies, AShortfallThatTheDisplayHidesIsForgiven) {
     EXPECT_TRUE(game().hasEnoughCashMoneyToRemove(1.249e6));
     game().removeCashMoney(1.249e6);
     EXPECT_EQ(game().getCashMoney(), 0);
+    frame();
     EXPECT_EQ(text("BankText"), "0");
 }
 

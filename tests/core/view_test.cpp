@@ -1,5 +1,4 @@
 #include "core/bars/active_button.hpp"
-#include "core/bars/inactive_button_handler.hpp"
 #include "core/view/closeup_fade_out.hpp"
 #include "core/view/delta_controller.hpp"
 #include "core/view/find_objects_with_to_large_distance.hpp"
@@ -110,7 +109,7 @@ TEST_F(View, StrayObjectsAreReported) {
 }
 
 TEST_F(View, ButtonsChangeTheirLookAndStayUsable) {
-    const auto tab = [](const char* name) { return primaryButton(name, name).with<InactiveButtonHandler>(); };
+    const auto tab = [](const char* name) { return primaryButton(name, name); };
     show(column("Tabs", {tab("Floor"), tab("Train"), tab("Harbour").onClick(&ActiveButton::showBase)})
              .with<ActiveButton>()
              .wire<ActiveButton>([](ActiveButton& tabs) {
@@ -118,8 +117,12 @@ TEST_F(View, ButtonsChangeTheirLookAndStayUsable) {
                  tabs.ElevatorButton = tabs.child("Train");
                  tabs.BaseButton = tabs.child("Harbour");
              }));
-    object("Harbour").get<InactiveButtonHandler>()->ShowInterceptable(false);
-    EXPECT_TRUE(object("Harbour").get<Button>()->colors.normal.grey);
+    bool canDo = false;
+    greyUnless(object("Harbour"), [&canDo] { return canDo; });
+    EXPECT_TRUE(looksGrey("Harbour"));
+    canDo = true;
+    EXPECT_FALSE(looksGrey("Harbour"));
+    canDo = false;
     tap("Harbour");
     EXPECT_EQ(object("Floor").get<Image>()->color().a, .5f);
     EXPECT_EQ(object("Harbour").get<Image>()->color().a, 1);

@@ -120,7 +120,10 @@ TEST_F(BoostPlay, BoostsStackAndRunOutWhileTheGameIsClosed) {
 
     tap("PowerUp");
     EXPECT_FALSE(isShown("AvailableBoostScrollView/TutArrow"));
-    EXPECT_TRUE(isShown("NoActiveBoosts"));
+    // The video boost counts in the total above, so the panel lists it beside the potions.
+    EXPECT_FALSE(isShown("NoActiveBoosts"));
+    EXPECT_EQ(text("VideoBoostRunning/Factor"), "x2");
+    EXPECT_FALSE(isShown("NightBoostRunning"));
     EXPECT_EQ(text("Owned0/Left"), "2");
     tap("Owned1/Button");
     tap("Owned0/Button");
@@ -141,6 +144,15 @@ TEST_F(BoostPlay, BoostsStackAndRunOutWhileTheGameIsClosed) {
     EXPECT_EQ(scripts<IdleManager>()->getTotalBoostsFactor(true), 5) << "a waiting boost begins on the return";
     restart(*this, 3700);
     EXPECT_EQ(scripts<IdleManager>()->getTotalBoostsFactor(true), 1);
+}
+
+TEST_F(BoostPlay, TheDoubleIncomeBoughtForGoodIsListedWithTheRunningBoosts) {
+    startAt(*this, Progress::MidGame);
+    ShopItemsManager::setAllTimeCashBoost(true);
+    tap("PowerUp");
+    EXPECT_EQ(text("TotalText"), "x2");
+    EXPECT_FALSE(isShown("NoActiveBoosts"));
+    EXPECT_EQ(text("AllTimeBoostRunning/TimeLeftPanel/TimeLeft"), "∞");
 }
 
 TEST_F(BoostPlay, TheTutorialPointsAtTheFirstBoostUntilItRuns) {
@@ -195,9 +207,17 @@ TEST_F(BoostPlay, TheNightBoostIsSoldAndFeltOnlyAtNight) {
     EXPECT_EQ(text("PlayText"), "Full");
     EXPECT_FALSE(canTap("DiamondsButton"));
     back();
+    tap("Map/A1");
+    tap("PowerUp");
+    EXPECT_TRUE(isShown("NightBoostRunning"));
+    EXPECT_FALSE(isShown("NoActiveBoosts"));
+    EXPECT_EQ(text("TotalText"), "x2");
 
     wait(60);
     EXPECT_EQ(scripts<IdleManager>()->getTotalBoostsFactor(true), 1);
+    EXPECT_FALSE(isShown("NightBoostRunning")) << "by day it adds nothing, and the panel says so";
+    EXPECT_TRUE(isShown("NoActiveBoosts"));
+    back();
     openNightBoost();
     EXPECT_EQ(text("PlayText"), "Back at 20:00");
     EXPECT_FALSE(canTap("PlayButton") || canTap("DiamondsButton"));

@@ -70,6 +70,39 @@ TEST_F(Chests, CountlessChestsInTheGameFileOpenAllAtOnceInMoments) {
     EXPECT_GE(cardsOwned(), 999);
 }
 
+TEST_F(Chests, TheTrayHoldsAFaceDownCardForEachKindToComeAndPointsAtThoseOutOfView) {
+    const auto sprite = [&](int card) {
+        return object("CardInventoryGrid/Ressource " + std::to_string(card)).get<Image>()->sprite();
+    };
+    for (const ChestInfo& chests : {ChestInfo{.CommonChests = 1}, ChestInfo{.EpicChests = 5}}) {
+        openInventory(chests);
+        tap(chests.CommonChests ? "CommonButton" : "MultipleEpicButton");
+        tap("OpenChestButton");
+        tapNow("CardOverview/Button");
+        waitUntil([&] { return isShown("SkipButton"); }, 5, "the first card");
+        const int kinds = object("CardInventoryGrid").childCount();
+        const int rows = (kinds + 3) / 4;
+        for (int card = 0; card < kinds; ++card)
+            EXPECT_EQ(sprite(card), "collectibles/cards/back") << card;
+        const float tray = object("CardTray").size().y;
+        EXPECT_LE(tray, 812);
+        if (rows == 1) {
+            EXPECT_LT(tray, 500) << "one row of cards, one row of tray";
+        }
+        wait(.5);
+        EXPECT_EQ(isShown("MoreCardsBelow"), rows > 2);
+        EXPECT_FALSE(isShown("MoreCardsAbove"));
+
+        EXPECT_EQ(std::ssize(revealCards()), kinds);
+        for (int card = 0; card < kinds; ++card)
+            EXPECT_NE(sprite(card), "collectibles/cards/back") << card;
+        wait(.5);
+        EXPECT_EQ(isShown("MoreCardsAbove"), rows > 2) << "the first cards have scrolled away";
+        EXPECT_FALSE(isShown("MoreCardsBelow"));
+        tap("CardOverview/ExitButton");
+    }
+}
+
 TEST_F(Chests, OpenAllRevealsEachKindOnceAndAKillBringsNoChestBack) {
     openInventory({.EpicChests = 5}, "Choclate_City");
     tap("MultipleEpicButton");

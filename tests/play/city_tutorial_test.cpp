@@ -48,7 +48,17 @@ protected:
         EXPECT_FALSE(isShown("TopNav/ExitButton"));
         EXPECT_TRUE(isShown("Click4Hours"));
         tap("4Hours");
-        EXPECT_TRUE(isShown("FillSupply"));
+        EXPECT_TRUE(isShown("FillSupply/Hand"));
+
+        // A fill that cannot be paid gets no hand.
+        const IdleNumber candies = scripts<GameManager>()->getAmountOfSuperCandies();
+        scripts<GameManager>()->setSuperCandies(Location::Location1, 0);
+        tap("12Hours");
+        EXPECT_FALSE(canTap("FillButton"));
+        EXPECT_FALSE(isShown("FillSupply/Hand"));
+        scripts<GameManager>()->setSuperCandies(Location::Location1, candies);
+        tap("4Hours");
+        EXPECT_TRUE(isShown("FillSupply/Hand"));
         tap("FillButton");
         tap("TopNav/ExitButton");
     }

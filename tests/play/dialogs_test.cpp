@@ -9,6 +9,7 @@
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
+#include "ui/kit.hpp"
 
 namespace quorrin {
 namespace {
@@ -70,6 +71,39 @@ TEST_F(Dialogs, ThePurchasePanelShowsOnePictureAtATime) {
     EXPECT_EQ(text("AmountText") + " " + text("TypeText"), "4 No videos");
     EXPECT_FALSE(object("Items").childAt(2)->isActive());
     EXPECT_TRUE(object("Items").childAt(4)->isActiveInHierarchy());
+}
+
+TEST_F(Dialogs, APanelShrinksToItsRowsAndKeepsItsTop) {
+    constexpr float fullHeight = 1600;
+    const Layout rows =
+        column("Rows", repeat(12,
+                              [](int index) {
+                                  return box("Row" + std::to_string(index), theme::card).fillWidth().height(200);
+                              }))
+            .gap(0)
+            .fillWidth();
+    show(dialog("Panel", "Rows",
+                {box("Tabs", theme::track).fillWidth().height(100), scrollView("List", Axis::Vertical, rows)},
+                {.height = fullHeight}));
+    Object& panel = object("Panel");
+    Object& frame = *panel.childAt(1);
+    const Rect full = frame.screenRect();
+    Object& rowsObject = object("Rows");
+    const auto showRows = [&](int count) {
+        for (int index = 0; index < rowsObject.childCount(); ++index)
+            rowsObject.childAt(index)->setActive(index < count);
+        fitDialogToContent(panel, object("List"), fullHeight);
+        return frame.screenRect();
+    };
+    for (const int count : {2, 0, 12, 5}) {
+        const Rect fitted = showRows(count);
+        EXPECT_NEAR(fitted.origin.y, full.origin.y, 1) << count << " rows: the tabs stay put";
+        EXPECT_LE(fitted.size.y, full.size.y + 1) << count;
+        // The list shows every row it holds, or as many as the full panel has room for.
+        const float list = object("List").screenRect().size.y;
+        EXPECT_NEAR(list, std::min(200.0f * count, full.size.y - (fitted.size.y - list)), 1) << count;
+    }
+    EXPECT_LT(showRows(2).size.y, showRows(5).size.y);
 }
 
 TEST_F(Dialogs, ShortagesLeadToTheRightPartOfTheShop) {

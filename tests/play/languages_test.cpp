@@ -35,7 +35,7 @@ protected:
     /// The shown texts without their figures, which run on by themselves.
     std::map<std::string, std::string> words() const {
         std::map<std::string, std::string> result;
-        for (auto [path, text, tappable] : look()) {
+        for (auto [path, text, tappable, grey] : look()) {
             std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 'A'; });
             if (text.size() > 3) result[path] = text;
         }

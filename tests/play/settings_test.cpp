@@ -74,6 +74,17 @@ TEST_F(SettingsPanel, LinksOpenTheirPagesAndTheInviteIsShared) {
     EXPECT_EQ(Preferences::getInt("Facebook"), 1);
 }
 
+TEST_F(SettingsPanel, ALinkThatIsNotSetUpSaysSo) {
+    tap("SettingsButton");
+    tap("DiscordButton");
+    waitForScene("MessageScene");
+    EXPECT_EQ(text("MessageText"), "This link is not set up yet.");
+    EXPECT_THAT(device().openedUrls, testing::IsEmpty());
+    tap("OKButton");
+    wait(.5);
+    EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "SettingsScene"));
+}
+
 TEST_F(SettingsPanel, TheSixthTapOnTheIdInOneVisitPaysOnce) {
     const int before = GameManager::getDiamonds();
     for (const auto& [taps, gained] : {std::pair{5, 0}, {5, 0}, {6, 500}, {7, 500}}) {

@@ -244,24 +244,31 @@ TEST_F(Shop, ShortOfDiamondsTheWayLeadsToAFreshShopAtItsDiamonds) {
 
 TEST_F(Shop, OpensAtTheSectionThatWasAskedFor) {
     enter(0, "Choclate_City");
-    const std::pair<const char*, const char*> sections[] = {{"Diamonds", "Product_d650/BuyButton"},
-                                                            {"TimeTravel", "H4InstantCash/BuyButton"},
-                                                            {"BlockadeRemover", "BlockadeRemover"},
-                                                            {"Boost", "X2Boost/BuyButton"},
-                                                            {"Crates", "FreeChestButton"},
-                                                            {"SpecialDeals", "OneTimeOffer"},
-                                                            {"Packages", "WelcomePackage"},
-                                                            {"Skillpoints", "ChocolateSkillPoint/CashButton"},
-                                                            {"InstantCash", "H4InstantCash/BuyButton"},
-                                                            {"AllTimeBoost", "DoubleIncome"},
-                                                            {"SuperCandy", "H4InstantCandy/BuyButton"},
-                                                            {"Junk", "FreeGift/CollectButton"}};
-    for (const auto& [key, button] : sections) {
+    struct Case {
+        const char *key, *button, *section;
+    };
+    const Case sections[] = {{"Diamonds", "Product_d650/BuyButton", "Diamonds"},
+                             {"TimeTravel", "H4InstantCash/BuyButton", "TimeTravel"},
+                             {"BlockadeRemover", "BlockadeRemover", "Barriers"},
+                             {"Boost", "X2Boost/BuyButton", "Boosts"},
+                             {"Crates", "FreeChestButton", "Crates"},
+                             {"SpecialDeals", "OneTimeOffer", "SpecialDeals"},
+                             {"Packages", "WelcomePackage", "Packages"},
+                             {"Skillpoints", "ChocolateSkillPoint/CashButton", "Skillpoints"},
+                             {"InstantCash", "H4InstantCash/BuyButton", "InstantCash"},
+                             {"AllTimeBoost", "DoubleIncome", "AllTimeBoosts"},
+                             {"SuperCandy", "H4InstantCandy/BuyButton", "InstantSuperCandy"},
+                             {"Junk", "FreeGift/CollectButton", nullptr}};
+    for (const auto& [key, button, section] : sections) {
         back();
         scripts<SceneChangeManager>()->openShopWithPanel(key);
         wait(.3);
         EXPECT_TRUE(canTap(button)) << key;
         EXPECT_EQ(Preferences::getString("PanelToOpen", "missing"), "");
+        // The section's own header shows whole, below the shop's title and purse.
+        if (section) {
+            EXPECT_GE(object(section).screenRect().origin.y, object("TitlePanel").screenRect().end().y - 1) << key;
+        }
     }
 }
 

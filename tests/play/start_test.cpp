@@ -26,6 +26,10 @@ TEST_F(Start, TheConsentIsAskedUntilItIsGiven) {
     tap("TermsButton");
     tap("PrivacyButton");
     EXPECT_THAT(device().openedUrls, ElementsAre("https://example.org/terms"));
+    // The privacy link is not set up, and says so.
+    waitForScene("MessageScene", 1);
+    EXPECT_EQ(text("MessageText"), "This link is not set up yet.");
+    tap("OKButton");
 
     tap("AgreeButton");
     waitForScene("StoryDialog", 1);

@@ -5,6 +5,7 @@
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_manager.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "customisation/tailoring/outfit_tutorial.hpp"
 #include "management_test.hpp"
 #include "platform/services/random.hpp"
 #include "platform/storage/preferences.hpp"
@@ -54,6 +55,20 @@ protected:
     double floorValue(IdleTypeIds stat) const {
         IdleBase& floor = *object("Floor0").getInChildren<IdleBase>();
         return floor.getIdleValue(stat, floor.getIdleLevel());
+    }
+
+    /// Holds just the cards that craft this outfit, at the tutorial's first hand.
+    void ownCardsFor(const std::string& outfitName, IdleType kind) {
+        own(0, 0, OutfitTutorialState::pointAtOutfit);
+        OutfitAndRessourceSaveData save = *OutfitAndRessourceSaveData::load();
+        for (const Material material : OutfitManager::getRessourcesNeededForOutfitName(outfitName, kind))
+            for (std::size_t kindIndex = 0; kindIndex < Ressource::catalogue().size(); ++kindIndex)
+                if (Ressource::catalogue()[kindIndex].material == material) save.savedAmountOfRessources[kindIndex] = 5;
+        save.save();
+    }
+
+    Handle<Object> tailoringHand() const {
+        return object("TutorialGameObjectsTailoring").get<TailoringTutorial>()->pointedAt();
     }
 
     static Object& floorWorker() { return scripts<IdleManager>()->getAllWorkingRodive().front()->object(); }
@@ -287,6 +302,64 @@ TEST_F(Tailoring, TheTutorialLeadsToTheFirstOutfitAndStartsOverIfLeft) {
     tap("TailoringButton");
     EXPECT_EQ(stage(), 2);
     EXPECT_FALSE(isShown("Tut01") || isShown("ExplainTailoring"));
+}
+
+// An iron chest from the shop, opened first, holds no Worker's outfit but others: the tutorial teaches one of those.
+TEST_F(Tailoring, AFirstIronChestLeadsToAnOutfitThatCanBeCrafted) {
+    own(0, 0, OutfitTutorialState::explainTailoring);
+    SavedGame save = camp(2, false);
+    save.game.chestInfo = {.RareChests = 1};
+    start(std::move(save));
+    tap("ChestButton");
+    tap("RareButton");
+    tap("OpenChestButton");
+    waitUntil([&] { return isShown("SkipButton"); }, 5, "the first card");
+    while (isShown("SkipButton"))
+        tapNow("SkipButton");
+    tap("NewOutfitCraftable/TailoringButton");
+    ASSERT_FALSE(isShown("Outfit0/Glow")) << "the Worker's cards are not all there";
+    tap("ExplainTailoring/Button");
+
+    const Handle<Object> lesson = tailoringHand();
+    ASSERT_TRUE(lesson);
+    EXPECT_TRUE(canTap(lesson->path()));
+    EXPECT_TRUE(lesson->child("Glow")->isActive());
+    tap("Outfit0");
+    back();
+    EXPECT_EQ(stage(), OutfitTutorialState::pointAtOutfit) << "the Worker's outfit is not the lesson";
+
+    tap(lesson->path());
+    tap("ExplainTailoring/Button");
+    EXPECT_EQ(object("TutorialGameObjects").get<ChangingRoomTutorial>()->pointedAt().get(), &object("CraftButton"));
+    EXPECT_TRUE(canTap("CraftButton"));
+    back();
+    tap("Outfit0");
+    EXPECT_FALSE(canTap("CraftButton"));
+    EXPECT_FALSE(isShown("TutorialGameObjects/Tut01")) << "no hand over a grey Craft button";
+    back();
+    tap(lesson->path());
+    tap("CraftButton");
+    EXPECT_FALSE(isShown("Tut01"));
+    EXPECT_EQ(OutfitAndRessourceSaveData::load()->outfitTutorialCounter, OutfitTutorialState::done);
+}
+
+TEST_F(Tailoring, TheTutorialsHandWaitsForCardsAndFindsATrainOutfitThroughItsTab) {
+    own(0, 0, OutfitTutorialState::pointAtOutfit);
+    start(camp(2, false));
+    tap("TailoringButton");
+    EXPECT_FALSE(isShown("TutorialGameObjectsTailoring/Tut01")) << "nothing can be crafted yet";
+    tap("Outfit0");
+    EXPECT_FALSE(isShown("TutorialGameObjects/ExplainTailoring"));
+    EXPECT_EQ(stage(), OutfitTutorialState::pointAtOutfit);
+
+    ownCardsFor("StationWorker", IdleType::Car);
+    start(camp(2, false));
+    tap("TailoringButton");
+    EXPECT_EQ(tailoringHand().get(), &object("Card06"));
+    tap("Card06");
+    EXPECT_EQ(tailoringHand().get(), &object("Outfit0"));
+    tap("Outfit0");
+    EXPECT_EQ(stage(), OutfitTutorialState::explainChangingRoom);
 }
 
 TEST_F(Tailoring, TheForgeIsPointedOutAndTakesCardsFromTheShelf) {

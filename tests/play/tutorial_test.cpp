@@ -3,6 +3,7 @@
 #include "core/state/scene_info.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "production/hub/idle_manager.hpp"
+#include "production_management/tutorial/tutorial_stages.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
@@ -50,6 +51,21 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheFirstPrestige) {
     EXPECT_EQ(scripts<GameManager>()->getSceneInfo("A1", false)->PrestigeCounter, 1);
     for (const Seen& seen : look())
         EXPECT_THAT(seen.path, testing::Not(HasSubstr("Fake"))) << "every button has been earned";
+}
+
+TEST_F(Tutorial, TheLevellingHandWaitsWhileTheCashFallsShort) {
+    SavedGame save = atStage(tutorial::Levels);
+    save.buildScene("A1", 1, 0, false);
+    save.start();
+    player.listenToGuide();
+    setCash(0);
+    revealAndTap("Floor0/LevelButton");
+    EXPECT_FALSE(canTap("BuyLevelButton"));
+    EXPECT_FALSE(isShown("UpgradeFactorPanel/TutArrow"));
+    setCash(10'000);
+    wait(1);
+    EXPECT_TRUE(canTap("BuyLevelButton"));
+    EXPECT_TRUE(isShown("UpgradeFactorPanel/TutArrow"));
 }
 
 TEST_F(Tutorial, GoesOnAfterARestartAtEveryStep) {

@@ -16,6 +16,8 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <optional>
+#include <set>
 
 namespace quorrin {
 namespace {
@@ -79,15 +81,25 @@ std::string shownText(const Label& label) {
     return label.visibleCharacters() < 0 ? text : std::string(firstCharacters(text, label.visibleCharacters()));
 }
 
-void gatherSeen(const Object& object, std::vector<Harness::Seen>& seen) {
+/// The objects that this display list draws grey.
+std::set<const Object*> drawnGrey(const DisplayList& screen) {
+    std::set<const Object*> grey;
+    screen.forEach([&](const Object& object, const Stamp& stamp) {
+        if (stamp.grey) grey.insert(&object);
+    });
+    return grey;
+}
+
+void gatherSeen(const Object& object, const std::set<const Object*>& grey, std::vector<Harness::Seen>& seen) {
     if (!object.isActive() || object.isBeingDestroyed()) return;
     const auto control = object.get<ScrollView>() ? nullptr : object.get<Control>();
     if (control || object.get<Label>()) {
         const Label* label = firstShownLabel(object);
-        seen.push_back({object.path(), label ? shownText(*label) : "", control && control->isTappable()});
+        seen.push_back(
+            {object.path(), label ? shownText(*label) : "", control && control->isTappable(), grey.contains(&object)});
     }
     for (const Object* child : object.children())
-        gatherSeen(*child, seen);
+        gatherSeen(*child, grey, seen);
 }
 
 /// A point where a finger would take hold of this scroll view.
@@ -335,10 +347,22 @@ std::vector<Harness::Seen> Harness::look() const {
     std::vector<Seen> seen;
     if (!isRunning()) return seen;
     const DisplayList presented; // Some labels are filled in only when they are about to be drawn.
+    const std::set<const Object*> grey = drawnGrey(presented);
     const auto fromTop = roots();
     for (auto root = fromTop.rbegin(); root != fromTop.rend(); ++root)
-        gatherSeen(**root, seen);
+        gatherSeen(**root, grey, seen);
     return seen;
+}
+
+bool Harness::looksGrey(std::string_view path) const {
+    const Object& found = object(path);
+    if (!found.isActiveInHierarchy()) throw PlayError(found.path() + " is hidden");
+    std::optional<bool> grey;
+    DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
+        if (&drawn == &found) grey = stamp.grey;
+    });
+    if (!grey) throw PlayError(found.path() + " is not drawn");
+    return *grey;
 }
 
 Offscreen& Harness::screen() {

@@ -63,6 +63,8 @@ public:
     struct Seen {
         std::string path, text;
         bool tappable;
+        /// Drawn grey: what it does cannot be done now.
+        bool grey = false;
     };
 
     Harness();
@@ -119,6 +121,8 @@ public:
     /// The text of its label, or of the first shown label below it.
     std::string text(std::string_view path) const;
     std::vector<Seen> look() const;
+    /// Whether it would be drawn grey now, as a button is while what it does cannot be done. It must be on screen.
+    bool looksGrey(std::string_view path) const;
     void draw();
     void shot(const std::string& pngPath);
     Offscreen& screen();

@@ -77,7 +77,9 @@ protected:
                 "SDL_AUDIODRIVER=dummy",
                 "ASAN_OPTIONS=detect_leaks=0",
                 "XDG_CONFIG_HOME=" + scratch.path(),
+                "XDG_STATE_HOME=" + scratchFile("state"),
                 program,
+                "--verbose",
                 "--data",
                 scratchFile("data")};
     }

@@ -37,8 +37,8 @@ Json listOf(const std::vector<std::string>& texts) {
 
 Json objectsOnShow(const Harness& game) {
     Json list = Json::array();
-    for (const auto& [path, text, tappable] : game.look())
-        list.push(Json::object().set("path", path).set("text", text).set("tappable", tappable));
+    for (const auto& [path, text, tappable, grey] : game.look())
+        list.push(Json::object().set("path", path).set("text", text).set("tappable", tappable).set("grey", grey));
     return list;
 }
 

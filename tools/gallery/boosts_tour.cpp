@@ -1,5 +1,6 @@
 #include "gallery.hpp"
 #include "progression/boosts/boost_manager.hpp"
+#include "shop_online/shop/shop_items_manager.hpp"
 #include "support/saves/progress.hpp"
 
 namespace quorrin {
@@ -32,6 +33,12 @@ const GalleryTour boosts("boosts", [](Gallery& game) {
     game.tap("NightBoostButton");
     game.tap("DiamondsButton");
     game.picture("boost_night");
+    game.back();
+    game.tap("Map/A1");
+    game.wait(1);
+    game.tap("PowerUp");
+    game.picture("boost_inventory_by_night");
+    game.back();
 
     startAt(game, Progress::MidGame, "Choclate_City");
     game.tap("BoostButton/Button");
@@ -60,6 +67,13 @@ const GalleryTour boosts("boosts", [](Gallery& game) {
     game.tap("MapButton");
     game.tap("NightBoostButton");
     game.picture("boost_night_by_day");
+
+    // The double income bought for good stands among the running boosts.
+    game.back();
+    game.tap("Map/A2");
+    ShopItemsManager::setAllTimeCashBoost(true);
+    game.tap("PowerUp");
+    game.picture("boost_inventory_for_good");
 });
 
 } // namespace

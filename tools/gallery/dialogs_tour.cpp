@@ -43,6 +43,10 @@ const GalleryTour shortages("shortages", [](Gallery& game) {
     game.waitForScene("MessageScene");
     game.picture("message", 1);
     game.tap("OKButton");
+
+    startAt(game, Progress::MidGame, "Choclate_City");
+    Preferences::setInt("RodiveNeeded", 900);
+    photograph(game, "NotEnoughRodive", "short_of_Rodive_in_city");
 });
 
 const GalleryTour congratulations("congratulations", [](Gallery& game) {

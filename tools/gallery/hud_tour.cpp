@@ -27,6 +27,10 @@ const GalleryTour hud("hud", [](Gallery& game) {
     game.tap("SettingsButton");
     game.tap("MusicOn");
     game.picture("settings");
+    game.tap("DiscordButton");
+    game.waitForScene("MessageScene");
+    game.picture("link_not_set");
+    game.tap("OKButton");
     game.tap("LanguageButton");
     game.picture("languages");
 });

@@ -46,6 +46,11 @@ const GalleryTour overview("overview", [](Gallery& game) {
     game.back();
     game.tap("InhabitantsTextField");
     game.picture("inhabitants");
+
+    // Early on, with a few houses only.
+    startAt(game, Progress::TutorialDone);
+    game.tap("IdleCashTextField");
+    game.picture("overview_early");
 });
 
 const GalleryTour machine("machine", [](Gallery& game) {
@@ -54,6 +59,12 @@ const GalleryTour machine("machine", [](Gallery& game) {
     game.picture("machine_low_supply");
     game.tap("GoThereButton");
     game.picture("machine_locked");
+    game.tap("FactoryPage/SwipeArrowRight");
+    game.picture("machine_locked_chimney");
+
+    startAt(game, Progress::TutorialDone, "Icecream_City");
+    game.revealAndTap("SuperCandyMachine");
+    game.picture("machine_locked_Icecream_City");
 
     for (const std::string city : {"Choclate_City", "Icecream_City"}) {
         startAt(game, Progress::MidGame, city);

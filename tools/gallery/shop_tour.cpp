@@ -59,6 +59,18 @@ const GalleryTour shop("shop", [](Gallery& game) {
     game.picture("shop-free-hour-taken");
 });
 
+// The plus beside the cash opens the shop at its instant cash.
+const GalleryTour cashShop("shop-cash", [](Gallery& game) {
+    startAt(game, Progress::MidGame);
+    game.tap("CashTextField");
+    game.waitForScene("ShopScene");
+    game.picture("shop-from-cash");
+    startAt(game, Progress::MidGame, "Choclate_City");
+    game.tap("BankTextField");
+    game.waitForScene("ShopScene");
+    game.picture("shop-from-cash-city");
+});
+
 const GalleryTour cityShop("shop-city", [](Gallery& game) {
     // Through a production scene of the continent, so that the city's time travel has its earnings to count.
     startAt(game, Progress::MidGame, "A2");

@@ -1,4 +1,6 @@
 #include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "customisation/outfits/outfit_catalogue.hpp"
+#include "customisation/tailoring/outfit_tutorial.hpp"
 #include "gallery.hpp"
 #include "support/saves/progress.hpp"
 
@@ -51,6 +53,34 @@ const GalleryTour tailoring("tailoring", [](Gallery& game) {
     game.tap("CollectButton");
     game.back();
     game.picture("outfit_at_work");
+});
+
+// A first chest that is not the wooden one: the lesson leads to an outfit that its cards can make.
+const GalleryTour tailoringLesson("tailoring_lesson", [](Gallery& game) {
+    game.boot();
+    OutfitAndRessourceSaveData cards;
+    cards.savedAmountOfRessources.assign(Ressource::kindCount, 0);
+    cards.savedOutfitData = OutfitCatalogue::completed({});
+    cards.save();
+    SavedGame save(game, Progress::TutorialDone);
+    save.buildScene("A1", 2, 0, false);
+    save.preferences.set("ManagerInfo", 1);
+    save.game.chestInfo = {.RareChests = 1};
+    save.start();
+
+    game.tap("ChestButton");
+    game.tap("RareButton");
+    game.tap("OpenChestButton");
+    game.waitUntil([&] { return game.isShown("SkipButton"); }, 10, "the first card");
+    while (game.isShown("SkipButton"))
+        game.tapNow("SkipButton");
+    game.picture("tailoring_lesson_banner", 1);
+    game.tap("NewOutfitCraftable/TailoringButton");
+    game.tap("ExplainTailoring/Button");
+    game.picture("tailoring_lesson_hand");
+    game.tap(game.object("TutorialGameObjectsTailoring").get<TailoringTutorial>()->pointedAt()->path());
+    game.tap("ExplainTailoring/Button");
+    game.picture("tailoring_lesson_craft");
 });
 
 } // namespace

@@ -98,6 +98,11 @@ IdleNumber SupplyBuildingController::calcFillCost(const SupplyBuilding& building
     return cost;
 }
 
+bool SupplyBuildingController::canFill(const SupplyBuilding& building) const {
+    const IdleNumber cost = static_cast<double>(getFactor(building)) * fillTime;
+    return cost > 0 && scripts<GameManager>()->hasEnoughSuperCandies(cost);
+}
+
 void SupplyBuildingController::setFillTime(int seconds) {
     fillTime = opened ? cappedFillTime(*opened, seconds, Time::clock()) : seconds;
 }

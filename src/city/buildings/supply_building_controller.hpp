@@ -19,6 +19,8 @@ public:
     /// How many workers a fill would serve.
     int getFactor(const SupplyBuilding& building) const;
     IdleNumber calcFillCost(const SupplyBuilding& building);
+    /// Whether a fill now would serve anybody, and the player could pay for it.
+    bool canFill(const SupplyBuilding& building) const;
     /// Seconds. One choice serves the whole group, cut to the room left in the building that was opened last.
     int getFillTime() const { return fillTime; }
     void setFillTime(int seconds);

@@ -159,9 +159,23 @@ void SupplyController::OnDiamondsButtonClicked() {
     build();
 }
 
+bool SupplyController::canBuildWithSuperCandies() const {
+    return _supplyToUnlockTransform && scripts<GameManager>()->hasEnoughSuperCandies(superCandyPrice()) &&
+           hasWorkersFor(*_supplyToUnlockTransform);
+}
+
+bool SupplyController::canBuildWithDiamonds() const {
+    return _supplyToUnlockTransform && GameManager::HasEnoughDiamondsToRemove(calcUnlockSuperCash()) &&
+           hasWorkersFor(*_supplyToUnlockTransform);
+}
+
+bool SupplyController::hasWorkersFor(const Object& building) const {
+    return scripts<ProductionContinentManager>()->getTotalWorkersInContinent() >= getRequiredResidentplaces(building);
+}
+
 bool SupplyController::passesWorkerGate() const {
+    if (hasWorkersFor(*_supplyToUnlockTransform)) return true;
     const int needed = getRequiredResidentplaces(*_supplyToUnlockTransform);
-    if (scripts<ProductionContinentManager>()->getTotalWorkersInContinent() >= needed) return true;
     Preferences::setInt("RodiveNeeded", needed);
     openPanel("NotEnoughRodive");
     OrvelLogger::Info("Not enough workers in your city yet!");

@@ -16,6 +16,10 @@ public:
     void SetUnlockPanelStatus();
     void OnSuperCandyButtonClicked();
     void OnDiamondsButtonClicked();
+    /// Whether the building on offer can be bought now with super candies, or with diamonds: the price and the
+    /// workers that it asks for are there.
+    bool canBuildWithSuperCandies() const;
+    bool canBuildWithDiamonds() const;
 
     double getFactorForLocation() const;
     /// The diamond price of the building on offer.
@@ -57,6 +61,7 @@ private:
     /// The workers that the continent must have before this building can be bought.
     int getRequiredResidentplaces(const Object& building) const { return termsFor(building).workerGate; }
     double superCandyPrice() const;
+    bool hasWorkersFor(const Object& building) const;
     bool passesWorkerGate() const;
     void build();
     Routine raise(Handle<Object> building);

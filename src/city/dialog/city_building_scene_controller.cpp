@@ -44,6 +44,8 @@ void CityBuildingSceneController::onCreate() {
     fillButtonValue = child<Label>("FillButton/FillValueText");
 
     fillButton->onClick.add(this, &CityBuildingSceneController::OnFillButtonClicked);
+    // Right after a fill nothing is chosen and the cost is 0: a tap would fill nothing.
+    greyUnless(fillButton->object(), [this] { return building && controller && controller->canFill(*building); });
     for (Object* choice : child("PanelBody/FillTime")->children())
         choice->get<Button>()->onClick.add(this, [this, choice] { OnSwitchTimeButtonClicked(*choice); });
 }
@@ -117,6 +119,8 @@ void CityBuildingSceneController::setRemainingTime() {
 void CityBuildingSceneController::updateFillCost() {
     costText->setText(controller->calcFillCost(*building).ToString());
     fillButton->setInteractable(controller->upgradeButtonState);
+    // The lesson's hand asks for the fill only while it can be paid.
+    child("TutorialPanels/FillSupply/Hand")->setActive(controller->upgradeButtonState);
 }
 
 void CityBuildingSceneController::OnSwitchTimeButtonClicked(Object& button) {

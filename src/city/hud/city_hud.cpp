@@ -5,7 +5,7 @@
 #include "city/state/city_controller.hpp"
 #include "city/state/city_manager.hpp"
 #include "core/scripts.hpp"
-#include "core/state/game_manager.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
@@ -65,8 +65,11 @@ void OnDiamondsButtonClicked() {
 
 void CityHud::onCreate() {
     city = find<CityController>("CityCanvas");
-    superCandiesText = child<Label>("SuperCandiesText");
-    diamondsText = child<Label>("TopLeft/DiamondText");
+    // The tutorial hands out the first super candies, and the figure stays empty until then.
+    const BalanceFigure::Reading candies = BalanceFigure::superCandies();
+    showBalance(
+        *child("SuperCandiesText"), [candies] { return stage() >= superCandiesShownFrom ? candies() : IdleNumber(-1); },
+        [](const IdleNumber& amount) { return amount < 0 ? std::string() : amount.ToString(); });
 
     const Handle<Object> happiness = child("BottomLeft/Happiness");
     happinessText = happiness->child<Label>("HappinessText");
@@ -102,10 +105,6 @@ void CityHud::OnBoostButtonClicked() {
 }
 
 void CityHud::onGui() {
-    if (stage() >= superCandiesShownFrom)
-        superCandiesText->setText(scripts<GameManager>()->getAmountOfSuperCandies().ToString());
-    diamondsText->setText(std::to_string(GameManager::getDiamonds()));
-
     exclamationMarkFood->setActive(stage() >= needsShownFrom && city->lacksFood());
     exclamationMarkEntertainment->setActive(stage() >= needsShownFrom && city->lacksEntertainment());
     showHappiness();

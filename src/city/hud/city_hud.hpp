@@ -21,7 +21,7 @@ private:
     void OnBoostButtonClicked();
 
     Handle<CityController> city;
-    Handle<Label> superCandiesText, diamondsText, happinessText, happinessFactor;
+    Handle<Label> happinessText, happinessFactor;
     Handle<Image> happinessFillImage;
     Handle<Animator> happinessAnimator;
     Handle<Object> exclamationMarkFood, exclamationMarkEntertainment;

@@ -45,7 +45,6 @@ Handle<Object> lastEmptyOf(const std::vector<Handle<Building>>& buildings) {
 void CityController::onStart() {
     // From here on, money and prices are those of this city's continent.
     GameManager::setActiveSceneId(Scenes::baseName());
-    scripts<GameManager>()->setCashText();
 
     setTotalEntertainmentCapacity();
     setTotalHouseCapacity();

@@ -9,10 +9,15 @@
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/label.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 
 void Observatory::onStart() {
+    greyUnless(*child("UnlockWithCashButton"), [] {
+        return scripts<GameManager>()->hasEnoughCashMoneyToRemoveForLocation(SkillTreeManager::getUnlockCosts(),
+                                                                             GameManager::getCurrentLocation());
+    });
     if (SkillTreeManager::Instance().isLocked())
         child<Label>("UnlockWithCashButton/AmountText")->setText(SkillTreeManager::getUnlockCosts().ToString());
     else

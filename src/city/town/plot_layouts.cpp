@@ -34,13 +34,15 @@ Vec2 houseFoot(int index) {
 }
 
 Layout offer(const std::string& nameKey, Location location) {
-    const Layout candies = unlockButton("UnlockWithCashButton", superCandyIcon(location))
-                               .anchor(Anchor::Bottom, -132, buttonDrop)
-                               .onClick(&SupplyController::OnSuperCandyButtonClicked);
-    const Layout diamonds = unlockButton("UnlockWithSuperCashButton", "icons/diamond")
-                                .wire<Image>([](Image& face) { face.setBox(theme::blue); })
-                                .anchor(Anchor::Bottom, 132, buttonDrop)
-                                .onClick(&SupplyController::OnDiamondsButtonClicked);
+    const Layout candies = greyUnless(unlockButton("UnlockWithCashButton", superCandyIcon(location))
+                                          .anchor(Anchor::Bottom, -132, buttonDrop)
+                                          .onClick(&SupplyController::OnSuperCandyButtonClicked),
+                                      &SupplyController::canBuildWithSuperCandies);
+    const Layout diamonds = greyUnless(unlockButton("UnlockWithSuperCashButton", "icons/diamond")
+                                           .wire<Image>([](Image& face) { face.setBox(theme::blue); })
+                                           .anchor(Anchor::Bottom, 132, buttonDrop)
+                                           .onClick(&SupplyController::OnDiamondsButtonClicked),
+                                       &SupplyController::canBuildWithDiamonds);
     return lockedPanel(nameKey, {candies, diamonds});
 }
 

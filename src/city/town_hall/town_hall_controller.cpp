@@ -5,6 +5,7 @@
 #include "city/buildings/house_controller.hpp"
 #include "city/buildings/special_building_controller.hpp"
 #include "city/decoration/animation_changer.hpp"
+#include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
@@ -63,10 +64,11 @@ void TownHallController::onStart() {
             displayAllUnlockedBuildingsOfType(kind);
         });
     }
-    for (int index = 0; index < content->childCount(); ++index)
-        content->childAt(index)->child<Button>("UpgradeButton")->onClick.add(this, [this, index] {
-            OnUpgradeButtonCLicked(index);
-        });
+    for (int index = 0; index < content->childCount(); ++index) {
+        const Handle<Object> button = content->childAt(index)->child("UpgradeButton");
+        button->get<Button>()->onClick.add(this, [this, index] { OnUpgradeButtonCLicked(index); });
+        greyUnless(*button, [this, index] { return canUpgrade(index); });
+    }
     displayAllUnlockedBuildingsOfType(BuildingTypes::House);
 }
 
@@ -100,7 +102,10 @@ void TownHallController::displayAllUnlockedBuildingsOfType(BuildingTypes kind) {
         if (index < count) fillRow(index);
     }
     child("NothingBuilt")->setActive(count == 0);
-    child<ScrollView>("TownhallScrollView")->setOffset({});
+    Object& scroll = *child("TownhallScrollView");
+    scroll.setActive(count > 0);
+    scroll.get<ScrollView>()->setOffset({});
+    fitDialogToContent(object(), scroll, fullHeight);
 }
 
 void TownHallController::showState(Object& state, int index, int level, int capacity) const {
@@ -143,6 +148,12 @@ void TownHallController::fillRow(int index) {
 // Each special building opens one more level.
 bool TownHallController::checkIfRequirementsFulfilled(int level) const {
     return level < maxBuildingLevel && specialBuildings() >= level;
+}
+
+bool TownHallController::canUpgrade(int index) const {
+    const Standing standing = standingOf(buildingAt(index));
+    return checkIfRequirementsFulfilled(standing.level) &&
+           scripts<GameManager>()->hasEnoughSuperCandies(standing.upgradeCost);
 }
 
 void TownHallController::OnUpgradeButtonCLicked(int index) {

@@ -64,8 +64,8 @@ Layout nothingBuilt(Location location) {
                   {image("city/common/site").width(460), paragraph("NothingBuiltText", Text{"TownhallEmpty"}),
                    image(citySprite(location, "prop2")).height(160)})
         .gap(30)
+        .padding(0, 40)
         .width(700)
-        .anchor(Anchor::Centre)
         .hidden();
 }
 
@@ -81,7 +81,7 @@ Layout townhallScene() {
                                    {"EntertainmentButton", Text{"TownhallFun"}}}),
                    scrollView("TownhallScrollView", Axis::Vertical, rows.fillWidth(), "Viewport"),
                    nothingBuilt(location)},
-                  {.width = 1000, .height = 1600, .headerName = "TopNavBar"})
+                  {.width = 1000, .height = TownHallController::fullHeight, .headerName = "TopNavBar"})
         .with<TownHallController>();
 }
 

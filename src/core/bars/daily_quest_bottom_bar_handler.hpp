@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/timing/tick_timer.hpp"
 #include "platform/scene/component.hpp"
 
 namespace quorrin {
@@ -13,13 +12,7 @@ public:
     Handle<Label> cashText, diamondsText, superCandyText;
 
 protected:
-    void onStart() override { refresh(); }
-    void onFrame() override;
-
-private:
-    void refresh();
-
-    TickTimer tickTimer{0.3f};
+    void onStart() override;
 };
 
 } // namespace quorrin

@@ -83,6 +83,8 @@ void NotEnoughDiamondsController::GoToShop() {
 void NotEnoughRodiveController::onStart() {
     const int workers = scripts<ProductionContinentManager>()->getTotalWorkersInContinent();
     child<Label>("NeededRodive")->setText(fmt::format("{}/{}", workers, Preferences::getInt("RodiveNeeded")));
+    // Inside a city the way to the city only closes the panel; the map leads to the candy houses instead.
+    child("CityButton")->setActive(!isCityName(Scenes::baseName()));
 }
 
 void NotEnoughRodiveController::GoToShop() {

@@ -1,8 +1,7 @@
 #include "core/dialogs/update_scene.hpp"
 
+#include "core/dialogs/links.hpp"
 #include "core/panels/panel_controller_base.hpp"
-#include "platform/services/device.hpp"
-#include "platform/storage/settings.hpp"
 #include "ui/kit.hpp"
 #include "ui/vignette.hpp"
 
@@ -11,7 +10,7 @@ namespace {
 
 class UpdateSceneController : public PanelControllerBase {
 public:
-    void joinDiscord() { service<Device>().openUrl(Settings::get("discordUrl")); }
+    void joinDiscord() { openLinkOfSetting("discordUrl"); }
 
 protected:
     Handle<Button> getExitButton() override { return child<Button>("Panel/TopBarHolder/Exit"); }

@@ -17,6 +17,7 @@
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
 #include "shop_online/videos/rewarded_video_service.hpp"
+#include "ui/availability.hpp"
 
 #include <fmt/core.h>
 
@@ -38,6 +39,7 @@ void WelcomeBackPanelController::onCreate() {
     videoAmount = child<Label>("Panel/InfoPanel/x2Text");
     videoButton = child<Button>("ButtonX2");
     child<Label>("ButtonX2/Text1")->setKey(isCityScene ? "EarnX3" : "EarnX2");
+    greyUnless(*child("ButtonX5"), [] { return GameManager::getDiamonds() >= diamondPrice; });
     showCurrency();
     after(secondsBeforePlainAnswer, [this] { child("Panel/TopBarHolder/ButtonX1")->show(); });
 }

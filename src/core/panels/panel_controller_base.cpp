@@ -30,6 +30,8 @@ void PanelControllerBase::OnExitButtonClicked() {
     if (DoubleClickSuppressor::suppress()) return;
     OrvelLogger::Info("Unloading Scene");
     // By name, since the active scene is another one if this panel's opener went away before it had loaded.
+    // A notice over the consent screen, which has no managers, simply goes.
+    if (!sceneChangeManager) return void(Scenes::unload(object().scene().name()));
     sceneChangeManager->UnloadSceneWithName(object().scene().name());
 }
 

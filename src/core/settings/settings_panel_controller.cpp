@@ -1,10 +1,10 @@
 #include "core/settings/settings_panel_controller.hpp"
 
 #include "core/audio/audio_manager.hpp"
+#include "core/dialogs/links.hpp"
 #include "core/state/game_manager.hpp"
 #include "platform/services/device.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/storage/settings.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/label.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
@@ -16,7 +16,7 @@ constexpr int tapsForBonus = 6;
 constexpr int bonusDiamonds = 500;
 
 void openLink(std::string_view setting) {
-    service<Device>().openUrl(Settings::get(setting));
+    openLinkOfSetting(setting);
 }
 
 void showSwitch(std::string_view muteKey, Object& on, Object& off) {

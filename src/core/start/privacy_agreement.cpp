@@ -1,18 +1,17 @@
 #include "core/start/privacy_agreement.hpp"
 
+#include "core/dialogs/links.hpp"
 #include "platform/scene/scenes.hpp"
-#include "platform/services/device.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/storage/settings.hpp"
 
 namespace quorrin {
 
 void PrivacyAgreement::OpenTerms() {
-    service<Device>().openUrl(Settings::get("termsUrl"));
+    openLinkOfSetting("termsUrl");
 }
 
 void PrivacyAgreement::OpenPrivacyPolicy() {
-    service<Device>().openUrl(Settings::get("privacyUrl"));
+    openLinkOfSetting("privacyUrl");
 }
 
 void PrivacyAgreement::Agree() {

@@ -10,7 +10,6 @@
 #include "platform/services/log.hpp"
 #include "platform/services/random.hpp"
 #include "platform/text/numbers.hpp"
-#include "platform/widgets/label.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "progression/boosts/boost_info.hpp"
@@ -97,16 +96,6 @@ IdleNumber GameManager::getCashMoney(Location location) const {
 
 void GameManager::setCashMoney(Location location, IdleNumber amount) {
     if (IdleNumber* balance = balanceIn(cash, location)) *balance = amount;
-    setCashText();
-}
-
-void GameManager::setCashText() {
-    if (!cashText)
-        if (const auto label = tryFind("BankText")) cashText = label->getInChildren<Label>();
-    if (cashText)
-        cashText->setText(getCashMoney().ToString());
-    else
-        Log::error("No textBank found in setCashMoney()");
 }
 
 void GameManager::earnCash(IdleNumber amount, Location location) {
@@ -116,7 +105,6 @@ void GameManager::earnCash(IdleNumber amount, Location location) {
 
 void GameManager::addCashMoney(IdleNumber amount) {
     earnCash(amount, getCurrentLocation());
-    setCashText();
 }
 
 void GameManager::addCashMoneyForIceContinent(IdleNumber amount) {
@@ -125,7 +113,6 @@ void GameManager::addCashMoneyForIceContinent(IdleNumber amount) {
 
 void GameManager::removeCashMoney(IdleNumber amount) {
     removeCashMoneyInLocation(amount, getCurrentLocation());
-    setCashText();
 }
 
 void GameManager::removeCashMoneyInLocation(IdleNumber amount, Location location) {

@@ -10,7 +10,6 @@
 namespace quorrin {
 
 class AudioSource;
-class Label;
 class BoostInfo;
 struct SceneInfo;
 enum class ShopItemsForDiamonds;
@@ -39,8 +38,6 @@ public:
     bool hasEnoughCashMoneyToRemoveForLocation(IdleNumber needed, Location location) const {
         return hasEnoughCashMoneyInLocationToRemove(needed, location);
     }
-    /// Shows the cash in the label "BankText".
-    void setCashText();
     /// A shortfall too small to show counts as enough: what looks affordable is.
     static bool isEnoughMoneyToRemove(const IdleNumber& needed, const IdleNumber& available);
 
@@ -134,7 +131,6 @@ private:
     Balances superCandies;
     SceneInfos sceneInfos;
     std::shared_ptr<BoostInfo> boostInfo;
-    Handle<Label> cashText;
     Handle<AudioSource> sound;
     Handle<AudioSource> music;
 };

@@ -66,7 +66,6 @@ void GameSceneManager::onStart() {
     if (ShopItemsManager::getBlockadeRemover()) setRemoveBlockades();
     idleCash = scripts<IdleManager>()->CalculateIdleCash();
 
-    if (!superCashMoneyText) superCashMoneyText = labelOf(tryFind("DiamondsText"));
     if (!idleCashText) idleCashText = labelOf(tryFind("IdleCashText"));
     onGui();
 }
@@ -77,12 +76,7 @@ void GameSceneManager::onFrame() {
 }
 
 void GameSceneManager::onGui() {
-    setDiamondsText();
     setIdleCashText();
-}
-
-void GameSceneManager::setDiamondsText() {
-    if (superCashMoneyText) superCashMoneyText->setText(std::to_string(GameManager::getDiamonds()));
 }
 
 void GameSceneManager::setIdleCashText() {

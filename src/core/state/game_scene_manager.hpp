@@ -52,10 +52,8 @@ public:
     void setRemoveBlockades() { blockadeNr = allBlockadesRemoved; }
     void setNextBlockedFloor();
 
-    // The top bar. Unless they are wired, the labels are "DiamondsText" and "IdleCashText" of this scene.
-    Handle<Label> superCashMoneyText;
+    // The top bar's income rate. Unless it is wired, the label is "IdleCashText" of this scene.
     Handle<Label> idleCashText;
-    void setDiamondsText();
     void setIdleCashText();
     IdleNumber getIdleCash() const { return idleCash; }
     void setIdleCashAfterLeveling(IdleNumber amount) { idleCash = amount; }

@@ -141,6 +141,8 @@ void CustomizeCandyController::setUnlockButtonsAndTextsForVariations() {
         Object& buy = *child(buyButtonOf(item));
         buy.child<Label>("PriceText")->setText(offer.price.ToString());
         buy.setActive(!offer.isBought && gameManager->hasEnoughCashMoneyToRemove(offer.price));
+        // It shows or hides only as the panel opens; cash spent meanwhile greys it.
+        greyUnless(buy, [this, price = offer.price] { return gameManager->hasEnoughCashMoneyToRemove(price); });
     }
 }
 

@@ -101,12 +101,28 @@ Layout tapAnywhere(std::string name, const std::string& promptKey, float promptY
         .hidden();
 }
 
+/// Shown at the tray's edge while cards lie beyond it: above, on the first card's empty corner; below, between the
+/// middle cards.
+Layout moreCardsCue(std::string name, const char* arrow, Vec2 edge, float dx, float dy) {
+    return box(std::move(name), theme::flat(rgb(0x160a38, .8f), 32), {image(arrow).size(56)})
+        .size(120, 68)
+        .anchor(edge, dx, dy)
+        .sortingOrder(1)
+        .moving(motion::bob({0, 8}, 1.1f))
+        .ignoresInput()
+        .hidden();
+}
+
 Layout cardTray() {
     const Layout cards = grid("CardInventoryGrid", 4, {}).gap(14).padding(20, 16).justify(Align::Start).fillWidth();
+    // Its top stays under the large card; the controller gives it the height of the rows it holds.
     return box("CardTray", theme::flat(rgb(0x160a38, .5f), 44),
-               {scrollView("CardScrollView", Axis::Vertical, cards, "Viewport").fill().margin(6, 6)})
-        .size(1040, 812)
-        .at(540, 1290)
+               {scrollView("CardScrollView", Axis::Vertical, cards, "Viewport").fill().margin(6, 6),
+                moreCardsCue("MoreCardsAbove", "icons/arrowUp", Anchor::TopLeft, 14, -12),
+                moreCardsCue("MoreCardsBelow", "icons/arrowDown", Anchor::Bottom, 0, 12)})
+        .size(1040, ChestPanelController::trayHeight)
+        .pivot(Anchor::Top)
+        .at(540, 884)
         .moving(motion::fadeIn(.25f))
         .hidden();
 }

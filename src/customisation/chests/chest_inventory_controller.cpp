@@ -2,6 +2,7 @@
 
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "core/timing/double_click_suppressor.hpp"
@@ -35,6 +36,10 @@ void ChestInventoryController::onStart() {
         const std::string name = nameOf(kind.rarity);
         shelves.push_back(
             {child<Button>(name + "Button"), child<Button>("Multiple" + name + "Button"), child<Label>(name + "Text")});
+        const int index = static_cast<int>(shelves.size()) - 1;
+        showBalance(
+            shelves.back().left->object(), [this, index] { return IdleNumber(countOf(index)); },
+            [](const IdleNumber& count) { return ScriptTexts::Localize("Left") + " " + BalanceFigure::whole(count); });
     }
     onFrame();
 }
@@ -44,7 +49,6 @@ void ChestInventoryController::onFrame() {
         const int count = countOf(index);
         shelves[index].openOne->setInteractable(count > 0);
         shelves[index].openAll->setInteractable(count > 0);
-        shelves[index].left->setText(ScriptTexts::Localize("Left") + " " + std::to_string(count));
     }
 }
 

@@ -25,12 +25,23 @@ constexpr const char* typeKeys[] = {"FirstColor", "SecondColor", "Material", "Bu
 constexpr int gridCardsInView = 8;
 constexpr auto chestFigure = "ChestPanel/chest_rig_raster";
 
-Object& addCard(Object& parent, const Layout& blank, const RessourceManager::Stack& stack) {
-    Object& card = *parent.instantiate(blank.named("Ressource " + std::to_string(parent.childCount())));
+void showStack(Object& card, const RessourceManager::Stack& stack) {
     showMaterialCard(card, stack.card);
     card.child<Label>("Anzahl")->setText(std::to_string(stack.amount) + "x");
     card.child<Label>("Typ")->setText(ScriptTexts::Localize(typeKeys[static_cast<int>(stack.card.materialType)]));
+}
+
+Object& addCard(Object& parent, const Layout& blank, const RessourceManager::Stack& stack) {
+    Object& card = *parent.instantiate(blank.named("Ressource " + std::to_string(parent.childCount())));
+    showStack(card, stack);
     return card;
+}
+
+/// A card of the tray that is still face down, or turned over.
+void turn(Object& card, bool faceUp) {
+    if (!faceUp) card.get<Image>()->setSprite("collectibles/cards/back");
+    for (int part = 0; part < card.childCount(); ++part)
+        card.childAt(part)->setActive(faceUp);
 }
 
 } // namespace
@@ -67,7 +78,10 @@ void ChestPanelController::skipAnimation() {
 void ChestPanelController::showCards4Type() {
     child("SkipButton")->show();
     child("Button")->hide();
-    child("CardTray")->show();
+    if (!child("CardTray")->isActive()) {
+        child("CardTray")->show();
+        layCardBacks();
+    }
     if (revealed == std::ssize(stacks)) return endReveal();
 
     Object& largeCards = *child("StartCards");
@@ -84,10 +98,39 @@ void ChestPanelController::DeactivateCardAndAddToGrid() {
     showCards4Type();
 }
 
+/// The tray holds a card face down for each kind in the chest, and is as tall as their rows, two at the most.
+void ChestPanelController::layCardBacks() {
+    Object& grid = *child("CardScrollView/Viewport/CardInventoryGrid");
+    while (grid.childCount() < std::ssize(stacks)) {
+        Object& card = *grid.instantiate(gridRevealedCard().named("Ressource " + std::to_string(grid.childCount())));
+        turn(card, false);
+    }
+    constexpr float viewMargins = 12;
+    Object& tray = *child("CardTray");
+    tray.setSize({tray.size().x, std::min(trayHeight, grid.size().y + viewMargins)});
+}
+
 void ChestPanelController::FillCards4Type() {
     Object& grid = *child("CardScrollView/Viewport/CardInventoryGrid");
-    const Object& card = addCard(grid, gridRevealedCard(), stacks[revealed]);
-    if (grid.childCount() > gridCardsInView) child<ScrollView>("CardScrollView")->scrollTo(card);
+    Object& card = *grid.childAt(revealed);
+    turn(card, true);
+    showStack(card, stacks[revealed]);
+    card.play(motion::popIn());
+    if (revealed >= gridCardsInView) child<ScrollView>("CardScrollView")->scrollTo(card);
+}
+
+void ChestPanelController::onFrame() {
+    if (!cardView) {
+        cardView = child<ScrollView>("CardScrollView");
+        moreCardsAbove = child("MoreCardsAbove");
+        moreCardsBelow = child("MoreCardsBelow");
+    }
+    if (!cardView->object().isActiveInHierarchy()) return;
+    // A little slack, so that a view at rest on its last row shows no arrow.
+    constexpr float slack = 4;
+    const float offset = cardView->offset().y;
+    moreCardsAbove->setActive(offset > slack);
+    moreCardsBelow->setActive(offset < cardView->maxOffset().y - slack);
 }
 
 void ChestPanelController::endReveal() {

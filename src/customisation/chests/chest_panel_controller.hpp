@@ -5,10 +5,15 @@
 
 namespace quorrin {
 
+class ScrollView;
+
 /// Opens a chest and turns over its cards one kind at a time, rarest first. It only shows them: they are already in
 /// the inventory, so leaving early loses nothing.
 class ChestPanelController : public PanelControllerBase, public IStartDialog<std::vector<Ressource>> {
 public:
+    /// The card tray at its tallest, two rows of cards.
+    static constexpr float trayHeight = 812;
+
     void startDialog(std::vector<Ressource> cards) override;
 
     void openChest();
@@ -23,9 +28,11 @@ public:
 
 protected:
     Handle<Button> getExitButton() override;
+    void onFrame() override;
 
 private:
     static int getChestTypeByRarity();
+    void layCardBacks();
     void FillCards4Type();
     void endReveal();
 
@@ -33,6 +40,8 @@ private:
     std::vector<RessourceManager::Stack> stacks;
     int revealed = 0;
     bool skipped = false;
+    Handle<ScrollView> cardView;
+    Handle<Object> moreCardsAbove, moreCardsBelow;
 };
 
 } // namespace quorrin

@@ -52,6 +52,14 @@ void ForgePanelController::onCreate() {
 }
 
 void ForgePanelController::onStart() {
+    greyUnless(*child("ForgeButton"), [this] {
+        return chosenCard && RessourceManager::getInstance().hasEnough(
+                                 {chosenCard->material}, ForgeTerms::getItemsNeededForForging(chosenCard->rarity));
+    });
+    greyUnless(*child("TimeReduceWithDiamondsButton"), [] {
+        return GameManager::HasEnoughDiamondsToRemove(
+            IdleNumber(ForgeTerms::getDiamondsNeededForForging(ForgeState::get().forgeRarity)));
+    });
     onFrame();
 }
 

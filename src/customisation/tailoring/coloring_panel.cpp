@@ -88,6 +88,7 @@ void ColoringPanel::initColoringPanel(std::shared_ptr<Outfit> outfit, Handle<Wor
         initColorType(*side);
     child<Slider>("PrimaryColorSlider")->onValueChanged.add(this, [this](float) { OnPrimarySliderValueChanged(); });
     child<Slider>("SecondaryColorSlider")->onValueChanged.add(this, [this](float) { OnSecondarySliderValueChanged(); });
+    greyUnless(*child("SelectColorButton"), [this] { return hasChange; });
     setChanged(false);
     initBothPalettePanels();
 }
@@ -222,6 +223,7 @@ void ColoringPanel::confirm() {
 }
 
 void ColoringPanel::setChanged(bool isChanged) {
+    hasChange = isChanged;
     child<Button>("SelectColorButton")->setInteractable(isChanged);
     child<Label>("SelectColorButton/Text")->setKey(isChanged ? "Choose" : "NothingNew");
 }

@@ -34,7 +34,7 @@ void showOutfitCard(Object& frame, const Outfit& outfit) {
     frame.child<Label>("Rarity")->setKey(nameOf(outfit.rarityType));
     Image& picture = *frame.childAt(0)->get<Image>();
     picture.setSprite(OutfitManager::getSpriteForOutfitByNameAndIdletype(outfit.outfitName, outfit.oufitForType));
-    picture.setColor(theme::white.withAlpha(outfit.isUnlocked ? 1 : .5f));
+    picture.setColor(outfit.isUnlocked ? theme::white : theme::notYet);
 }
 
 std::string outfitLevelText(const Outfit& outfit) {

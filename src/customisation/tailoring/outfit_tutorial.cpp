@@ -1,14 +1,22 @@
 #include "customisation/tailoring/outfit_tutorial.hpp"
 
+#include "core/scripts.hpp"
 #include "customisation/outfits/outfit_manager.hpp"
 #include "customisation/tailoring/tailoring_panel_controller.hpp"
 #include "platform/scene/scenes.hpp"
+#include "platform/widgets/button.hpp"
 #include "ui/kit.hpp"
+
+#include <algorithm>
 
 namespace quorrin {
 namespace {
 
 using State = OutfitTutorialState;
+
+const char* tabOf(IdleType kind) {
+    return kind == IdleType::Car ? "Card06" : kind == IdleType::Base ? "Card07" : "Card05";
+}
 
 /// Where the middle of the hand goes: to the lower right, which leaves the target's words in view.
 Vec2 handPlaceAt(const Object& target) {
@@ -26,26 +34,49 @@ void OutfitTutorialLesson::showStage() {
     const int stage = State::getOutfitTutStage();
     child("ExplainTailoring")->setActive(stage == explainingStage);
     if (stage != pointingStage) return deactivateTutArrows();
-    child("Tut01")->show();
+    pointing = true;
     onFrame();
 }
 
 void OutfitTutorialLesson::deactivateTutArrows() {
+    pointing = false;
     child("Tut01")->hide();
 }
 
+// The hand waits, hidden, while what it would point at cannot be pressed: a grey Craft button is no lesson.
 void OutfitTutorialLesson::onFrame() {
+    if (!pointing) return;
     Object& hand = *child("Tut01");
-    if (hand.isActive()) hand.setWorldPosition(handPlaceAt(*nextTap()));
+    const Handle<Object> target = nextTap();
+    const Handle<Button> button = target ? target->get<Button>() : Handle<Button>{};
+    hand.setActive(button && button->isTappable() && target->isActiveInHierarchy());
+    if (hand.isActive()) hand.setWorldPosition(handPlaceAt(*target));
 }
 
 TailoringTutorial::TailoringTutorial() : OutfitTutorialLesson(State::explainTailoring, State::pointAtOutfit) {}
 
-/// A player who has wandered off to the forge or to another tab is first led back.
+std::shared_ptr<Outfit> TailoringTutorial::lessonOutfit() {
+    // The Worker's outfit leads the catalogue.
+    const Outfits& outfits = scripts<OutfitManager>()->getAllOutfits();
+    const auto found =
+        std::ranges::find_if(outfits, [](const auto& outfit) { return OutfitManager::canAffordNextStep(*outfit); });
+    return found == outfits.end() ? nullptr : *found;
+}
+
+/// A player who has wandered off to the forge or to the tab of another kind is first led back.
 Handle<Object> TailoringTutorial::nextTap() const {
     if (!find("TailoringPanel/OutfitContent")->isActive()) return find("CloseForgeButton");
-    const bool showsFloors = TailoringPanelController::currentlyChosenIdleType() == IdleType::Floor;
-    return find(showsFloors ? "OutfitPanelGrid/Outfit0" : "Card05");
+    const auto lesson = lessonOutfit();
+    if (!lesson) return {};
+    const IdleType kind = lesson->oufitForType;
+    if (TailoringPanelController::currentlyChosenIdleType() != kind) return find(tabOf(kind));
+    // The cells list the outfits of one kind in catalogue order.
+    int cell = 0;
+    for (const auto& outfit : scripts<OutfitManager>()->getAllOutfits()) {
+        if (outfit == lesson) break;
+        cell += outfit->oufitForType == kind;
+    }
+    return find("OutfitPanelGrid/Outfit" + std::to_string(cell));
 }
 
 void TailoringTutorial::onStart() {

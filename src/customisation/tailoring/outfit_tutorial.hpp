@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customisation/outfits/outfit.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "platform/scene/component.hpp"
 #include "ui/explanation.hpp"
@@ -11,17 +12,20 @@ class OutfitTutorialLesson : public Component {
 public:
     void OnNextButtonClicked();
     void deactivateTutArrows();
+    /// What the hand shows the player to tap now; empty while it is hidden.
+    Handle<Object> pointedAt() const { return child("Tut01")->isActive() ? nextTap() : Handle<Object>{}; }
 
 protected:
     OutfitTutorialLesson(int explainingStage, int pointingStage)
         : explainingStage(explainingStage), pointingStage(pointingStage) {}
     void onFrame() override;
     void showStage();
-    /// What the hand points at.
+    /// What the hand points at; empty while there is nothing to tap.
     virtual Handle<Object> nextTap() const = 0;
 
 private:
     int explainingStage, pointingStage;
+    bool pointing = false;
 };
 
 /// Explains the wardrobe and points at the first outfit.
@@ -29,6 +33,9 @@ class TailoringTutorial : public OutfitTutorialLesson {
 public:
     TailoringTutorial();
     void setTailoringTutorialObjects() { showStage(); }
+    /// The outfit whose crafting the tutorial teaches: the Worker's, or the first that the cards held can make when
+    /// they cannot make the Worker's. None while no outfit can be made.
+    static std::shared_ptr<Outfit> lessonOutfit();
 
 protected:
     void onStart() override;

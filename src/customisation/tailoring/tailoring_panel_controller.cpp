@@ -7,6 +7,7 @@
 #include "customisation/outfits/outfit_manager.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "customisation/tailoring/outfit_card.hpp"
+#include "customisation/tailoring/outfit_tutorial.hpp"
 #include "platform/storage/preferences.hpp"
 #include "ui/kit.hpp"
 
@@ -127,7 +128,7 @@ void TailoringPanelController::showOutfit(Object& cell, const std::shared_ptr<Ou
 void TailoringPanelController::OnOutfitButtonClicked(const std::shared_ptr<Outfit>& outfit) {
     using Tutorial = OutfitTutorialState;
     if (Scenes::isLoading("ChangingRoomScene")) return;
-    if (Tutorial::getOutfitTutStage() == Tutorial::pointAtOutfit && outfit->outfitName == "CommonWorker")
+    if (Tutorial::getOutfitTutStage() == Tutorial::pointAtOutfit && outfit == TailoringTutorial::lessonOutfit())
         Tutorial::setOutfitTutorialStage(Tutorial::explainChangingRoom);
     startRoutine(SceneChangeManager::LoadSceneAndStartDialog<std::shared_ptr<Outfit>>("ChangingRoomScene", outfit));
 }

@@ -53,7 +53,7 @@ CurlHttp::~CurlHttp() {
 std::shared_ptr<const HttpResponse> CurlHttp::send(const HttpRequest& request) {
     auto response = std::make_shared<HttpResponse>();
     if (request.address.empty()) {
-        *response = {.isDone = true, .isNetworkError = true, .error = "No address is set"};
+        *response = {.isDone = true, .isNetworkError = true, .error = noAddressError};
         return response;
     }
     Transfer& transfer = *transfers.emplace_back(new Transfer{response});

@@ -4,6 +4,9 @@
 
 namespace quorrin {
 
+/// Why a request to a service whose address the settings leave empty fails.
+inline constexpr const char* noAddressError = "No address is set";
+
 /// Http through libcurl's multi interface, polled once a frame.
 class CurlHttp : public Http {
 public:

@@ -90,4 +90,8 @@ std::string defaultSettingsFile() {
     return gameFolder("XDG_CONFIG_HOME", "/.config") + "/settings.json";
 }
 
+std::string defaultLogFolder() {
+    return gameFolder("XDG_STATE_HOME", "/.local/state");
+}
+
 } // namespace quorrin

@@ -26,5 +26,6 @@ Ticks localClock();
 /// The game's folders under the XDG base directories.
 std::string defaultDataFolder();
 std::string defaultSettingsFile();
+std::string defaultLogFolder();
 
 } // namespace quorrin

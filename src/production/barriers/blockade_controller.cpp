@@ -23,6 +23,7 @@
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
 #include "shop_online/videos/rewarded_video_service.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -78,6 +79,9 @@ void BlockadeController::onCreate() {
     videoButton->onClick.add(this, &BlockadeController::onVideoButtonClicked);
     unblockButton->onClick.add(this, &BlockadeController::UnblockStage);
     unblockButton->setInteractable(false);
+    // Once opened, the pay button stays interactable; its look follows the cash.
+    greyUnless(unblockButton->object(), [this] { return scripts<GameManager>()->getCashMoney() > cost; });
+    greyUnless(*panel.child("DiamondsButton"), [this] { return GameManager::HasEnoughDiamondsToRemove(skipPrice()); });
 }
 
 void BlockadeController::onStart() {

@@ -23,6 +23,7 @@
 #include "shop_online/rating/rating_state.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
 #include "shop_online/statistics/player_data_controller.hpp"
+#include "ui/availability.hpp"
 
 #include <fmt/core.h>
 
@@ -130,6 +131,8 @@ void FloorControler::bindUnlockPanel(Object& floor, Object& panel) {
     superCashButton = panel.child<Button>("UnlockWithSCButton");
     cashButton->onClick.add(this, &FloorControler::OnCashButtonClicked);
     superCashButton->onClick.add(this, &FloorControler::OnSuperCashButtonClicked);
+    greyUnless(cashButton->object(), [this] { return canBuildWithCash(); });
+    greyUnless(superCashButton->object(), [this] { return canBuildWithDiamonds(); });
     OrvelLogger::Info("cashButton has value = " + cashButton->name());
     cashButtonText = cashButton->child<Label>("PriceText");
     superCashButtonText = superCashButton->child<Label>("PriceText");
@@ -153,6 +156,15 @@ IdleNumber FloorControler::getCostToUnlockFloor() const {
 
 IdleNumber FloorControler::getUnlockDiamonds() const {
     return scripts<IdleManager>()->getUnlockDiamonds(thisIdleOfFloorToBeUnlocked);
+}
+
+bool FloorControler::canBuildWithCash() const {
+    return floorToUnlock && scripts<GameManager>()->hasEnoughCashMoneyToRemove(getCostToUnlockFloor()) &&
+           (hasRoomForWorkers() || tutorialStage() == cityStage);
+}
+
+bool FloorControler::canBuildWithDiamonds() const {
+    return floorToUnlock && GameManager::HasEnoughDiamondsToRemove(getUnlockDiamonds()) && hasRoomForWorkers();
 }
 
 void FloorControler::OnCashButtonClicked() {

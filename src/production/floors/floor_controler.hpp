@@ -27,6 +27,10 @@ public:
     void UnlockProductionFacility(Object& floor2Unlock);
     void OnCashButtonClicked();
     void OnSuperCashButtonClicked();
+    /// Whether the two buttons above would build the house on offer now. Room for its workers counts, except where
+    /// the tutorial takes the tap without it to lead on to the city.
+    bool canBuildWithCash() const;
+    bool canBuildWithDiamonds() const;
     IdleNumber getCostToUnlockFloor() const;
     IdleNumber getUnlockDiamonds() const;
     /// Empty once every floor is open.

@@ -57,6 +57,7 @@ void LevelDialogControler::onCreate() {
     PanelControllerBase::onCreate();
     tutArrow = child("UpgradeFactorPanel/TutArrow");
     exitTutArrow = child("ExitTutArrow");
+    buyButton = child<Button>("BuyLevelButton");
     child("TailoringButton")->setActive(isPastQuestTutorial());
 }
 
@@ -72,7 +73,8 @@ void LevelDialogControler::startDialog(Handle<IdleBase> element) {
 void LevelDialogControler::onFrame() {
     const bool isTaught = TutorialController::getTutorialStageForProdScene() == levellingTutorialStage;
     const int firstFloorLevel = scripts<IdleManager>()->productionIdlesProps.at(0).idleLevel;
-    tutArrow->setActive(isTaught && firstFloorLevel < levellingTutorialGoal);
+    // While the cash falls short the hand waits, hidden, rather than ask for a tap on a grey button that does nothing.
+    tutArrow->setActive(isTaught && firstFloorLevel < levellingTutorialGoal && buyButton->isTappable());
     if (isTaught && firstFloorLevel == levellingTutorialGoal) exitTutArrow->show();
 }
 

@@ -39,6 +39,7 @@ private:
 
     Handle<IdleBase> idleBase;
     Handle<Object> tutArrow, exitTutArrow;
+    Handle<Button> buyButton;
     TickTimer tickTimer{0.3f};
 };
 

@@ -26,8 +26,8 @@ constexpr const char* worksNames[scmElementCount] = {"Gears", "Smoke", "Piston",
 struct MachineArt {
     const char* sheet;
     const char* superCandy;
-    /// Whether the sheet has a base plate and a picture of each locked element.
-    bool hasLockedLook;
+    /// Whether the machine stands on a base plate of its own.
+    bool hasBase;
     Vec2 gear, piston, beltStart;
     float beltLength;
     /// By the chimney's stage.
@@ -104,10 +104,8 @@ protected:
 private:
     void showStage(int index, int stage) {
         const Handle<Object> picture = child(elementNames[index]);
-        const bool isGhost = stage == 0 && !art.hasLockedLook;
-        picture->get<Image>()->setSprite(fmt::format("{}{}_{}", art.sheet, elementNames[index], isGhost ? 1 : stage));
-        picture->alpha = isGhost ? 0.45f : 1;
-        picture->grey = isGhost;
+        // Stage 0, not bought yet, is a building site.
+        picture->get<Image>()->setSprite(fmt::format("{}{}_{}", art.sheet, elementNames[index], stage));
         if (halos[index])
             for (const Handle<Image>& silhouette : halos[index]->getAllInChildren<Image>())
                 silhouette->setSprite(picture->get<Image>()->sprite());
@@ -161,7 +159,7 @@ Layout superCandyMachine(Location location) {
     const auto candyOnBelt = [&](int index) {
         return movingPart(art, "candy", motion::drift({art.beltLength, 0}, 4, index / 2.0f));
     };
-    return group("SuperCandyMachine", art.hasLockedLook ? Layouts{image(std::string(art.sheet) + "base")} : Layouts{})
+    return group("SuperCandyMachine", art.hasBase ? Layouts{image(std::string(art.sheet) + "base")} : Layouts{})
         .holding({
             works(CHIMNEY, art.smoke[0], repeat(3, smokePuff)),
             elementPicture(art, CHIMNEY),

@@ -1,6 +1,7 @@
 #include "production_management/machine/scm_controller.hpp"
 
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/text/numbers.hpp"
@@ -29,17 +30,23 @@ void SCMController::onStart() {
     machine = scripts<SCMElementManager>();
     pages = child("SCMPanels");
     pageButtons = child("PageButtons");
-    bankText = child<Label>("BankText/Value");
+    showBalance(child<Label>("BankText/Value")->object(), BalanceFigure::cash());
     for (int index = 0; index < scmElementCount; ++index)
         fillPage(index);
     openPage(0);
     child("TutorialPanel")
         ->setActive(TutorialController::getTutorialStageForCity() == factoryTutorialStage &&
                     gameManager->getCashMoney(Location::Location1) >= factoryTutorialCash);
+    for (int index = 0; index < scmElementCount; ++index) {
+        const auto element = [this, index]() -> const SCMElement& { return machine->getSCMElementAtIndex(index); };
+        greyUnless(*pages->childAt(index)->child("UnlockButton"),
+                   [this, element] { return machine->canUnlock(element()); });
+        greyUnless(*pages->childAt(index)->child("UpgradeButton"),
+                   [this, element] { return machine->canBuyLevel(element()); });
+    }
 }
 
 void SCMController::onGui() {
-    bankText->setText(gameManager->getCashMoney().ToString());
     checkIfUnlockable();
 }
 

@@ -35,7 +35,6 @@ private:
     int elementToActivate = 0;
     Handle<SCMElementManager> machine;
     Handle<Object> pages, pageButtons;
-    Handle<Label> bankText;
 };
 
 } // namespace quorrin

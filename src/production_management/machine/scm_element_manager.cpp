@@ -121,9 +121,22 @@ bool SCMElementManager::buyLevelForSCMElement(SCMElement& element) {
     return true;
 }
 
+bool SCMElementManager::canUnlock(const SCMElement& element) const {
+    return !element.unlocked && canPay(element.getUnlockCost(GameManager::getCurrentLocation()));
+}
+
+bool SCMElementManager::canBuyLevel(const SCMElement& element) const {
+    return element.unlocked && element.levelElement < SCMElement::maxLevel &&
+           canPay(element.getUpgradeCostsForNewLevel());
+}
+
+bool SCMElementManager::canPay(const IdleNumber& price) const {
+    return !(scripts<GameManager>()->getCashMoney() < price);
+}
+
 bool SCMElementManager::pay(const IdleNumber& price) {
     GameManager& game = *scripts<GameManager>();
-    if (game.getCashMoney() < price) {
+    if (!canPay(price)) {
         scripts<SceneChangeManager>()->LoadSceneAdditive("NotEnoughCash");
         OrvelLogger::Info("not enough cash!!!");
         return false;

@@ -37,6 +37,9 @@ public:
     // Short of cash, these open "NotEnoughCash" and give false. Neither recomputes the rate.
     bool unlockSCMelement(SCMElement& element);
     bool buyLevelForSCMElement(SCMElement& element);
+    /// Whether the two above would go through now.
+    bool canUnlock(const SCMElement& element) const;
+    bool canBuyLevel(const SCMElement& element) const;
 
     void calcAndSetSCMProduction();
     /// Super candies per second after all boosts. Outside a running city it is 0 until it is recomputed.
@@ -58,6 +61,7 @@ protected:
 
 private:
     bool pay(const IdleNumber& price);
+    bool canPay(const IdleNumber& price) const;
 
     SCMData machines;
     std::optional<IdleNumber> idleSuperCandyValue;

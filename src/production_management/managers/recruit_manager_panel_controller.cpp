@@ -1,7 +1,6 @@
 #include "production_management/managers/recruit_manager_panel_controller.hpp"
 
 #include "core/audio/audio_manager.hpp"
-#include "core/bars/inactive_button_handler.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -81,6 +80,8 @@ void RecruitManagerPanelController::onCreate() {
     hireButton = child<Button>("HireManagerPanel/HireButton");
     priceText = child<Label>("HireManagerPanel/Price");
     exitTutArrow = child("ExitTutArrow");
+    greyUnless(hireButton->object(),
+               [this] { return idleInUse && gameManager->hasEnoughCashMoneyToRemove(props().getManagerBuyPrice()); });
 }
 
 Handle<Button> RecruitManagerPanelController::getExitButton() {
@@ -134,7 +135,6 @@ void RecruitManagerPanelController::onGui() {
     if (!idleInUse) return OrvelLogger::Error("Please deactivate RecruitManagerPanel in Scene!!!");
     const IdleNumber price = props().getManagerBuyPrice();
     priceText->setText(price.ToString());
-    hireButton->get<InactiveButtonHandler>()->ShowInterceptable(gameManager->hasEnoughCashMoneyToRemove(price));
 }
 
 void RecruitManagerPanelController::refresh() {

@@ -1,6 +1,5 @@
 #include "production_management/managers/recruit_manager_scene.hpp"
 
-#include "core/bars/inactive_button_handler.hpp"
 #include "core/rewards/coin_changer.hpp"
 #include "production_management/managers/recruit_manager_panel_controller.hpp"
 #include "ui/explanation.hpp"
@@ -55,15 +54,19 @@ Layout tabList(int index) {
 
 Layout spareManagers() {
     constexpr int tabCount = managerTabs.size();
-    const Layout nobody = column("NoSpareManagers", {image("icons/manager").size(150).alpha(.4f),
-                                                     paragraph("Text", Text{"NoSpareManagers"}, theme::note)})
-                              .width(640);
+    // The places of the managers still to come, in the shape of the rows that they will fill.
+    const Layout slot = image("production/controls/reserveSlot").size(860, boxHeight);
+    const Layout nobody = column("NoSpareManagers", {paragraph("Text", Text{"NoSpareManagers"}, theme::note), slot,
+                                                     slot.alpha(.6f), slot.alpha(.3f)})
+                              .gap(12)
+                              .padding(0, 14)
+                              .anchor(Anchor::Top);
     const Layout caption =
         row({label("Caption", Text{"ManagersInReserve"}, theme::note), label("TabCaption", "", theme::body.sized(32))});
     return column("UnassignedManagerPanel",
                   {caption,
                    box("ManagerBoosts", theme::track, repeat(tabCount, tabButton)).asRow(0).fillWidth().height(108),
-                   box("", theme::inset, {nobody}).holding(repeat(tabCount, tabList)).fill()})
+                   box("", theme::inset, {nobody}).holding(repeat(tabCount, tabList)).fill().clipped()})
         .gap(10)
         .fill();
 }
@@ -79,7 +82,6 @@ Layout hireArea() {
             .asColumn(0)
             .size(410, 176)
             .holding({pointer("TutArrow", Pointing::Up).anchor(Anchor::BottomRight, -10, 96).hidden()})
-            .with<InactiveButtonHandler>()
             .onClick(&Panel::OnHireButtonClicked);
     return column("HireManagerPanel", {hint, hire}).fillWidth();
 }

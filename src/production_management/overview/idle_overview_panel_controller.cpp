@@ -65,6 +65,8 @@ void IdleOverviewPanelController::startDialog(Handle<FloorControler> floorContro
         ->setActive(TutorialController::getTutorialStageForProdScene() == overviewTutorialStage ||
                     Preferences::getInt(infoClickedKey) != 1);
     refresh();
+    // With few houses the panel is only as tall as its rows.
+    fitDialogToContent(object(), *child("Scroll View"), fullHeight);
 }
 
 void IdleOverviewPanelController::onFrame() {

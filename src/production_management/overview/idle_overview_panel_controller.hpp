@@ -10,6 +10,9 @@ class IdleManager;
 /// Shows where the open scene's money comes from: its three links, its boosts and every unlocked floor.
 class IdleOverviewPanelController : public PanelControllerBase, public IStartDialog<Handle<FloorControler>> {
 public:
+    /// With every house; with fewer the panel is shorter.
+    static constexpr float fullHeight = 1580;
+
     void startDialog(Handle<FloorControler> floorControler) override;
 
     // These scroll the scene to a link and close the panel.

@@ -96,7 +96,8 @@ Layout idleOverviewScene() {
     const Layout figures =
         column("FloorIdlePanel", {column("IdleTotalPanel", {income(), links(), factors()}).fillWidth(),
                                   scrollView("Scroll View", Axis::Vertical, rows, "Viewport").fill()});
-    return dialog("Panel", Text{"OverviewTitle"}, {figures.fill(), infoButton()}, {.width = 980, .height = 1580})
+    return dialog("Panel", Text{"OverviewTitle"}, {figures.fill(), infoButton()},
+                  {.width = 980, .height = Panel::fullHeight})
         .holding({explanation()})
         .with<Panel>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
@@ -14,6 +15,8 @@
 #include "production_management/tutorial/tutorial_stages.hpp"
 #include "progression/boosts/boost_manager.hpp"
 #include "progression/boosts/boost_scenes.hpp"
+#include "progression/boosts/night_hours.hpp"
+#include "shop_online/shop/shop_items_manager.hpp"
 
 #include <fmt/core.h>
 
@@ -52,6 +55,9 @@ void BoostInventoryPanelController::onCreate() {
     availableGrid = child("AvailableBoostsContent");
     totalText = child<Label>("TotalFactor/TotalText");
     tutArrow = child("AvailableBoostScrollView/TutArrow");
+    videoBoostTile = child("VideoBoostRunning");
+    nightBoostTile = child("NightBoostRunning");
+    allTimeBoostTile = child("AllTimeBoostRunning");
     const int stage = TutorialController::getTutorialStageForProdScene();
     tutArrow->setActive(stage >= firstStageOfArrow && stage <= lastStageOfArrow);
     Messenger::event(BoostManager::changedEvent).add(this, &BoostInventoryPanelController::fillGrids);
@@ -73,6 +79,41 @@ void BoostInventoryPanelController::onGui() {
     // Skill factors are single precision: in full double digits a skill's 1.2 would read 1.20000004768372.
     totalText->setText("x" + formatNumber(static_cast<float>(scripts<IdleManager>()->getTotalBoostsFactor(true))));
     showTimesLeft();
+    const bool anyTimedBoostRuns = showTimedBoosts();
+    child("NoActiveBoosts")->setActive(!anyPotionRuns && !anyTimedBoostRuns);
+}
+
+/// The total above counts the video boost, by night the continent's boost, and the double income bought for good:
+/// they are listed beside the potions, so that the factor never stands over an empty shelf. Returns whether any shows.
+bool BoostInventoryPanelController::showTimedBoosts() {
+    constexpr double forever = -1;
+    const Handle<IdleManager> place = scripts<IdleManager>();
+    const Handle<GameManager> game = scripts<GameManager>();
+    if (!place || !game) return false;
+    const struct {
+        Handle<Object> tile;
+        bool counts;
+        int factor;
+        double secondsLeft;
+    } boosts[] = {
+        {videoBoostTile, place->isVideoBoostActive(), place->getVideoBoostFactorWithoutSkill(),
+         place->getRemainingBoostTimeInSeconds()},
+        {nightBoostTile, game->isVideoBoostCityActive() && isNight(), 2,
+         game->getRemainingBoostTimeForContinentInSeconds()},
+        {allTimeBoostTile, ShopItemsManager::getAllTimeCashBoost(), 2, forever},
+    };
+    bool anyShown = false;
+    for (const auto& boost : boosts) {
+        const Handle<Object>& tile = boost.tile;
+        tile->setActive(boost.counts);
+        if (!boost.counts) continue;
+        anyShown = true;
+        tile->child<Label>("Factor")->setText("x" + std::to_string(boost.factor));
+        tile->child<Label>("TimeLeftPanel/TimeLeft")
+            ->setText(boost.secondsLeft == forever ? "∞"
+                                                   : BoostInfo::TimeToString(static_cast<float>(boost.secondsLeft)));
+    }
+    return anyShown;
 }
 
 void BoostInventoryPanelController::fillGrids() {
@@ -92,7 +133,8 @@ void BoostInventoryPanelController::fillActiveGrid() {
     }
     showFirstChildren(*activeGrid, tiles);
     activeGrid->setActive(tiles > 0);
-    child("NoActiveBoosts")->setActive(tiles == 0);
+    anyPotionRuns = tiles > 0;
+    child("NoActiveBoosts")->setActive(!anyPotionRuns && !showTimedBoosts());
     showTimesLeft();
 }
 

@@ -28,6 +28,7 @@ private:
     void fillActiveGrid();
     void fillAvailableGrid();
     void showTimesLeft();
+    bool showTimedBoosts();
 
     Handle<Object> activeGrid;
     Handle<Object> availableGrid;
@@ -35,6 +36,8 @@ private:
     Handle<Label> totalText;
     std::vector<std::string> boostNames;
     std::map<int, Handle<Label>> timeLeftOfFactor;
+    bool anyPotionRuns = false;
+    Handle<Object> videoBoostTile, nightBoostTile, allTimeBoostTile;
 };
 
 } // namespace quorrin

@@ -23,6 +23,21 @@ Layout totalFactor() {
                                 label("TotalText", "", theme::heading.colored(theme::gain).right()).size(340, 76)});
 }
 
+/// A boost that is not a potion but feeds the same total: the video boost of this place, the night boost, or the
+/// double income bought for good.
+Layout timedBoostTile(const std::string& name, const std::string& sprite, float timeSize = 32) {
+    const Layout factor = box("", theme::ribbon, {label("Factor", "", theme::outlined.sized(36)).fill().margin(8, 4)})
+                              .size(96, 62)
+                              .anchor(Anchor::TopRight, 0, 4);
+    return column(name, {image("BoostImage", sprite).size(150, 150).margin(0, 13).moving(motion::bob({0, 5}, 2.4f)),
+                         box("TimeLeftPanel", theme::pill,
+                             {label("TimeLeft", "", theme::light.sized(timeSize)).fill().margin(14, 0)})
+                             .size(252, 54)})
+        .gap(0)
+        .holding({factor})
+        .hidden();
+}
+
 Layout activeBoosts() {
     const Layout none =
         row("NoActiveBoosts", {image("boosts/x2").height(170).grey().alpha(.6f),
@@ -30,7 +45,13 @@ Layout activeBoosts() {
             .gap(28)
             .fill()
             .margin(44, 10);
-    const Layout tiles = row("ActiveBoostsContent", {activeBoostTile(0)}).gap(8).padding(14, 0).height(256);
+    const Layout potions = row("ActiveBoostsContent", {activeBoostTile(0)}).gap(8);
+    const Layout tiles =
+        row({timedBoostTile("VideoBoostRunning", "icons/video"), timedBoostTile("NightBoostRunning", "icons/moon"),
+             timedBoostTile("AllTimeBoostRunning", "icons/upgrade", 52), potions})
+            .gap(8)
+            .padding(14, 0)
+            .height(256);
     return box("", theme::skyWell, {scrollView("ActiveBoostScrollView", Axis::Horizontal, tiles), none})
         .fillWidth()
         .height(256);

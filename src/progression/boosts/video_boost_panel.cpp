@@ -11,6 +11,7 @@
 #include "progression/boosts/boost_info.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "shop_online/videos/rewarded_video_service.hpp"
+#include "ui/availability.hpp"
 
 #include <fmt/core.h>
 
@@ -23,6 +24,7 @@ void VideoBoostPanel::onCreate() {
     diamondsButton = child<Button>("DiamondsButton");
     playButton->onClick.add(this, &VideoBoostPanel::OnPlayButtonClicked);
     diamondsButton->onClick.add(this, &VideoBoostPanel::OnButtonDiamondsButtonClicked);
+    greyUnless(diamondsButton->object(), [] { return GameManager::getDiamonds() >= diamondPrice; });
 }
 
 Handle<Button> VideoBoostPanel::getExitButton() {

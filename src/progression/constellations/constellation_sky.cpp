@@ -66,7 +66,6 @@ Layout skillNode(const Figure& figure, int index) {
                        image("Unlockable", "skills/nodes/available").moving(motion::pulse(.06f, 1.4f)).hidden(),
                        image("Bought", "skills/nodes/bought").holding({stars}).hidden(),
                        image("Skill", skillSprite(lane[index])).size(104),
-                       image("lock", "skills/nodes/lock").height(58).anchor(Anchor::Centre, 54, 46).hidden(),
                        image("upgradearrow", "skills/nodes/upgradearrow")
                            .anchor(Anchor::Centre, 58, -50)
                            .moving(motion::bob({0, 5}, 1.2f))

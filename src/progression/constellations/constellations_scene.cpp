@@ -39,8 +39,7 @@ Layout listEntry(const SkillNode& node, int index) {
             .size(66)
             .anchor(Anchor::TopLeft, -14, -12);
     return group("Entry" + std::to_string(index),
-                 {box("", theme::bubble).size(176), image(skillSprite(node)).size(132).offset(0, -6), number,
-                  image("Lock", "skills/nodes/lock").anchor(Anchor::BottomRight, 4, 16),
+                 {box("", theme::bubble).size(176), image("Picture", skillSprite(node)).size(132).offset(0, -6), number,
                   image("LevelStarsImage", "").size(190, 46).anchor(Anchor::Bottom, 0, 28)})
         .size(200, SkillList::pitch);
 }

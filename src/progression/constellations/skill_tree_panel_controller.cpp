@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/rewards/coin_changer.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/animation/motions.hpp"
@@ -18,6 +19,8 @@
 #include "progression/skills/skill_tree_manager.hpp"
 #include "quests/story/story_texts.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
+#include "ui/availability.hpp"
+#include "ui/theme.hpp"
 
 namespace quorrin {
 namespace {
@@ -71,6 +74,20 @@ void SkillTreePanelController::onCreate() {
         OrvelLogger::Error("didnt found constellation for location = " + toString(location));
     OnConstellationClicked(colourOfLocation(location));
 
+    greyUnless(*gui->child("InfoPanel/UpgradeButton"), [this] { return canLevelSelectedSkill(); });
+    Object& missing = *gui->child("MissingSkillpointPanel");
+    greyUnless(*missing.child("BuyButtonCash"), [this] {
+        return gameManager->hasEnoughCashMoneyToRemoveForLocation(purchase.cash, locationOfColour(purchase.colour));
+    });
+    greyUnless(*missing.child("BuyButtonDiamonds"),
+               [this] { return GameManager::HasEnoughDiamondsToRemove(purchase.diamonds); });
+    Object& resets = *gui->child("ResetSkillpointsPanel");
+    for (const auto& [offer, price] : {std::pair{"ChocolateSkillpoints", LaneReset::priceOfOneLane},
+                                       {"IcecreamSkillpoints", LaneReset::priceOfOneLane},
+                                       {"AllCitiesPanel", LaneReset::priceOfAllLanes}})
+        greyUnless(*resets.child(offer)->child("ResetButton"),
+                   [price = price] { return GameManager::HasEnoughDiamondsToRemove(price); });
+
     if (!Preferences::hasKey(tutorialKey)) Preferences::setInt(tutorialKey, 0);
     if (const int step = Preferences::getInt(tutorialKey); step <= lastTutorialPanelOnOpening) showTutorialPanel(step);
 }
@@ -103,7 +120,7 @@ void SkillTreePanelController::OnConstellationClicked(SkillConstellations colour
 void SkillTreePanelController::switchConstellation(int step) {
     for (const Lane& lane : lanes)
         for (const Object* node : lane.nodes->children())
-            for (const char* part : {"upgradearrow", "lock", "selection", "Skill", "Unlockable"})
+            for (const char* part : {"upgradearrow", "selection", "Skill", "Unlockable"})
                 node->child(part)->hide();
     const int count = static_cast<int>(lanes.size());
     indexOfSkillShownInInfoPanel = 0;
@@ -146,20 +163,23 @@ void SkillTreePanelController::updateSkillsInTree() {
         const int level = skillOf(*node).level;
         const bool isNext = level == 0 && std::exchange(earlierSkillsAreUnlocked, false);
         const bool isLocked = level == 0 && !isNext;
-        node->child("lock")->setActive(isLocked);
         node->child("Unlockable")->setActive(isNext || level == maxLevel);
         node->child("upgradearrow")->setActive(level > 0 && level < maxLevel);
+        // No padlock hides the skill's badge: what cannot be had yet is dimmed.
         node->child("Skill")->show();
-        node->child("Skill")->alpha = isLocked ? .6f : 1;
+        node->child<Image>("Skill")->setColor(isLocked ? theme::notYet : theme::white);
     }
 }
 
 void SkillTreePanelController::updateScrollViewForTree() {
     const Lane& lane = activeLane();
+    bool earlierSkillsAreUnlocked = true;
     for (int index = 0; index < lane.nodes->childCount(); ++index) {
         const int level = skillOf(*lane.nodes->childAt(index)).level;
+        const bool isNext = level == 0 && std::exchange(earlierSkillsAreUnlocked, false);
         const Object& entry = lane.list->entry(index);
-        entry.child("Lock")->setActive(level == 0);
+        // Dimmed like the tree: what cannot be unlocked yet.
+        entry.child<Image>("Picture")->setColor(level == 0 && !isNext ? theme::notYet : theme::white);
         entry.child("LevelStarsImage")->setActive(level > 0);
         if (level > 0) entry.child<Image>("LevelStarsImage")->setSprite("skills/nodes/level" + std::to_string(level));
     }
@@ -202,15 +222,21 @@ const char* SkillTreePanelController::refusal() const {
     const int level = skillOf(selectedNode()).level;
     if (level == maxLevel) return "MaxLevelReachedPanel";
     if (level > 0) return nullptr;
-    const bool isNext = selectedNode().child("Unlockable")->isActive();
-    OrvelLogger::Info("isUnlocked for transofrm = " + selectedNode().name() + " has value " +
-                      (isNext ? "True" : "False"));
-    if (!isNext) return "UnlockPreviousSkillsPanel";
+    if (!selectedNode().child("Unlockable")->isActive()) return "UnlockPreviousSkillsPanel";
     const bool isLocked = activeLane().colour == Icecream ? model().iceIsLocked() : model().chocIsLocked();
     return isLocked ? "UnlockObservatoryPanel" : nullptr;
 }
 
+bool SkillTreePanelController::canLevelSelectedSkill() const {
+    const SkilltreeInfo& skill = skillOf(selectedNode());
+    return !refusal() &&
+           model().getSkillpoints(skill.skillConstellation) >= SkilltreeInfo::getSkillPointsNeeded(skill.level);
+}
+
 void SkillTreePanelController::OnLevelSkillButtonClicked() {
+    if (skillOf(selectedNode()).level == 0)
+        OrvelLogger::Info("isUnlocked for transofrm = " + selectedNode().name() + " has value " +
+                          (selectedNode().child("Unlockable")->isActive() ? "True" : "False"));
     if (const char* message = refusal()) return showMessage(message);
 
     Object& node = selectedNode();
@@ -247,8 +273,9 @@ void SkillTreePanelController::offerMissingPoints(SkillConstellations colour, in
     panel.child<Label>("NeededSkillpointText")->setText(std::to_string(points));
     panel.child<Label>("CostNumberTextCash")->setText(purchase.cash.ToString());
     panel.child<Label>("CostNumberTextDiamonds")->setText(purchase.diamonds.ToString());
-    panel.child<Label>("SkillPointCashText")->setText(gameManager->getCashMoney(location).ToString());
-    panel.child<Label>("SkillPointDiamondsText")->setText(std::to_string(GameManager::getDiamonds()));
+    showBalance(panel.child<Label>("SkillPointCashText")->object(), BalanceFigure::cashIn(location));
+    showBalance(panel.child<Label>("SkillPointDiamondsText")->object(), BalanceFigure::diamonds(),
+                BalanceFigure::whole);
     for (const auto& coin : panel.getAllInChildren<CoinChanger>())
         coin->Location = location;
     panel.show();
@@ -299,7 +326,8 @@ void SkillTreePanelController::OnResetButtonClicked() {
         panel.child(offer)->child<Label>("ChocoSkillpointText")->setText(IdleNumber(chocolate).ToString());
     for (const char* offer : {"AllCitiesPanel", "IcecreamSkillpoints"})
         panel.child(offer)->child<Label>("IceSkillpointText")->setText(IdleNumber(icecream).ToString());
-    panel.child<Label>("TopBar/Diamonds/SkillPointChocoText")->setText(std::to_string(GameManager::getDiamonds()));
+    showBalance(panel.child<Label>("TopBar/Diamonds/SkillPointChocoText")->object(), BalanceFigure::diamonds(),
+                BalanceFigure::whole);
     panel.show();
 }
 

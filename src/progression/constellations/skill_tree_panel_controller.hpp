@@ -81,6 +81,8 @@ private:
 
     /// The message panel that says why the selected skill cannot be raised, or null if it can.
     const char* refusal() const;
+    /// Whether the button under the selected skill would unlock or upgrade it now, points and all.
+    bool canLevelSelectedSkill() const;
     void offerMissingPoints(SkillConstellations colour, int points);
     void deliverPoints();
     void resetLane(SkillConstellations colour, bool allLanes);

@@ -2,6 +2,7 @@
 
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/loading_panel.hpp"
 #include "core/switching/scene_change_manager.hpp"
@@ -21,6 +22,7 @@
 #include "progression/prestige/prestige.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "shop_online/attribution/attribution_script.hpp"
+#include "ui/availability.hpp"
 
 #include <fmt/core.h>
 
@@ -84,6 +86,7 @@ void MapController::onCreate() {
     showExclamationMark();
 
     dialog->child<Button>("CloseButton")->onClick.add(this, &MapController::OnExitButtonClicked);
+    greyUnless(*dialog->child("UnlockButton"), [this] { return canUnlock(); });
     canvasGUI->child("PrestigeButton")
         ->setActive(TutorialController::getTutorialStageForProdScene() >= firstStageWithPrestige);
     canvasGUI->child("NightBoostButton")->setActive(isUnlocked("B1"));
@@ -156,19 +159,36 @@ void MapController::OnButtonClicked(const std::string& sceneId) {
 void MapController::HandleDialog(const std::string& sceneId) {
     unlockButtonText = sceneId;
     const IdleNumber cost = IdleManager::getSceneUnlockCosts(sceneId);
-    const bool isAffordable = gameManager->hasEnoughCashMoneyInLocationToRemove(cost, continent->location);
     dialog->show();
     dialog->child<Label>("LocationHeader")->setText(displayNameOf(sceneId));
     dialog->child<Image>("Landmark")->setSprite(landmarkOf(sceneId));
     dialog->child<Label>("money_needed")->setText(cost.ToString());
     dialog->child<Label>("TextFactor")->setText("x" + formatNumber(Prestige::getFactor(sceneId, 0)));
-    dialog->child("UnlockButton")->setActive(isAffordable);
-    dialog->child("TEXT_enough_money")->setActive(isAffordable);
-    dialog->child("TEXT_not_enough_money")->setActive(!isAffordable);
+    showWhetherAffordable();
     showCandiesOf(sceneId);
 
     cashGO->show();
-    cashGO->child<Label>("BankText")->setText(gameManager->getCashMoney(continent->location).ToString());
+    showBalance(cashGO->child<Label>("BankText")->object(), BalanceFigure::cashIn(continent->location));
+}
+
+void MapController::onGui() {
+    if (!unlockButtonText.empty()) showWhetherAffordable();
+}
+
+void MapController::showWhetherAffordable() {
+    const IdleNumber cost = IdleManager::getSceneUnlockCosts(unlockButtonText);
+    const bool isAffordable = gameManager->hasEnoughCashMoneyInLocationToRemove(cost, continent->location);
+    dialog->child("UnlockButton")->setActive(isAffordable);
+    dialog->child("TEXT_enough_money")->setActive(isAffordable);
+    dialog->child("TEXT_not_enough_money")->setActive(!isAffordable);
+}
+
+bool MapController::canUnlock() const {
+    const Location location = continent->location;
+    return !unlockButtonText.empty() &&
+           gameManager->hasEnoughCashMoneyInLocationToRemove(IdleManager::getSceneUnlockCosts(unlockButtonText),
+                                                             location) &&
+           scripts<ProductionContinentManager>()->getAmountOfFreeResidentPlaces(location) > tooFewFreePlaces;
 }
 
 void MapController::showCandiesOf(const std::string& sceneId) {

@@ -35,6 +35,8 @@ public:
 
 protected:
     void onCreate() override;
+    /// Income goes on while the map is open, and the unlock dialog's offer with it.
+    void onGui() override;
 
 private:
     void switchLocation(Location location);
@@ -42,6 +44,9 @@ private:
     void initButtonNamesAndListeners();
     void showExclamationMark();
     void HandleDialog(const std::string& sceneId);
+    void showWhetherAffordable();
+    /// Whether the scene of the open unlock dialog can be bought now: the cash and the free beds are there.
+    bool canUnlock() const;
     void showCandiesOf(const std::string& sceneId);
     void unlock(const std::string& sceneId);
     void closeDialog();

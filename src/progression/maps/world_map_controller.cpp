@@ -2,6 +2,7 @@
 
 #include "city/buildings/building_tables.hpp"
 #include "core/scripts.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/timing/double_click_suppressor.hpp"
@@ -9,6 +10,7 @@
 #include "platform/widgets/label.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "progression/maps/map_state.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -29,9 +31,11 @@ bool isIceUnlocked() {
 
 void WorldMapController::onStart() {
     dialogPanel = child("Dialog");
-    child<Label>("BankText")->setText(scripts<GameManager>()->getCashMoney(Location::Location1).ToString());
+    showBalance(child<Label>("BankText")->object(), BalanceFigure::cashIn(Location::Location1));
     child<Button>("Cash")->onClick.add(this, [] { scripts<SceneChangeManager>()->openShopWithPanel("InstantCash"); });
     child<Button>("CloseButton")->onClick.add(this, &WorldMapController::closeDialogPanel);
+    greyUnless(*dialogPanel->child("UnlockButton"),
+               [] { return scripts<GameManager>()->hasEnoughCashMoneyToRemove(price()); });
     child("IceContinentLock")->setActive(!isIceUnlocked());
 }
 
@@ -59,6 +63,10 @@ void WorldMapController::openMapOf(Location location) {
 void WorldMapController::openUnlockDialogPanel() {
     initializeDialog();
     dialogPanel->show();
+}
+
+void WorldMapController::onGui() {
+    if (dialogPanel->isActive()) initializeDialog();
 }
 
 void WorldMapController::initializeDialog() {

@@ -18,6 +18,8 @@ public:
 
 protected:
     void onStart() override;
+    /// Income goes on while the unlock dialog is open, and its button opens as soon as the cash covers the price.
+    void onGui() override;
     bool onBackKey() override;
 
 private:

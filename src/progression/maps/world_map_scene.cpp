@@ -9,21 +9,21 @@
 namespace quorrin {
 namespace {
 
-Layout island(std::string name, std::string sprite, Location location) {
-    const bool isHere = location == GameManager::getCurrentLocation();
-    return image(std::move(name), std::move(sprite))
-        .holding({mapPlate(Text{continentAt(location).nameKey}, 500, 40).anchor(Anchor::Bottom, 0, 50),
-                  hereMarker().width(112).anchor(Anchor::Top, 0, -60).hidden(!isHere)});
-}
-
-/// The ice-cream continent lies under clouds until it is bought.
+/// The ice-cream continent lies grey under clouds until it is bought; its name plate keeps its colour.
 Layout iceLock() {
     const auto cloud = [](const std::string& sprite, float x, float y, float phase) {
         return image("maps/markers/" + sprite).at(x, y).moving(motion::bob({18, 0}, 6, phase));
     };
-    return group("IceContinentLock",
-                 {cloud("cloud2", 230, 220, 0), cloud("cloud1", 380, 400, .3f), cloud("cloud2", 200, 560, .6f),
-                  image("maps/markers/lock").width(160).moving(motion::sway(5, 2.6f))});
+    return group("IceContinentLock", {image("maps/world/island2").fill().grey(), cloud("cloud2", 230, 220, 0),
+                                      cloud("cloud1", 380, 400, .3f), cloud("cloud2", 200, 560, .6f),
+                                      image("maps/markers/lock").width(160).moving(motion::sway(5, 2.6f))});
+}
+
+Layout island(std::string name, std::string sprite, Location location, Layouts below = {}) {
+    const bool isHere = location == GameManager::getCurrentLocation();
+    below.push_back(mapPlate(Text{continentAt(location).nameKey}, 500, 40).anchor(Anchor::Bottom, 0, 50));
+    below.push_back(hereMarker().width(112).anchor(Anchor::Top, 0, -60).hidden(!isHere));
+    return image(std::move(name), std::move(sprite)).holding(std::move(below));
 }
 
 Layout iceUnlockDialog() {
@@ -44,8 +44,7 @@ Layout iceUnlockDialog() {
 Layout worldMapScene() {
     return group("CanvasWorldMap",
                  {image("maps/world/ocean"), passingClouds({330, 1800, 760}),
-                  island("IcecreamIsland", "maps/world/island2", Location::Location2)
-                      .holding({iceLock()})
+                  island("IcecreamIsland", "maps/world/island2", Location::Location2, {iceLock()})
                       .at(780, 660)
                       .onClick(&WorldMapController::loadIcecreamCity),
                   island("ChocolateIsland", "maps/world/island1", Location::Location1)

@@ -34,7 +34,14 @@ void MapPrestigePanelController::onStart() {
         Object& row = *prestigePanel->child("Rows")->instantiate(prestigeRow(place.sceneId));
         fillRow(row, place.sceneId, record->PrestigeCounter);
         setMarks(row, place.sceneId, record->PrestigeCounter);
+        rows.push_back({&row, place.sceneId, record->PrestigeCounter});
     }
+}
+
+void MapPrestigePanelController::onGui() {
+    if (!prestigePanel->isActive()) return;
+    for (const Row& row : rows)
+        if (row.object) setMarks(*row.object, row.sceneId, row.counter);
 }
 
 void MapPrestigePanelController::fillRow(Object& row, const std::string& sceneId, int counter) {

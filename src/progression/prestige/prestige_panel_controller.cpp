@@ -10,6 +10,7 @@
 #include "progression/maps/continents.hpp"
 #include "progression/prestige/prestige.hpp"
 #include "progression/prestige/prestige_scenes.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 
@@ -21,6 +22,7 @@ void PrestigePanelController::onCreate() {
     PanelControllerBase::onCreate();
     prestigeButton = child<Button>("PrestigeButton");
     prestigeButton->setInteractable(false);
+    greyUnless(prestigeButton->object(), [this] { return isOffered && canPrestige(); });
     prestigeButton->onClick.add(this, [this] { Prestige::resetScene(sceneId, cashToUnlock); });
 }
 
@@ -50,8 +52,16 @@ void PrestigePanelController::showOffer(int counter) {
     child<Image>("PrestigeButton/Icon")->setSprite(continentAt(locationOf(sceneId)).coin);
     child<Label>("Faktor1")->setText(Prestige::getFactorText(sceneId, counter));
     child<Label>("Faktor2")->setText(Prestige::getFactorText(sceneId, counter + 1));
-    prestigeButton->setInteractable(Prestige::isOnActiveContinent(sceneId) &&
-                                    gameManager->hasEnoughCashMoneyToRemove(cashToUnlock));
+    isOffered = true;
+    prestigeButton->setInteractable(canPrestige());
+}
+
+void PrestigePanelController::onGui() {
+    if (isOffered) prestigeButton->setInteractable(canPrestige());
+}
+
+bool PrestigePanelController::canPrestige() const {
+    return Prestige::isOnActiveContinent(sceneId) && gameManager->hasEnoughCashMoneyToRemove(cashToUnlock);
 }
 
 void PrestigePanelController::showMaximum(const std::string& displayName) {

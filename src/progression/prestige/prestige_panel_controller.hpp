@@ -13,15 +13,19 @@ public:
 
 protected:
     void onCreate() override;
+    /// Income goes on while the dialog is open, and the button opens as soon as it covers the price.
+    void onGui() override;
     Handle<Button> getExitButton() override;
 
 private:
     void showOffer(int counter);
+    bool canPrestige() const;
     void showMaximum(const std::string& displayName);
 
     Handle<Button> prestigeButton;
     std::string sceneId;
     IdleNumber cashToUnlock;
+    bool isOffered = false;
 };
 
 } // namespace quorrin

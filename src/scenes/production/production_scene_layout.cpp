@@ -116,8 +116,9 @@ Layout productionScene(const Skin& skin) {
     const Layout managers = productionScripts().wire<SwitchCamera>(wireCamera).with<MessagingSystem>();
     const Layout nextFloorArrow =
         edgeArrow("NextFloorArrow", Pointing::Right)
-            // Up among the roofs, where it hides no bucket and no worker.
-            .at(1004, 730)
+            // In the sky between the buttons of the top bar and the roofs, where it hides no bucket, no worker and
+            // not the name on the next plot for sale.
+            .at(1004, 585)
             .holding({image("icons/candyHouse").size(84).anchor(Anchor::Top, 0, -66).moving(motion::bob({0, 6}, 1))})
             .onClick(&MessagingSystem::scrollToFirstLockedTransform)
             .hidden();

@@ -1,6 +1,7 @@
 #include "shop_online/offers/confirm_purchase.hpp"
 
 #include "core/panels/panel_controller_base.hpp"
+#include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "shop_online/offers/offer_sections.hpp"
@@ -50,6 +51,7 @@ public:
         child<Image>("Panel/ContentBox2/ImagePurchasedItem")->setSprite(getItemSpriteFromEnum(offer));
         child<Label>("Panel/TextItem")->setKey(nameKeyOf(diamondOffer(offer)));
         child<Label>("Panel/Button/CostText")->setText(std::to_string(item->itemCost));
+        greyUnless(*child("Panel/Button"), [cost = item->itemCost] { return GameManager::getDiamonds() >= cost; });
         addFunctionToConfirmButton(offer);
         showContent(*item);
     }

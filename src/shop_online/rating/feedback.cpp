@@ -2,14 +2,13 @@
 
 #include "core/scripts.hpp"
 #include "core/switching/scene_change_manager.hpp"
-#include "platform/services/device.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/storage/settings.hpp"
 #include "shop_online/rating/rating_scenes.hpp"
 #include "shop_online/stored_wait.hpp"
 #include "ui/kit.hpp"
 #include "ui/vignette.hpp"
 
+#include "core/dialogs/links.hpp"
 #include <algorithm>
 
 namespace quorrin {
@@ -34,7 +33,7 @@ std::string Feedback::CheckTime() const {
 }
 
 void Feedback::openFeedback() {
-    service<Device>().openUrl(Settings::get("surveyUrl"));
+    openLinkOfSetting("surveyUrl");
     closeFeedback();
 }
 

@@ -1,7 +1,6 @@
+#include "core/dialogs/links.hpp"
 #include "core/scripts.hpp"
 #include "core/switching/scene_change_manager.hpp"
-#include "platform/services/device.hpp"
-#include "platform/storage/settings.hpp"
 #include "shop_online/account/user_controller.hpp"
 #include "shop_online/rating/rating_scenes.hpp"
 #include "shop_online/rating/rating_state.hpp"
@@ -23,7 +22,7 @@ public:
         rateOnStorePage();
         close();
     }
-    void openWebsite() { service<Device>().openUrl(Settings::get("reforestationUrl")); }
+    void openWebsite() { openLinkOfSetting("reforestationUrl"); }
     void declineRating() {
         RatingState::declineRating();
         close();

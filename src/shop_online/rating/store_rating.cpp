@@ -1,16 +1,15 @@
 #include "shop_online/rating/store_rating.hpp"
 
+#include "core/dialogs/links.hpp"
 #include "core/logging/orvel_logger.hpp"
-#include "platform/services/device.hpp"
 #include "platform/services/review.hpp"
-#include "platform/storage/settings.hpp"
 #include "shop_online/attribution/attribution_script.hpp"
 #include "shop_online/rating/rating_state.hpp"
 
 namespace quorrin {
 
 void rateOnStorePage() {
-    service<Device>().openUrl(Settings::get("storePageUrl"));
+    openLinkOfSetting("storePageUrl");
     RatingState::setRatedGameString(RatingState::rated);
     reportTreePlanted();
 }

@@ -1,6 +1,7 @@
 #include "shop_online/shop/shop_panel_controller.hpp"
 
 #include "core/logging/orvel_logger.hpp"
+#include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/storage/preferences.hpp"
@@ -10,6 +11,7 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -50,19 +52,17 @@ Handle<Button> ShopPanelController::getExitButton() {
 }
 
 void ShopPanelController::onStart() {
-    diamondsText = child<Label>("ShopDiamondsText");
-    cashText = child<Label>("ShopCashText");
+    showBalance(child<Label>("ShopDiamondsText")->object(), BalanceFigure::diamonds(), BalanceFigure::whole);
+    showBalance(child<Label>("ShopCashText")->object(), BalanceFigure::cash());
     const Handle<Object> root = child("Skillpoints");
     for (const char* name :
          {"ChocolateSkillPoint", "x10ChocolateSkillPoint", "IcecreamSkillPoint", "x10IcecreamSkillPoint"})
         addSkillpointsTransforms(*root, name);
-    onFrame();
     openRequestedSection();
 }
 
 void ShopPanelController::onFrame() {
-    diamondsText->setText(std::to_string(GameManager::getDiamonds()));
-    cashText->setText(gameManager->getCashMoney().ToString());
+    if (requestedSection) SnapTo(*std::exchange(requestedSection, {}));
 }
 
 void ShopPanelController::openRequestedSection() {
@@ -71,7 +71,7 @@ void ShopPanelController::openRequestedSection() {
     Preferences::setString(requestKey, "");
     for (const auto& [key, name] : sectionKeys) {
         if (request != key) continue;
-        if (const Handle<Object> section = child(name); section->isActive()) SnapTo(*section);
+        if (const Handle<Object> section = child(name); section->isActive()) requestedSection = section;
     }
 }
 
@@ -95,8 +95,20 @@ void ShopPanelController::addSkillpointsTransforms(const Object& root, const std
     const SkillPointRow row{root.child(name), getLocationFromName(name), contains(name, "x10") ? 10 : 1};
     if (row.location == Location::UnknownLocation) return;
     skillPointRows.push_back(row);
+    greyUnless(*row.object->child("DiamondsButton"), [count = row.count] {
+        return !(GameManager::getDiamonds() < SkillTreeManager::getDiamondsNeededToBuy(count));
+    });
+    greyUnless(*row.object->child("CashButton"), [this, row] {
+        const IdleNumber price =
+            SkillTreeManager::Instance().getCashMoneyNeededToBuy(row.count, colourOf(row.location));
+        return !(gameManager->getCashMoney(row.location) < price);
+    });
     row.object->child<Button>("DiamondsButton")->onClick.add(this, [this, row] { OnBossMoneyClicked(row); });
     row.object->child<Button>("CashButton")->onClick.add(this, [this, row] { OnCashMoneyClicked(row); });
+    const SkillConstellations colour = colourOf(row.location);
+    showBalance(row.object->child<Label>("YouHaveTextSkill")->object(),
+                [colour] { return IdleNumber(SkillTreeManager::Instance().getSkillpoints(colour)); });
+    showBalance(row.object->child<Label>("YouHaveTextCash")->object(), BalanceFigure::cashIn(row.location));
     OnSkillPointTransformChanged(row.location);
 }
 
@@ -123,8 +135,6 @@ void ShopPanelController::OnSkillPointTransformChanged(Location location) {
         const auto show = [&](std::string_view path, IdleNumber amount) {
             row.object->child<Label>(path)->setText(amount.ToString());
         };
-        show("YouHaveTextSkill", skills.getSkillpoints(colourOf(location)));
-        show("YouHaveTextCash", gameManager->getCashMoney(location));
         show("DiamondsButton/Price", SkillTreeManager::getDiamondsNeededToBuy(row.count));
         show("CashButton/Price", skills.getCashMoneyNeededToBuy(row.count, colourOf(location)));
     }

@@ -5,8 +5,6 @@
 
 namespace quorrin {
 
-class Label;
-
 /// The shop as a panel: it opens at the section that was asked for, shows the player's purse, and sells skill points.
 class ShopPanelController : public PanelControllerBase {
 public:
@@ -33,7 +31,8 @@ private:
     void OnSkillPointTransformChanged(Location location);
 
     std::vector<SkillPointRow> skillPointRows;
-    Handle<Label> diamondsText, cashText;
+    /// The section asked for, until the first frame, when every section has started and shown or hidden itself.
+    Handle<Object> requestedSection;
 };
 
 } // namespace quorrin

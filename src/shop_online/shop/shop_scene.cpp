@@ -2,6 +2,7 @@
 
 #include "core/congratulations/congratulations_panel_controller.hpp"
 #include "core/congratulations/congratulations_scenes.hpp"
+#include "core/state/game_manager.hpp"
 #include "shop_online/offers/confirm_purchase.hpp"
 #include "shop_online/offers/offer_sections.hpp"
 #include "shop_online/offers/shop_item.hpp"
@@ -167,10 +168,11 @@ Layout opening(const Layout& button, void (ConfirmPanelInvoker::*open)(const Obj
 }
 
 Layout diamondPriceButton(Offer offer) {
-    return buyButton("BuyButton",
-                     {image("icons/diamond").size(58),
-                      label("Price", std::to_string(diamondOffer(offer).price), theme::outlined.sized(44))})
-        .fillWidth();
+    const int price = diamondOffer(offer).price;
+    return greyUnless(buyButton("BuyButton", {image("icons/diamond").size(58),
+                                              label("Price", std::to_string(price), theme::outlined.sized(44))})
+                          .fillWidth(),
+                      [price] { return GameManager::getDiamonds() >= price; });
 }
 
 Layout offerTile(std::string name, Offer offer, const Tint& tint, Layouts details = {}) {

@@ -5,6 +5,7 @@
 #include "core/state/game_scene_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/scene/scenes.hpp"
+#include "platform/widgets/control.hpp"
 #include "production/barriers/barrier_terms.hpp"
 #include "production/barriers/blockade_controller.hpp"
 #include "production/floors/floor_controler.hpp"
@@ -155,6 +156,8 @@ bool NewPlayer::followHand() {
     onSight("hand");
     const Handle<Object> target = pointedAt();
     if (!target) return true;
+    if (const auto control = target->get<Control>(); control && !control->isTappable())
+        throw PlayError("the hand points at " + target->path() + ", which cannot be pressed");
 
     // These two lie exactly over what the hand points at.
     if (target->name() == "GoThereButton" && game.canTap("LeftArrow"))

@@ -1,0 +1,315 @@
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "customisation/outfits/outfit_catalogue.hpp"
+#include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "production_management/ledger/production_continent_manager.hpp"
+#include "progression/skills/skill_tree_manager.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+using Material = Ressource::Material;
+
+void setDiamonds(int amount) {
+    GameManager::setDiamonds(amount);
+}
+
+void setCash(double amount) {
+    scripts<GameManager>()->setCashMoney(GameManager::getCurrentLocation(), amount);
+}
+
+void setSuperCandies(double amount) {
+    scripts<GameManager>()->setSuperCandies(GameManager::getCurrentLocation(), amount);
+}
+
+void setChocolateSkillPoints(int points) {
+    SkillTreeManager::Instance().setSkillpoints(SkillConstellations::Praline, points);
+}
+
+/// A purchase or action button, a way to its panel, and two states of the game: one in which what the button does
+/// cannot be done now, and one in which it can.
+struct GreyCase {
+    const char* name;
+    std::function<void(GameTest&)> open;
+    const char* button;
+    std::function<void(GameTest&)> cannot, can;
+    /// The scene or the sheet that a tap on it opens while it is grey, so that the player learns why; empty if no
+    /// tap is tried.
+    const char* refusal = "";
+    /// Whether `cannot` can follow `can`, so that the button is seen going grey again.
+    bool goesBack = true;
+};
+
+void PrintTo(const GreyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void openShop(GameTest& game) {
+    startAt(game, Progress::MidGame, "A1");
+    game.tap("BottomNavBar/Shop");
+}
+
+void openSky(GameTest& game) {
+    SavedGame save(game, Progress::MidGame, "A1");
+    save.preferences.set("ConstellationTutorial", 6);
+    save.start();
+    // The observatory stands.
+    SkillTreeManager::Instance().setChocLocked(false);
+    scripts<SceneChangeManager>()->LoadSceneAdditive("Constellations");
+    game.waitForScene("Constellations");
+    game.wait(3);
+}
+
+int inventoryPlaceOf(Material material) {
+    const auto& catalogue = Ressource::catalogue();
+    return static_cast<int>(std::ranges::find(catalogue, material, &Ressource::material) - catalogue.begin());
+}
+
+/// So many cards of every kind, and the floors' first outfit not yet crafted.
+OutfitAndRessourceSaveData ownCards(int ofEveryKind) {
+    OutfitAndRessourceSaveData save;
+    save.savedAmountOfRessources.assign(Ressource::kindCount, ofEveryKind);
+    save.savedOutfitData = OutfitCatalogue::completed({});
+    save.outfitTutorialCounter = OutfitTutorialState::done;
+    return save;
+}
+
+/// Of the fabrics only 10 Hemp and 4 Wool, both Common: the forge's shelf shows Hemp first, then Wool.
+void ownFewFabrics() {
+    OutfitAndRessourceSaveData save = ownCards(0);
+    save.savedAmountOfRessources[inventoryPlaceOf(Material::Hemp)] = 10;
+    save.savedAmountOfRessources[inventoryPlaceOf(Material::Wool)] = 4;
+    save.save();
+}
+
+void openTailor(GameTest& game) {
+    startAt(game, Progress::TutorialDone, "A1");
+    game.tap("TailoringButton");
+    if (game.isShown("ExplainTailoring")) game.tap("ExplainTailoring/Button");
+}
+
+void openForge(GameTest& game) {
+    ownFewFabrics();
+    openTailor(game);
+    game.tap("OpenForgeButton");
+    if (game.isShown("ForgeTutorial")) game.tap("ForgeTutorial/GotItButton");
+}
+
+/// Five houses at this level, and of the special buildings only the park, which opens the houses' second level.
+void openTownHall(GameTest& game, int houseLevel) {
+    SavedGame save(game, Progress::TutorialDone, "Choclate_City");
+    save.buildCity(Location::Location1, 5, 2, houseLevel);
+    save.buildScene("A1", 30, 9, false);
+    save.start();
+    game.revealAndTap("Townhall");
+}
+
+void openBarrier(GameTest& game) {
+    SavedGame save(game, Progress::MidGame);
+    save.buildScene("A1", 5, 60, true);
+    save.start();
+    game.revealAndTap("Blockade1");
+}
+
+void openBakery(GameTest& game) {
+    SavedGame save(game, Progress::TutorialDone, "Choclate_City");
+    save.game.savedCandies = 2e6;
+    save.start();
+    game.revealAndTap("Bakery");
+}
+
+const GreyCase cases[] = {
+    {"AChestForDiamonds", openShop, "WoodenChest/BuyButton", [](GameTest&) { setDiamonds(22); },
+     [](GameTest&) { setDiamonds(50); }},
+    {"TheLegendaryChest", openShop, "LegendaryChest/BuyButton", [](GameTest&) { setDiamonds(605); },
+     [](GameTest&) { setDiamonds(850); }},
+    {"TheChestsConfirmation",
+     [](GameTest& game) {
+         openShop(game);
+         game.revealAndTap("LegendaryChest/BuyButton");
+     },
+     "Panel/Button", [](GameTest&) { setDiamonds(605); }, [](GameTest&) { setDiamonds(850); }, "NotEnoughDiamonds"},
+    {"ABoostForDiamonds", openShop, "X100Boost/BuyButton", [](GameTest&) { setDiamonds(0); },
+     [](GameTest&) { setDiamonds(100'000); }},
+    {"ASkillPointForCashInTheShop", openShop, "ChocolateSkillPoint/CashButton", [](GameTest&) { setCash(0); },
+     [](GameTest&) { setCash(1e300); }, "NotEnoughCash"},
+    {"TenSkillPointsForDiamondsInTheShop", openShop, "x10ChocolateSkillPoint/DiamondsButton",
+     [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    {"ASkillWithoutAPoint", openSky, "InfoPanel/UpgradeButton", [](GameTest&) { setChocolateSkillPoints(0); },
+     [](GameTest&) { setChocolateSkillPoints(50); }},
+    {"AHouseForCash", [](GameTest& game) { startAt(game, Progress::TutorialDone, "A1"); },
+     "Floor3/FloorLockedSymbol/UnlockWithCashButton", [](GameTest&) { setCash(51'400); },
+     [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
+    {"AHouseForDiamonds", [](GameTest& game) { startAt(game, Progress::TutorialDone, "A1"); },
+     "Floor3/FloorLockedSymbol/UnlockWithSCButton", [](GameTest&) { setDiamonds(3'000); },
+     [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    {"ACityHouseForSuperCandies", [](GameTest& game) { startAt(game, Progress::TutorialDone, "Choclate_City"); },
+     "House (3)/LockedPanel/UnlockWithCashButton", [](GameTest&) { setSuperCandies(51'400); },
+     [](GameTest&) { setSuperCandies(1e9); }, "NotEnoughSuperCandies"},
+    {"ACityHouseForDiamonds", [](GameTest& game) { startAt(game, Progress::TutorialDone, "Choclate_City"); },
+     "House (3)/LockedPanel/UnlockWithSuperCashButton", [](GameTest&) { setDiamonds(3'000); },
+     [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    {"TheTownHallsUpgrade", [](GameTest& game) { openTownHall(game, 1); }, "Row0/PanelBody/UpgradeState/UpgradeButton",
+     [](GameTest&) { setSuperCandies(232'000); }, [](GameTest&) { setSuperCandies(1e15); }, "NotEnoughSuperCandies"},
+    {"TheMachinesUpgrade",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame, "Choclate_City");
+         game.revealAndTap("SuperCandyMachine");
+     },
+     "UpgradeButton", [](GameTest&) { setCash(19'900); }, [](GameTest&) { setCash(1e300); }, "NotEnoughCash"},
+    {"HiringAManager",
+     [](GameTest& game) {
+         SavedGame save(game, Progress::TutorialDone);
+         save.preferences.set("ManagerInfo", 1);
+         save.start();
+         game.tap("Floor0/FloorManager");
+     },
+     "HireButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
+    {"TheForgeWithNoCardChosen", openForge, "ForgeButton", [](GameTest&) {},
+     [](GameTest& game) { game.revealAndTap("Material0"); }, "", false},
+    {"TheForgeWithTooFewCards", openForge, "ForgeButton", [](GameTest& game) { game.revealAndTap("Material1"); },
+     [](GameTest& game) { game.revealAndTap("Material0"); }, "InfoPanelRessources"},
+    // Crafting an outfit opens the colour confirmation, with no colour chosen yet; the next level opens a colour.
+    {"KeepingTheColours",
+     [](GameTest& game) {
+         ownCards(100).save();
+         openTailor(game);
+         game.tap("Outfit0");
+         game.tap("CraftButton");
+     },
+     "SelectColorButton", [](GameTest&) {},
+     [](GameTest& game) {
+         game.tap("CraftButton");
+         game.tap("PrimaryColorButton");
+         game.tap("PrimaryColorScrollView/Color0/Button");
+     },
+     "", false},
+    {"AFillOfNothing", openBakery, "FillButton", [](GameTest& game) { game.tap("FillButton"); },
+     [](GameTest& game) { game.tap("1Hour"); }},
+    {"AFillTooDear", openBakery, "FillButton", [](GameTest&) { setSuperCandies(10); },
+     [](GameTest&) { setSuperCandies(2e6); }},
+    {"AVideoBoostForDiamonds",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame, "A1");
+         game.tap("BoostButton/Button");
+     },
+     "DiamondsButton", [](GameTest&) { setDiamonds(19); }, [](GameTest&) { setDiamonds(20); }, "NotEnoughDiamonds"},
+    {"TheSecondContinent",
+     [](GameTest& game) {
+         startAt(game, Progress::TutorialDone, "Choclate_City");
+         game.tap("MapButton");
+         game.waitForScene("MapScene");
+         game.tap("WorldMapButton");
+         game.tap("IcecreamIsland");
+     },
+     "UnlockButton", [](GameTest&) { setCash(1e30); }, [](GameTest&) { setCash(2e37); }},
+    {"PayingForABarrier", openBarrier, "UnblockButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
+     "NotEnoughCash"},
+    {"SkippingABarriersWait",
+     [](GameTest& game) {
+         openBarrier(game);
+         game.tap("UnblockButton");
+     },
+     "DiamondsButton", [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    // The button shows only if the cash sufficed when the panel opened.
+    {"ASecondTopping",
+     [](GameTest& game) {
+         startAt(game, Progress::LateGame, "D2");
+         setCash(7.5e88);
+         game.tap("CandyShopButton");
+     },
+     "LockedSecondTopping04Button", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(7.5e88); }, "NotEnoughCash"},
+    {"FiveTimesTheEarningsAway",
+     [](GameTest& game) {
+         SavedGame save(game, Progress::MidGame);
+         save.preferences.set("UpdateLog", 1);
+         save.start();
+         game.away(36'000);
+         game.waitForScene("WelcomeBackScene");
+     },
+     "ButtonX5", [](GameTest&) { setDiamonds(49); }, [](GameTest&) { setDiamonds(50); }, "NotEnoughDiamonds"},
+    {"TheObservatory", [](GameTest& game) { startAt(game, Progress::MidGame, "Choclate_City"); },
+     "Observatory/LockedPanel/UnlockWithCashButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
+     "NotEnoughCash"},
+    {"APrestigeOnTheMap",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame, "Choclate_City");
+         game.tap("MapButton");
+         game.waitForScene("MapScene");
+         game.tap("MapButtons/PrestigeButton");
+     },
+     "RowA1/RowButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); }},
+    {"APrestige",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame, "A1");
+         game.tap("PrestigeButton");
+     },
+     "PrestigeOverviewPanel/PrestigeButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); }},
+};
+
+class GreyButtons : public GameTest, public testing::WithParamInterface<GreyCase> {};
+
+// A balance set from outside changes between two frames; the look must follow in the next one, as it does in the
+// frame of a purchase, a reward or the income.
+TEST_P(GreyButtons, FollowWhatCanBeDoneAndStillSayWhy) {
+    const GreyCase& c = GetParam();
+    c.open(*this);
+    reveal(c.button);
+    c.cannot(*this);
+    frame();
+    EXPECT_TRUE(looksGrey(c.button)) << "in the state where it cannot be done";
+    c.can(*this);
+    frame();
+    EXPECT_FALSE(looksGrey(c.button)) << "in the state where it can be done";
+    if (c.goesBack) {
+        c.cannot(*this);
+        frame();
+        EXPECT_TRUE(looksGrey(c.button)) << "back in the state where it cannot be done";
+    }
+    if (*c.refusal == '\0') return;
+    tap(c.button);
+    EXPECT_TRUE(scenes().back() == c.refusal || isShown(c.refusal)) << "a tap says why";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, GreyButtons, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<GreyCase>& info) { return info.param.name; });
+
+using GreyButton = GameTest;
+
+TEST_F(GreyButton, TheTownHallStaysGreyWithoutTheSchoolHoweverRichThePlayer) {
+    openTownHall(*this, 2);
+    setSuperCandies(1e15);
+    EXPECT_TRUE(looksGrey("Row0/PanelBody/UpgradeState/UpgradeButton"));
+    tap("Row0/PanelBody/UpgradeState/UpgradeButton");
+    EXPECT_EQ(scenes().back(), "MissingRequirement");
+}
+
+TEST_F(GreyButton, TheNextSceneIsOfferedAsTheCashComesInAndIsGreyWithoutFreeBeds) {
+    SavedGame save(*this, Progress::TutorialDone);
+    save.game.savedCashMoney = 1e20;
+    // Twenty beds free.
+    ProductionContinentData& ledger = save.ledgers[Location::Location1];
+    ledger.recountWorkers();
+    ledger.ProductionSceneDatas[0].totalAmountOfWorkers += ledger.totalHouseCapacity - ledger.totalWorkers - 20;
+    save.start();
+    tap("MapButton");
+    waitForScene("MapScene");
+    tap("Map/B1");
+    EXPECT_FALSE(isShown("UnlockButton")) << "1.14e20 is wanted";
+    setCash(2e20);
+    frame();
+    ASSERT_TRUE(isShown("UnlockButton"));
+    EXPECT_FALSE(looksGrey("UnlockButton"));
+
+    scripts<ProductionContinentManager>()->addWorkersToSceneAndContinent(15);
+    EXPECT_TRUE(looksGrey("UnlockButton"));
+    tap("UnlockButton");
+    EXPECT_EQ(scenes().back(), "NotEnoughInhabitantSpaces");
+}
+
+} // namespace
+} // namespace quorrin

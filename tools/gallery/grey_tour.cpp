@@ -1,0 +1,104 @@
+#include "core/scripts.hpp"
+#include "core/state/game_manager.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "customisation/outfits/outfit_catalogue.hpp"
+#include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "gallery.hpp"
+#include "progression/skills/skill_tree_manager.hpp"
+#include "support/saves/progress.hpp"
+
+namespace quorrin {
+namespace {
+
+// The buttons of purchases that a thin purse cannot pay, side by side with those that it can.
+
+void setPurse(double cash, int diamonds) {
+    scripts<GameManager>()->setCashMoney(GameManager::getCurrentLocation(), cash);
+    GameManager::setDiamonds(diamonds);
+}
+
+const GalleryTour greyShop("grey-shop", [](Gallery& game) {
+    startAt(game, Progress::MidGame);
+    setPurse(51'400, 22);
+    game.tap("BottomNavBar/Shop");
+    game.tap("CratesShortcut");
+    game.picture("grey-shop-Crates");
+    GameManager::setDiamonds(605);
+    game.reveal("LegendaryChest/BuyButton");
+    game.picture("grey-shop-Crates-605");
+    game.tap("LegendaryChest/BuyButton");
+    game.picture("grey-shop-confirm-LegendaryChest");
+    game.back();
+    game.tap("SkillpointsShortcut");
+    game.picture("grey-shop-Skillpoints");
+});
+
+const GalleryTour greyStrip("grey-strip", [](Gallery& game) {
+    SavedGame save(game, Progress::TutorialDone);
+    save.preferences.set("ManagerInfo", 1);
+    save.start();
+    setPurse(51'400, 3'000);
+    game.reveal("Floor3/FloorLockedSymbol/UnlockWithCashButton");
+    game.picture("grey-strip-houses");
+    setPurse(40, 3'000);
+    game.revealAndTap("Floor0/FloorManager");
+    game.picture("grey-managers-hire");
+});
+
+const GalleryTour greyCity("grey-city", [](Gallery& game) {
+    SavedGame save(game, Progress::TutorialDone, "Choclate_City");
+    save.buildCity(Location::Location1, 5, 2, 1);
+    save.buildScene("A1", 30, 9, false);
+    save.game.savedCandies = 232'000;
+    save.game.savedCashMoney = 19'900;
+    save.game.savedSuperCashMoney = 300;
+    save.start();
+    game.reveal("House (5)/LockedPanel/UnlockWithCashButton");
+    game.picture("grey-city-house");
+    game.revealAndTap("Townhall");
+    game.picture("grey-city-town-hall");
+    game.back();
+    game.revealAndTap("SuperCandyMachine");
+    game.picture("grey-city-machine");
+    game.back();
+    scripts<GameManager>()->setSuperCandies(Location::Location1, 2e6);
+    game.revealAndTap("Bakery");
+    game.tap("FillButton");
+    game.picture("grey-city-fill-done");
+});
+
+const GalleryTour greySkills("grey-skills", [](Gallery& game) {
+    SavedGame save(game, Progress::MidGame);
+    save.preferences.set("ConstellationTutorial", 6);
+    save.start();
+    SkillTreeManager::Instance().setChocLocked(false);
+    SkillTreeManager::Instance().setSkillpoints(SkillConstellations::Praline, 0);
+    scripts<SceneChangeManager>()->LoadSceneAdditive("Constellations");
+    game.waitForScene("Constellations");
+    game.picture("grey-skills-unlock", 3);
+});
+
+const GalleryTour greyTailor("grey-tailor", [](Gallery& game) {
+    OutfitAndRessourceSaveData cards;
+    cards.savedAmountOfRessources.assign(Ressource::kindCount, 4);
+    cards.savedOutfitData = OutfitCatalogue::completed({});
+    cards.outfitTutorialCounter = OutfitTutorialState::done;
+    cards.save();
+    startAt(game, Progress::TutorialDone);
+    game.tap("TailoringButton");
+    if (game.isShown("ExplainTailoring")) game.tap("ExplainTailoring/Button");
+    game.tap("OpenForgeButton");
+    if (game.isShown("ForgeTutorial")) game.tap("ForgeTutorial/GotItButton");
+    game.picture("grey-forge-nothing-chosen");
+    // Wool, the sixth fabric on the shelf, is forged ten at a time.
+    game.revealAndTap("Material5");
+    game.picture("grey-forge-too-few");
+    game.tap("CloseForgeButton");
+    game.tap("Outfit0");
+    game.tap("CraftButton");
+    game.picture("grey-tailor-keep-colours", 1);
+});
+
+} // namespace
+} // namespace quorrin
