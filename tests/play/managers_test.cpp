@@ -94,13 +94,15 @@ TEST_F(Managers, AreExplainedOnceByThemselves) {
     startAt(*this, Progress::TutorialDone);
     revealAndTap("CarManager");
     tap("ExplainPanel/GotItButton");
+    // On that visit a hand shows where the explanation is found again; it does not come back once read.
+    EXPECT_TRUE(isShown("ExplainInfoArrow"));
     back();
     tap("CarManager");
     EXPECT_FALSE(isShown("ExplainPanel"));
-    EXPECT_TRUE(isShown("ExplainInfoArrow"));
+    EXPECT_FALSE(isShown("ExplainInfoArrow"));
+    EXPECT_EQ(Preferences::getInt("ManagerTutArrowClicked"), 1);
     tap("RecruitPanel/InfoButton");
     EXPECT_TRUE(isShown("ExplainPanel"));
-    EXPECT_EQ(Preferences::getInt("ManagerTutArrowClicked"), 1);
 }
 
 TEST_F(Managers, KeepAClosedSceneEarning) {

@@ -38,6 +38,12 @@ const GalleryTour shortages("shortages", [](Gallery& game) {
     for (const std::string lack : {"Cash", "Diamonds", "Rodive", "SuperCandies", "InhabitantSpaces"})
         photograph(game, "NotEnough" + lack, "short_of_" + lack);
     photograph(game, "MissingRequirement", "short_of_building");
+    // While the tutorial is on its way to the city, a hand points there.
+    scripts<SceneChangeManager>()->LoadSceneAdditive("NotEnoughSuperCandies");
+    game.waitForScene("NotEnoughSuperCandies");
+    game.object("CityButton/TutArrow").show();
+    game.picture("short_of_SuperCandies_in_tutorial", 1);
+    game.back();
     MessageSceneController::startMessageScene(
         *scripts<SceneChangeManager>(), ScriptTexts::Localize("No_previous_user_found_who_registered_with_same_Id"));
     game.waitForScene("MessageScene");

@@ -18,13 +18,25 @@ public:
     /// The shown texts drawn lower than the look allows, and the tappable buttons narrower, one a line.
     std::string smallParts() const;
 
+    /// The shown texts that run out of their label or the box they are written on, and the wrapped ones that leave
+    /// one short word on their last line, one a line.
+    std::string textFit() const;
+    /// More than one hand on screen, and the labels that a hand or a hint box lies over, one a line.
+    std::string pointerProblems() const;
+
     /// Beside the pictures, for each picture: its name, then its small parts.
     static constexpr const char* smallPartsFile = "small-text.txt";
+    /// Beside the pictures, for each picture with texts that do not fit: its name, then those texts.
+    static constexpr const char* textFitFile = "text-fit.txt";
+    /// Beside the pictures, for each picture with hands or hints in the way: its name, then what they cover.
+    static constexpr const char* pointersFile = "pointers.txt";
 
     static std::map<std::string, Tour>& tours();
 
 private:
     void reportSmallParts(const std::string& picture) const;
+    void reportTextFit(const std::string& picture) const;
+    void reportPointerProblems(const std::string& picture) const;
 
     std::string outputFolder;
 };

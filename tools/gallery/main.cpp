@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace quorrin {
 
@@ -18,6 +19,8 @@ void Gallery::picture(const std::string& name, double restSeconds) {
     const std::string path = outputFolder + "/" + name + ".png";
     shot(path);
     reportSmallParts(name);
+    reportTextFit(name);
+    reportPointerProblems(name);
     std::puts(path.c_str());
 }
 
@@ -34,7 +37,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::create_directories(folder);
-    std::filesystem::remove(folder + "/" + Gallery::smallPartsFile);
+    for (const char* report : {Gallery::smallPartsFile, Gallery::textFitFile, Gallery::pointersFile})
+        std::ofstream(folder + "/" + report, std::ios::trunc);
 
     bool failed = false;
     for (const auto& [name, tour] : Gallery::tours()) {

@@ -54,7 +54,7 @@ Layout tutorialHints() {
                                        pointer("Hand", Pointing::Up).anchor(Anchor::Bottom, hand.x, hand.y)})
             .hidden();
     };
-    return group("TutorialPanels", {hint("Click4Hours", "CityHintFourHours", {-160, -100}),
+    return group("TutorialPanels", {hint("Click4Hours", "CityHintFourHours", {-120, -100}),
                                     hint("FillSupply", "CityHintFill", {340, 76})})
         .fill()
         .anchor(Anchor::Centre)

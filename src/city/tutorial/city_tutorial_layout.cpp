@@ -44,36 +44,58 @@ bool observatoryIsAffordable(Object&) {
     return scripts<GameManager>()->hasEnoughCashMoneyToRemove(SkillTreeManager::getUnlockCosts());
 }
 
-/// A hand under its parent, `aside` from the middle, and a bubble below that. `bubbleShift` keeps the bubble in view.
-Layout townHint(const std::string& textKey, float aside, float drop, float bubbleShift, Hint::Test applies = nullptr) {
-    return group({hintBubble("Bubble", textKey).scaled(1.3f).anchor(Anchor::Bottom, bubbleShift, drop + 220),
-                  glowingHand("Hand", Pointing::Up).scaled(1.3f).anchor(Anchor::Bottom, aside, drop)})
+/// Where a hint's hand and bubble go: the bubble from the middle of its parent's bottom edge, the hand from the middle
+/// of the edge that it points at. The bubble's place keeps it clear of the neighbours' names and prices.
+struct HintPlace {
+    Vec2 hand;
+    Vec2 bubble;
+    Pointing direction = Pointing::Up;
+};
+
+Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test applies = nullptr) {
+    // The edge of the parent that the hand comes from, by the way it points.
+    constexpr Vec2 from[] = {Anchor::Bottom, Anchor::Top, Anchor::Right, Anchor::Left};
+    // The town is drawn smaller than the canvas; so much keeps the bubble's words as large as the look asks.
+    return group({hintBubble("Bubble", textKey).scaled(1.1f).anchor(Anchor::Bottom, place.bubble.x, place.bubble.y),
+                  glowingHand("Hand", place.direction)
+                      .scaled(1.3f)
+                      .anchor(from[static_cast<int>(place.direction)], place.hand.x, place.hand.y)})
         .sortingOrder(hintSortingOrder)
         .with<Hint>(applies);
 }
 
-Layout offerHint(const std::string& textKey, float bubbleShift, Hint::Test applies = nullptr) {
-    return townHint(textKey, -110, 275, bubbleShift, applies);
+/// The hand under the offer's cash button.
+Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr) {
+    return townHint(textKey, {{-110, 275}, bubble}, applies);
 }
 
-Layout buildingHint(const std::string& textKey, float bubbleShift, Hint::Test applies = nullptr) {
-    return townHint(textKey, 0, 50, bubbleShift, applies);
+/// The hand over the roof, clear of the name under the building; or beside it, where a neighbour's price is above.
+Layout buildingHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr,
+                    Pointing direction = Pointing::Down) {
+    return townHint(textKey, {direction == Pointing::Down ? Vec2{0, -90} : Vec2{110, 0}, bubble, direction}, applies);
 }
 
-/// A hand at a part of the bars.
-Layout barHint(Pointing direction) {
+/// A hand at a part of the bars, `aside` from its middle where a label is in the way.
+Layout barHint(Pointing direction, float aside = 0) {
     const bool isAbove = direction == Pointing::Down;
-    return group(
-               {glowingHand("Hand", direction).anchor(isAbove ? Anchor::Top : Anchor::Bottom, 0, isAbove ? -130 : 130)})
+    return group({glowingHand("Hand", direction)
+                      .anchor(isAbove ? Anchor::Top : Anchor::Bottom, aside, isAbove ? -130 : 130)})
         .fill()
         .anchor(Anchor::Centre)
         .sortingOrder(hintSortingOrder)
         .moving(motion::fadeIn(.4f));
 }
 
+/// The map button sits in the corner right under the bar's counters, where a hand would cover one of them: a ring
+/// glows around it instead.
 Layout mapHint() {
-    return barHint(Pointing::Down)
-        .holding({hintBubble("Bubble", "CityHintMap").anchor(Anchor::TopRight, -120, -330)})
+    constexpr BoxStyle ring{transparent, transparent, 44, 12, theme::gold.top};
+    return group({box("Ring", ring).fill().scaled(1.12f).moving(motion::pulse(.06f, .8f)),
+                  hintBubble("Bubble", "CityHintMap").anchor(Anchor::TopRight, -120, -450)})
+        .fill()
+        .anchor(Anchor::Centre)
+        .sortingOrder(hintSortingOrder)
+        .moving(motion::fadeIn(.4f))
         .with<Hint>(nullptr);
 }
 
@@ -99,26 +121,26 @@ void hangHints(Object& layer) {
     };
     // Under a "LockedPanel", a hint goes away with the offer.
     const std::pair<const char*, Layout> hints[] = {
-        {"SuperCandyMachine", buildingHint("CityHintMachine", 0)},
+        {"SuperCandyMachine", buildingHint("CityHintMachine", {0, 270})},
         {"IdleSuperCandyTextField", barHint(Pointing::Up)},
         {"BottomRight/BoostButton", barHint(Pointing::Down)},
-        {"SuperCandyTextField", barHint(Pointing::Up)},
+        {"SuperCandyTextField", barHint(Pointing::Up, -110)},
         {"BottomLeft/Food", barHint(Pointing::Down)},
-        {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", 240)},
-        {"Bakery", buildingHint("CityHintOpenBakery", 240, standsEmpty)},
+        {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {140, 478})},
+        {"Bakery", buildingHint("CityHintOpenBakery", {240, 270}, standsEmpty)},
         {"BottomLeft/Entertainment", barHint(Pointing::Down)},
-        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", 210)},
-        {"Cinema", buildingHint("CityHintOpenCinema", 210, standsEmpty)},
+        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {310, 330})},
+        {"Cinema", buildingHint("CityHintOpenCinema", {210, 270}, standsEmpty, Pointing::Left)},
         {"BottomRight/MapButton", mapHint()},
-        {"Townhall", buildingHint("CityHintTownhall", 0)},
-        {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", 0)},
-        {"Townhall", buildingHint("CityHintHouseLevel", 0)},
-        {"Observatory/LockedPanel", townHint("CityHintObservatory", 0, 275, 210, observatoryIsAffordable)},
+        {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
+        {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", {0, 478})},
+        {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
+        {"Observatory/LockedPanel", townHint("CityHintObservatory", {{0, 275}, {210, 478}}, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));
 
-    hang("House (1)/LockedPanel", offerHint("CityHintHouse", 0, isFirstStage).named("HouseHint"))->show();
+    hang("House (1)/LockedPanel", offerHint("CityHintHouse", {0, 478}, isFirstStage).named("HouseHint"))->show();
     hang("CityView/Content", highlight("UnlockBakery", scene.child("Bakery")->position() - Vec2{0, 190}));
     hang("CityView/Content", highlight("UnlockCinema", scene.child("Cinema")->position() - Vec2{0, 190}));
     hang("BottomRight/MapButton", alertBadge("ClickmapButton"));

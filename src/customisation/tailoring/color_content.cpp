@@ -67,19 +67,19 @@ Layout paletteEntry(const DyeSide& side, int slot) {
     const auto pick =
         side.isSecondary ? &ColoringPanel::OnSecondaryColorButtonClicked : &ColoringPanel::OnPrimaryColorButtonClicked;
     // A locked colour stays in view, as something to look forward to.
-    const Layout swatch =
-        box("Button", theme::card.rounded(28), slot == ColoringPanel::goldenSlot ? gold : shades)
-            .holding({image("Lock", "icons/lock").size(56).offset(0, -40),
-                      // Room for two lines, where "Level" is a long word.
-                      label("LockedText",
-                            ScriptTexts::Localize("Level") + " " + std::to_string(ColoringPanel::levelToUnlock(slot)),
-                            theme::outlined.sized(30).wrapped())
-                          .size(140, 66)
-                          .offset(0, 30),
-                      image("ActiveImage", "icons/check").size(64).anchor(Anchor::TopRight, 14, -16)})
-            .size(148)
-            .onClick<ColoringPanel>([pick, slot](ColoringPanel& panel) { (panel.*pick)(slot); })
-            .wire<Button>([](Button& button) { button.colors.disabled = {rgb(0xdddddd)}; });
+    const Layout swatch = box("Button", theme::card.rounded(28), slot == ColoringPanel::goldenSlot ? gold : shades)
+                              .holding({image("Lock", "icons/lock").size(56).offset(0, -40),
+                                        // Short enough for one line: a level number never stands alone below its word.
+                                        label("LockedText",
+                                              ScriptTexts::Localize("LevelShort") + " " +
+                                                  std::to_string(ColoringPanel::levelToUnlock(slot)),
+                                              theme::outlined.sized(30).wrapped())
+                                            .size(140, 66)
+                                            .offset(0, 30),
+                                        image("ActiveImage", "icons/check").size(64).anchor(Anchor::TopRight, 14, -16)})
+                              .size(148)
+                              .onClick<ColoringPanel>([pick, slot](ColoringPanel& panel) { (panel.*pick)(slot); })
+                              .wire<Button>([](Button& button) { button.colors.disabled = {rgb(0xdddddd)}; });
     return column("Color" + std::to_string(slot),
                   {swatch, image(side.boostIcon(slot)).size(64),
                    label("BoostText", "", theme::body.sized(32).colored(theme::gain)).size(160, 42)})

@@ -18,9 +18,16 @@ const char* tabOf(IdleType kind) {
     return kind == IdleType::Car ? "Card06" : kind == IdleType::Base ? "Card07" : "Card05";
 }
 
-/// Where the middle of the hand goes: to the lower right, which leaves the target's words in view.
-Vec2 handPlaceAt(const Object& target) {
-    return target.worldPosition() + Vec2{.38f * target.screenRect().size.x, 100};
+/// The hand stands beside the target, on the side with more room, and points at it: the target's words stay in view,
+/// and so do its neighbours', which sit above and below their pictures. It keeps within the screen.
+void placeHand(Object& hand, const Object& target) {
+    constexpr float gap = 60, halfHand = 58;
+    const Rect rect = target.screenRect();
+    const bool fromLeft = rect.centre().x < canvasSize.x / 2;
+    const float x = fromLeft ? rect.origin.x - gap : rect.end().x + gap;
+    hand.children().front()->setRotation(fromLeft ? 90 : -90);
+    hand.setWorldPosition(target.worldPosition() +
+                          Vec2{std::clamp(x, halfHand, canvasSize.x - halfHand) - rect.centre().x, 0});
 }
 
 } // namespace
@@ -45,12 +52,17 @@ void OutfitTutorialLesson::deactivateTutArrows() {
 
 // The hand waits, hidden, while what it would point at cannot be pressed: a grey Craft button is no lesson.
 void OutfitTutorialLesson::onFrame() {
-    if (!pointing) return;
     Object& hand = *child("Tut01");
-    const Handle<Object> target = nextTap();
-    const Handle<Button> button = target ? target->get<Button>() : Handle<Button>{};
-    hand.setActive(button && button->isTappable() && target->isActiveInHierarchy());
-    if (hand.isActive()) hand.setWorldPosition(handPlaceAt(*target));
+    if (pointing) {
+        const Handle<Object> target = nextTap();
+        const Handle<Button> button = target ? target->get<Button>() : Handle<Button>{};
+        hand.setActive(button && button->isTappable() && target->isActiveInHierarchy());
+        if (hand.isActive()) placeHand(hand, *target);
+    }
+    // One hand at a time: that of the panel on top, which the others wait under.
+    const bool isOnTop = Scenes::topmost().get() == &object().scene();
+    hand.alpha = isOnTop ? 1 : 0;
+    if (const Handle<Object> forge = tryFind("ForgeTutArrow")) forge->alpha = hand.isActive() ? 0 : 1;
 }
 
 TailoringTutorial::TailoringTutorial() : OutfitTutorialLesson(State::explainTailoring, State::pointAtOutfit) {}
@@ -106,7 +118,7 @@ Layout outfitTutorialObjects(std::string name, Caption title, const std::vector<
     const Layout sheet = explanationSheet("ExplainTailoring", std::move(title), points, [](Object& button) {
                              button.getInParent<OutfitTutorialLesson>()->OnNextButtonClicked();
                          }).whenBuilt([](Object& built) { built.child("GotItButton")->setName("Button"); });
-    return group(std::move(name), {pointer("Tut01", Pointing::Up).at(0, 0).hidden(), sheet});
+    return group(std::move(name), {pointer("Tut01", Pointing::Up).size(110).at(0, 0).hidden(), sheet});
 }
 
 } // namespace quorrin

@@ -4,6 +4,7 @@
 #include "platform/text/markup.hpp"
 
 #include <map>
+#include <optional>
 #include <pango/pangocairo.h>
 #include <tuple>
 
@@ -37,6 +38,7 @@ public:
         pango_layout_set_text(layout.get(), marked.text.c_str(), -1);
         if (style.wrap && width < 1e5f)
             pango_layout_set_width(layout.get(), pango_units_from_double(std::max(1.0f, width + .5f)));
+        setAttributes();
         setFontSize(style.size);
     }
 
@@ -49,6 +51,15 @@ public:
         PangoRectangle extent;
         pango_layout_get_extents(layout.get(), nullptr, &extent);
         return {pango_units_to_double(extent.width), lineHeight() * static_cast<float>(lineCount())};
+    }
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> all;
+        for (int index = 0; index < lineCount(); ++index) {
+            const PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), index);
+            all.push_back(marked.text.substr(line->start_index, line->length));
+        }
+        return all;
     }
 
     void shrinkToFit(Vec2 room) {
@@ -66,7 +77,6 @@ public:
         const size_t shownBytes = block.visibleCharacters < 0
                                       ? marked.text.size()
                                       : firstCharacters(marked.text, block.visibleCharacters).size();
-        applyColors();
 
         cairo_t* pen = bitmap.pen();
         for (int index = first; index < end; ++index) {
@@ -95,7 +105,7 @@ private:
         pango_layout_set_font_description(layout.get(), font.get());
     }
 
-    void applyColors() {
+    void setAttributes() {
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         const auto channel = [](float part) { return static_cast<guint16>(part * 65535); };
         for (const auto& [begin, end, color] : marked.spans) {
@@ -104,7 +114,36 @@ private:
             attribute->end_index = end;
             pango_attr_list_change(attributes.get(), attribute);
         }
-        if (!marked.spans.empty()) pango_layout_set_attributes(layout.get(), attributes.get());
+        if (const auto tail = shortLastWord()) {
+            PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+            attribute->start_index = *tail;
+            attribute->end_index = static_cast<guint>(marked.text.size());
+            pango_attr_list_change(attributes.get(), attribute);
+        }
+        pango_layout_set_attributes(layout.get(), attributes.get());
+    }
+
+    /// Where a wrapped text must not break, so that its last line is more than one short word ("level" above a lone
+    /// "5"): from the last place where a line may break, when so little follows it, to the end.
+    std::optional<guint> shortLastWord() const {
+        constexpr int shortest = 3;
+        if (!style.wrap) return std::nullopt;
+        int count = 0;
+        const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+        int last = 0;
+        for (int index = 1; index + 1 < count; ++index) {
+            if (attributes[index].is_mandatory_break)
+                last = 0;
+            else if (attributes[index].is_line_break)
+                last = index;
+        }
+        if (last == 0) return std::nullopt;
+        int letters = 0;
+        for (int index = last; index + 1 < count; ++index)
+            letters += attributes[index].is_white ? 0 : 1;
+        if (letters > shortest) return std::nullopt;
+        const char* text = marked.text.c_str();
+        return static_cast<guint>(g_utf8_offset_to_pointer(text, last - 1) - text);
     }
 
     void drawLine(PangoLayoutLine* line, Vec2 start, Bitmap& bitmap) const {
@@ -150,6 +189,12 @@ float Typesetter::fittedSize(const TextBlock& text, Vec2 size) {
     Paragraph paragraph(text, size.x);
     if (text.page == 0) paragraph.shrinkToFit(size);
     return paragraph.currentFontSize();
+}
+
+TextSetting Typesetter::setting(const TextBlock& text, Vec2 size) {
+    Paragraph paragraph(text, size.x);
+    if (text.page == 0) paragraph.shrinkToFit(size);
+    return {paragraph.currentFontSize(), paragraph.size(), paragraph.lines()};
 }
 
 void rasterise(const TextBlock& text, Vec2 size, Bitmap& bitmap) {

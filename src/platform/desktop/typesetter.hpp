@@ -12,6 +12,7 @@ public:
     Vec2 measure(const TextBlock& text, float maxWidth) override;
     int pageCount(const TextBlock& text, Vec2 size) override;
     float fittedSize(const TextBlock& text, Vec2 size) override;
+    TextSetting setting(const TextBlock& text, Vec2 size) override;
 };
 
 /// Sets the text in the rectangle from the origin to `size`.

@@ -4,6 +4,9 @@
 #include "platform/graphics/geometry.hpp"
 #include "platform/services/service.hpp"
 
+#include <string>
+#include <vector>
+
 namespace quorrin {
 
 /// A sprite with everything that changes its pixels.
@@ -78,6 +81,13 @@ public:
     virtual void draw(const TextBlock& text, std::size_t key, const Stamp& stamp) = 0;
 };
 
+/// How a text lands in a rectangle: the font size it shrank to, the room its lines take, and the lines.
+struct TextSetting {
+    float fontSize = 0;
+    Vec2 size;
+    std::vector<std::string> lines;
+};
+
 /// Measures text for the layout, with the fonts that will draw it.
 class TextMetrics : public Service {
 public:
@@ -85,6 +95,8 @@ public:
     virtual int pageCount(const TextBlock& text, Vec2 size) = 0;
     /// The font size at which the text is drawn in a rectangle of this size, once it has shrunk to fit.
     virtual float fittedSize(const TextBlock& text, Vec2 size) = 0;
+    /// The text as it is drawn in a rectangle of this size.
+    virtual TextSetting setting(const TextBlock& text, Vec2 size) = 0;
 };
 
 } // namespace quorrin

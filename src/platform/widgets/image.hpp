@@ -19,6 +19,8 @@ public:
     /// An empty name shows nothing; an unknown one logs an error.
     void setSprite(std::string_view sprite);
     void setBox(const BoxStyle& style);
+    /// Null for a sprite.
+    const BoxStyle* boxStyle() const { return box ? &*box : nullptr; }
     float fillAmount() const { return fill; }
     /// Shows only this much, from the left, from the bottom or clockwise from the top.
     void setFillAmount(double amount);

@@ -66,6 +66,10 @@ float Label::drawnSize() const {
     return service<TextMetrics>().fittedSize(block, object().size());
 }
 
+TextSetting Label::setting() const {
+    return service<TextMetrics>().setting(block, object().size());
+}
+
 Vec2 Label::naturalSize(Vec2 known, float maxWidth) const {
     return service<TextMetrics>().measure(block, std::isfinite(known.x) ? known.x : maxWidth);
 }

@@ -44,6 +44,8 @@ public:
     int pageCount() const;
     /// The font size it is drawn at in its own units, after shrinking to fit its rectangle.
     float drawnSize() const;
+    /// Its lines as they are drawn in its rectangle.
+    TextSetting setting() const;
 
     bool hasNaturalSize() const override { return true; }
     Vec2 naturalSize(Vec2 known, float maxWidth) const override;

@@ -109,10 +109,14 @@ void RecruitManagerPanelController::startDialog(Handle<IdleBase> element) {
 
 void RecruitManagerPanelController::startTutorialHints() {
     const int stage = TutorialController::getTutorialStageForProdScene();
-    if (stage >= lastHiringStage && !Preferences::hasKey(explainedKey)) {
+    const bool explainsNow = stage >= lastHiringStage && !Preferences::hasKey(explainedKey);
+    if (explainsNow) {
         child("ExplainPanel")->show();
         Preferences::setInt(explainedKey, 1);
     }
+    // The hand shows where the explanation is found again, on the visit when it came up by itself. Once that has
+    // been read, it stays away, as if "i" had been tapped.
+    if (!explainsNow && Preferences::hasKey(explainedKey)) Preferences::setInt(infoClickedKey, 1);
     child("ExplainInfoArrow")->setActive(stage >= lastHiringStage && Preferences::getInt(infoClickedKey) != 1);
     hireHint->setActive(!props().hasManager());
     hireArrow->setActive(stage >= firstHiringStage && stage <= lastHiringStage &&

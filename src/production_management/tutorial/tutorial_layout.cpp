@@ -20,7 +20,9 @@ using namespace tutorial;
 constexpr Aim atWorker{"Floor0/FloorWorker/clickarea", Pointing::Down, {0, -170}};
 constexpr Aim atTrain{"Train_rig Variant/ClickArea", Pointing::Up, {20, 130}, "TrainArrow"};
 constexpr Aim atShip{"Boat_rig Variant/ClickArea", Pointing::Up, {0, 210}, "ShipArrow"};
-constexpr Aim atMap{"BottomNavBar/MapButton"};
+/// Close over a button of the bar, so that the hand stays clear of the level buttons' prices above it.
+constexpr Vec2 overBar{0, -110};
+constexpr Aim atMap{"BottomNavBar/MapButton", Pointing::Down, overBar};
 
 /// The band of sky between the HUD and the roofs.
 constexpr float bubbleY = 592;
@@ -82,6 +84,33 @@ private:
     Handle<ShipControler> ship;
 };
 
+/// One hand at a time: a reminder waits while a lesson, or the call for more beds, has its hand up.
+class ReminderCurtain : public Component {
+protected:
+    void onCreate() override {
+        lessons = object().parent();
+        beds = find("InhabitantsTutArrow");
+    }
+    void onLateFrame() override {
+        const bool isOutranked =
+            (beds && beds->isActiveInHierarchy()) ||
+            std::ranges::any_of(lessons->getAllInChildren<TutorialHand>(), [&](const Handle<TutorialHand>& hand) {
+                return !isWithin(hand->object(), object()) && hand->pointedAt();
+            });
+        for (Object* reminder : object().children())
+            reminder->alpha = isOutranked ? 0 : 1;
+    }
+
+private:
+    static bool isWithin(const Object& inner, const Object& outer) {
+        for (const Object* above = &inner; above; above = above->parent().get())
+            if (above == &outer) return true;
+        return false;
+    }
+
+    Handle<Object> lessons, beds, barrier;
+};
+
 Layout bubble(const std::string& textKey, float x = 540) {
     return hintBubble("Bubble", textKey).at(x, bubbleY);
 }
@@ -124,16 +153,19 @@ Layout stagePanel(int stage) {
     case VideoBoost: return hint("HintVideoBoost", {"BoostButton/Button", Pointing::Left, {180, -10}});
     case StoryGoals: return hint("HintStoryGoals", {"QuickInfoPanel", Pointing::Up, {210, 130}, "QuestPanel/TutArrow"});
     case SecondHouse: return hint("HintSecondHouse", {"Floor1/UnlockWithCashButton"});
-    case Overview: return hint("HintOverview", {"IdleOverviewButton", Pointing::Right, {-124, 20}});
-    case Shop: return hint("HintShop", {"BottomNavBar/Shop"});
-    case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp"});
+    case Overview:
+        // From below, in the open sky; from the left it would lie on the city button.
+        return group(
+            {bubble("HintOverview", 420), tutorialHand("ArrowImage", {"IdleOverviewButton", Pointing::Up, {0, 150}})});
+    case Shop: return hint("HintShop", {"BottomNavBar/Shop", Pointing::Down, overBar});
+    case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp", Pointing::Down, overBar});
     case ZezoOffers:
         return group(
             {bubble("HintZezoOffer", 660), tutorialHand("ArrowImage", {"ZezoOffer", Pointing::Left, {160, 60}})});
     case WayToCity: return wayToCity();
     case DailyReward: return hint("HintDailyReward", {"DailyRewardButton", Pointing::Left, {130, 0}});
     case SecondScene: return hint("HintSecondScene", atMap);
-    case FirstPrestige: return hint("HintPrestige", {"BottomNavBar/PrestigeButton"});
+    case FirstPrestige: return hint("HintPrestige", {"BottomNavBar/PrestigeButton", Pointing::Down, overBar});
     default: return group({}); // The managers have hints of their own, and the idle cash asks for nothing.
     }
 }
@@ -155,11 +187,15 @@ Layouts managerHints() {
     };
 }
 
-/// These two may stay for long, so they are hands without words.
-Layouts reminders() {
-    return {tutorialHand("CashTutArrow", {"CashTextField", Pointing::Up, {20, 104}}).hidden(),
-            tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
-                .hidden()};
+/// These two may stay for long. The free cash says what the tap is for; the barrier shows it.
+Layout reminders() {
+    return group("Reminders",
+                 {group("CashTutArrow",
+                        {bubble("HintFreeCash", 560), tutorialHand("Hand", {"CashTextField", Pointing::Up, {20, 104}})})
+                      .hidden(),
+                  tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
+                      .hidden()})
+        .with<ReminderCurtain>();
 }
 
 Layout layer(const Layout& hints) {
@@ -171,7 +207,7 @@ Layout layer(const Layout& hints) {
 Layout productionTutorialLayer() {
     const Layouts panels = repeat(
         Finished, [](int stage) { return stagePanel(stage).named("TutorialPanel" + std::to_string(stage)).hidden(); });
-    return layer(group("", panels).holding(managerHints()).holding(reminders()));
+    return layer(group("", panels).holding(managerHints()).holding({reminders()}));
 }
 
 Layout specialTutorialLayer() {

@@ -138,7 +138,7 @@ Layout notYetReachableDialog() {
 /// Keeps a hand beside its target, which may scroll, come late or be hidden.
 class PointsAt : public Component {
 public:
-    /// The hand points down from above, or else right from the left.
+    /// The hand points down from above, right from the left or left from the right.
     PointsAt(std::string path, Pointing direction) : path(std::move(path)), direction(direction) {}
 
 protected:
@@ -149,8 +149,11 @@ protected:
         object().alpha = isShown ? 1 : 0;
         if (!isShown) return;
         const Rect rect = target->screenRect();
-        object().setPosition(direction == Pointing::Down ? Vec2{rect.centre().x, rect.origin.y - gap}
-                                                         : Vec2{rect.origin.x - gap, rect.centre().y});
+        switch (direction) {
+        case Pointing::Down: object().setPosition({rect.centre().x, rect.origin.y - gap}); break;
+        case Pointing::Left: object().setPosition({rect.end().x + gap, rect.centre().y}); break;
+        default: object().setPosition({rect.origin.x - gap, rect.centre().y});
+        }
     }
 
 private:
@@ -179,14 +182,14 @@ Layout gui() {
     const Layout title = titleRibbon("").width(780).at(540, 90).whenBuilt(
         [](Object& ribbon) { ribbon.child("TitleText")->setName("ContinentName"); });
     // The overview lies under the buttons, since the one that opens it also closes it.
-    return group("CanvasGUI",
-                 {title, prestigeOverview(), mapButtons(), hint(MapTutorial::VisitCity, "Location1/CityButton"),
-                  hint(MapTutorial::OpenUnlockDialog, "Map/B1"),
-                  hint(MapTutorial::OpenPrestige, "MapButtons/PrestigeButton"),
-                  hint(MapTutorial::GoPrestige, "RowA1/RowButton", Pointing::Right), sceneUnlockDialog(),
-                  hint(MapTutorial::Unlock, "Dialog/UnlockButton"),
-                  mapCashCounter().onClick(&MapController::onCashGOButtonClicked).hidden(), notYetReachableDialog(),
-                  loadingPanel()})
+    return group("CanvasGUI", {title, prestigeOverview(), mapButtons(),
+                               hint(MapTutorial::VisitCity, "Location1/CityButton", Pointing::Right),
+                               hint(MapTutorial::OpenUnlockDialog, "Map/B1", Pointing::Right),
+                               hint(MapTutorial::OpenPrestige, "MapButtons/PrestigeButton"),
+                               hint(MapTutorial::GoPrestige, "RowA1/RowButton", Pointing::Left), sceneUnlockDialog(),
+                               hint(MapTutorial::Unlock, "Dialog/UnlockButton", Pointing::Left),
+                               mapCashCounter().onClick(&MapController::onCashGOButtonClicked).hidden(),
+                               notYetReachableDialog(), loadingPanel()})
         .with<MapPrestigePanelController>();
 }
 

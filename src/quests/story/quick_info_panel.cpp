@@ -140,7 +140,7 @@ Layout finishStageView() {
     return group("FinishStage", {
                                     leftPicture("CandyImage", "icons/candy").moving(motion::sway(10, 1.4f)),
                                     button("FinishButton", theme::green.rounded(30),
-                                           {paragraph("Text", "", theme::outlined.sized(32))})
+                                           {label("Text", "", theme::outlined.sized(32).wrapped()).fill()})
                                         .padding({16, 6, 16, 16})
                                         .size(512, 110)
                                         .anchor(Anchor::BottomRight, -16, -14)

@@ -1,0 +1,144 @@
+// A tutorial shows one hand at a time, beside what it points at, and a hint box never covers what it speaks of. This
+// lists, for each picture, a second hand, and every label that a hand or a hint box lies over.
+#include "gallery.hpp"
+#include "platform/scene/display_list.hpp"
+#include "platform/scene/object.hpp"
+#include "platform/text/markup.hpp"
+#include "platform/text/strings.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
+
+#include <fmt/format.h>
+#include <fstream>
+
+namespace quorrin {
+namespace {
+
+/// The glove fills the middle of its picture, and the air around it may touch a label; a glow behind it may not.
+constexpr float gloveShare = .7f;
+
+/// Whether the hand stands on a glow, as the tutorials' hands do.
+bool glows(const Object& hand) {
+    const Object* pointer = hand.parent() ? hand.parent()->parent().get() : nullptr;
+    const Object* holder = pointer ? pointer->parent().get() : nullptr;
+    if (!holder) return false;
+    return std::ranges::any_of(holder->children(), [](const Object* part) {
+        const auto image = part->get<Image>();
+        return image && image->boxStyle() && part->isActive() && part->children().empty();
+    });
+}
+/// Less than this many square pixels of a text under a hand or a bubble still reads.
+constexpr float coveredArea = 150;
+
+bool isWithin(const Object* object, const Object& ancestor) {
+    while (object && object != &ancestor)
+        object = object->parent().get();
+    return object != nullptr;
+}
+
+/// Where the letters of a label lie on the canvas, about.
+Rect inkOf(const Label& label, const Stamp& stamp) {
+    const TextSetting setting = label.setting();
+    const TextStyle& style = label.style();
+    const Rect room = stamp.rect;
+    const float spare = room.size.y - setting.size.y;
+    const float top = style.wrap && style.align == Align::Start && spare > 0 ? 0 : spare / 2;
+    const float x = (room.size.x - setting.size.x) * static_cast<float>(style.align) / 2;
+    const float leading = setting.fontSize * .24f;
+    return stamp.transform.bounds(
+        {room.origin + Vec2{x, top + leading / 2}, {setting.size.x, std::max(0.0f, setting.size.y - leading)}});
+}
+
+float overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.empty() ? 0 : both.size.x * both.size.y;
+}
+
+/// A hint box is a bubble with Zezo's face in it and its text in "HintText".
+bool isHintBox(const Object& object) {
+    const auto image = object.get<Image>();
+    if (!image || !image->boxStyle()) return false;
+    bool hasText = false, hasZezo = false;
+    for (const Object* child : object.children()) {
+        hasText |= child->name() == "HintText";
+        if (const auto face = child->get<Image>()) hasZezo |= face->sprite().starts_with("figures/zezo/");
+    }
+    return hasText && hasZezo;
+}
+
+struct Shown {
+    const Object* object;
+    Rect rect;
+    /// In drawing order.
+    int depth;
+};
+
+} // namespace
+
+std::string Gallery::pointerProblems() const {
+    std::vector<Shown> hands, hints, labels, faces, veils;
+    const DisplayList screen;
+    int depth = 0;
+    screen.forEach([&](const Object& object, const Stamp& stamp) {
+        ++depth;
+        if (stamp.tint.a <= .05f) return;
+        const Rect rect = stamp.transform.bounds(stamp.rect);
+        if (const auto image = object.get<Image>(); image && image->isEnabled() && image->sprite() == "icons/hand") {
+            const Vec2 glove = rect.size * (glows(object) ? 1 : gloveShare);
+            hands.push_back({&object, {rect.centre() - glove / 2, glove}, depth});
+        }
+        if (isHintBox(object)) hints.push_back({&object, rect, depth});
+        if (const auto image = object.get<Image>();
+            image && image->isEnabled() && image->boxStyle() && image->boxStyle()->top.a > .99f && stamp.tint.a > .99f)
+            faces.push_back({&object, rect, depth});
+        if (const auto image = object.get<Image>(); image && image->isEnabled() && image->boxStyle() &&
+                                                    rect.size.x * rect.size.y > .8f * canvasSize.x * canvasSize.y)
+            veils.push_back({&object, rect, depth});
+        if (const auto label = object.get<Label>();
+            label && label->isEnabled() && !trim(parseMarkup(label->text()).text).empty())
+            labels.push_back({&object, inkOf(*label, stamp), depth});
+    });
+
+    // A panel opened over a hand hides it.
+    const auto isHidden = [&](const Shown& cover) {
+        return std::ranges::any_of(faces, [&](const Shown& face) {
+            return face.depth > cover.depth && face.rect.contains(cover.rect.centre());
+        });
+    };
+    std::erase_if(hands, isHidden);
+    std::erase_if(hints, isHidden);
+
+    std::string found;
+    const auto where = [](const Object& object) { return object.path(); };
+    const auto textOf = [](const Object& object) {
+        return replaceAll(parseMarkup(object.get<Label>()->text()).text, "\n", "\\n");
+    };
+    if (hands.size() > 1) {
+        std::vector<std::string> paths;
+        for (const Shown& hand : hands)
+            paths.push_back(where(*hand.object->parent()->parent()));
+        found += fmt::format("{} hands  {}\n", hands.size(), fmt::join(paths, "  "));
+    }
+    for (const auto& [kind, covers] : {std::pair{"hand", &hands}, std::pair{"hint", &hints}})
+        for (const Shown& cover : *covers)
+            for (const Shown& text : labels) {
+                // A panel's backdrop already veils what lies below it, and what is drawn later lies on top.
+                if (&text.object->scene() != &cover.object->scene() || text.depth > cover.depth) continue;
+                if (std::ranges::any_of(
+                        veils, [&](const Shown& veil) { return veil.depth > text.depth && veil.depth < cover.depth; }))
+                    continue;
+                if (isWithin(text.object, *cover.object->parent()->parent())) continue;
+                if (kind == std::string("hint") && isWithin(text.object, *cover.object)) continue;
+                if (const float area = overlap(cover.rect, text.rect); area > coveredArea)
+                    found += fmt::format("{} over \"{}\" ({:.0f} px2)  {}  {}\n", kind, textOf(*text.object), area,
+                                         where(*cover.object), where(*text.object));
+            }
+    return found;
+}
+
+void Gallery::reportPointerProblems(const std::string& picture) const {
+    std::ofstream report(outputFolder + "/" + pointersFile, std::ios::app);
+    if (const std::string found = pointerProblems(); !found.empty()) report << "== " << picture << "\n" << found;
+}
+
+} // namespace quorrin

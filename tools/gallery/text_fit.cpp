@@ -1,0 +1,115 @@
+// The look asks that text shrinks or wraps to fit and never spills. A label shrinks only so far, and a paragraph
+// grows with its lines, so this lists, for each picture, every shown text that runs out of its label or out of the
+// box it is written on, and every wrapped text whose last line is one short word left on its own.
+#include "gallery.hpp"
+#include "platform/scene/display_list.hpp"
+#include "platform/scene/object.hpp"
+#include "platform/text/markup.hpp"
+#include "platform/text/strings.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <optional>
+
+namespace quorrin {
+namespace {
+
+/// Lines are spaced at this times the font size; the ink of a line is about one font size high.
+constexpr float lineSpacing = 1.24f;
+/// Rounding and antialiasing.
+constexpr float slack = 1.5f;
+
+struct Face {
+    const Object* box;
+    Rect rect;
+};
+
+/// The nearest box under the middle of the label, such as a button, a swatch or a bubble, less its outline and its
+/// lip: the text is written on it, so it stays within.
+std::optional<Face> faceUnder(const Object& object, Vec2 middle, const std::map<const Object*, Stamp>& stamps) {
+    for (const Object* above = object.parent().get(); above; above = above->parent().get()) {
+        const auto image = above->get<Image>();
+        if (!image || !image->isEnabled() || !image->boxStyle() || !stamps.contains(above)) continue;
+        const Stamp& stamp = stamps.at(above);
+        const BoxStyle& style = *image->boxStyle();
+        const Insets edge{style.outlineWidth, style.outlineWidth, style.outlineWidth,
+                          style.outlineWidth + style.lipHeight};
+        const Rect face = stamp.transform.bounds({stamp.rect.origin + edge.origin(), stamp.rect.size - edge.total()});
+        if (face.contains(middle)) return Face{above, face};
+    }
+    return std::nullopt;
+}
+
+/// Where the ink of the text lies in the label's own space, as the typesetter places it.
+Rect inkOf(const TextSetting& setting, const Label& label, Rect room) {
+    const TextStyle& style = label.style();
+    const float height = setting.size.y - setting.fontSize * (lineSpacing - 1);
+    const float spare = room.size.y - setting.size.y;
+    const float top = style.wrap && style.align == Align::Start && spare > 0 ? 0 : spare / 2;
+    const float x = (room.size.x - setting.size.x) * static_cast<float>(style.align) / 2;
+    return {room.origin + Vec2{x, top + setting.fontSize * (lineSpacing - 1) / 2}, {setting.size.x, height}};
+}
+
+bool isInside(const Rect& inner, const Rect& outer) {
+    return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
+           inner.end().x <= outer.end().x + slack && inner.end().y <= outer.end().y + slack;
+}
+
+/// Chinese is written without spaces, and a line of it may end anywhere.
+bool startsWithIdeograph(const std::string& text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    if (text.size() < 3 || (byte(0) & 0xf0) != 0xe0) return false;
+    const unsigned codePoint = (byte(0) & 0x0fu) << 12 | (byte(1) & 0x3fu) << 6 | (byte(2) & 0x3fu);
+    return codePoint >= 0x2e80;
+}
+
+/// A last line of one word so short that it looks dropped: a number, a unit, a character or two of Chinese.
+bool isLoneShortWord(const std::vector<std::string>& lines) {
+    if (lines.size() < 2) return false;
+    const std::string last = trim(lines.back());
+    if (last.empty() || last.find(' ') != std::string::npos) return false;
+    return countCharacters(last) <= (startsWithIdeograph(last) ? 2 : 3);
+}
+
+} // namespace
+
+std::string Gallery::textFit() const {
+    std::string found;
+    const DisplayList screen;
+    std::map<const Object*, Stamp> stamps;
+    screen.forEach([&](const Object& object, const Stamp& stamp) { stamps.emplace(&object, stamp); });
+    screen.forEach([&](const Object& object, const Stamp& stamp) {
+        const auto label = object.get<Label>();
+        if (stamp.tint.a <= 0 || !label || !label->isEnabled() || label->page() > 0) return;
+        const std::string text = parseMarkup(label->text()).text;
+        if (trim(text).empty()) return;
+        const TextSetting setting = label->setting();
+        const Rect room = stamp.rect;
+        const std::string where = fmt::format("{}  \"{}\"", object.path(), replaceAll(text, "\n", "\\n"));
+        const Rect ink = inkOf(setting, *label, room);
+        if (!isInside(ink, room))
+            found += fmt::format("spills {:.0f} x {:.0f} out of its label {:.0f} x {:.0f}  {}\n", ink.size.x,
+                                 ink.size.y, room.size.x, room.size.y, where);
+        else if (const Rect drawn = stamp.transform.bounds(ink);
+                 const auto face = faceUnder(object, drawn.centre(), stamps)) {
+            const Rect& outer = face->rect;
+            if (!isInside(drawn, outer))
+                found += fmt::format("spills out of {} by {:.0f} px  {}\n", face->box->path(),
+                                     std::max({outer.origin.x - drawn.origin.x, outer.origin.y - drawn.origin.y,
+                                               drawn.end().x - outer.end().x, drawn.end().y - outer.end().y}),
+                                     where);
+        }
+        if (isLoneShortWord(setting.lines))
+            found += fmt::format("lone \"{}\" on its last line  {}\n", trim(setting.lines.back()), where);
+    });
+    return found;
+}
+
+void Gallery::reportTextFit(const std::string& picture) const {
+    std::ofstream report(outputFolder + "/" + textFitFile, std::ios::app);
+    if (const std::string found = textFit(); !found.empty()) report << "== " << picture << "\n" << found;
+}
+
+} // namespace quorrin
