@@ -7,6 +7,7 @@ struct SDL_Surface;
 
 namespace quorrin {
 
+class DisplayList;
 class Engine;
 class SdlPainter;
 
@@ -16,7 +17,11 @@ public:
     explicit Offscreen(int width = 540, int height = 960);
     ~Offscreen();
 
+    /// Draws what is on the engine's screen now.
     void draw(Engine& engine);
+    void draw(const DisplayList& screen);
+    /// False while the last frame stretched rasters whose sharp ones come later.
+    bool isSettled() const;
     /// Draws with every raster made for this very frame, and writes the picture.
     bool saveScreenshot(Engine& engine, const std::string& pngPath);
     SDL_Surface* pixels() const { return surface.get(); }

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/rasteriser.hpp"
 #include "platform/desktop/typesetter.hpp"
-#include "platform/engine.hpp"
+#include "platform/scene/display_list.hpp"
 
 #include <SDL.h>
 #include <bit>
@@ -87,12 +87,13 @@ SdlPainter::SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cache
 
 SdlPainter::~SdlPainter() = default;
 
-void SdlPainter::drawFrame(Engine& engine) {
+void SdlPainter::drawFrame(const DisplayList& screen) {
     const Vec2 output = compositor->outputSize();
     const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
     ++frame;
+    stretched = false;
     currentClip = {0, 0, width, height};
 
     // The bars beside the canvas, then the canvas's own background where the first things drawn leave it bare.
@@ -105,7 +106,7 @@ void SdlPainter::drawFrame(Engine& engine) {
     const pixman_box32_t whole{canvasArea.x, canvasArea.y, right, bottom};
     pixman_region32_reset(&background->region, &whole);
     background->isDue = true;
-    engine.draw(*this);
+    screen.paint(*this);
     fillBackground();
     compose(width, height);
     evict();
@@ -349,6 +350,8 @@ SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::
             best = entry.rasters.insert(entry.rasters.end(), make());
             cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
             churnedBytes += 4ul * best->width * best->height;
+        } else {
+            stretched = true;
         }
     }
     best->lastUsed = frame;

@@ -9,7 +9,7 @@
 namespace quorrin {
 
 class Bitmap;
-class Engine;
+class DisplayList;
 struct BackgroundRegion;
 
 /// Draws the canvas with SDL. Everything is rasterised once, at the size at which it rests on screen, so that most
@@ -22,8 +22,10 @@ public:
     explicit SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes = defaultCacheBytes);
     ~SdlPainter() override;
 
-    /// Draws the game letterboxed in the compositor's output.
-    void drawFrame(Engine& engine);
+    /// Draws what is on screen letterboxed in the compositor's output.
+    void drawFrame(const DisplayList& screen);
+    /// False while a zoom or a resize settles: the frame stretched rasters whose sharp ones come in a later frame.
+    bool isSettled() const { return !stretched; }
     /// Shows the frame that was drawn last.
     void present();
     /// Shows the whole of the next frame, as when the window's pixels on screen were lost.
@@ -101,6 +103,7 @@ private:
     /// Rasters made and dropped since memory was last handed back to the system.
     std::size_t churnedBytes = 0;
     std::uint64_t frame = 0;
+    bool stretched = false;
 };
 
 /// From the canvas to an area of this size, letterboxed.
