@@ -45,6 +45,12 @@ const GalleryTour barrier("strip-barrier", [](Gallery& game) {
 });
 
 const GalleryTour seats("strip-seats", [](Gallery& game) {
+    // The scene opens at its left end, where the train's seat stands against the window's edge.
+    SavedGame vacant(game, Progress::MidGame);
+    vacant.buildScene("A1", 2, 1, false);
+    vacant.start();
+    game.picture("seat-vacant", 2);
+
     startAt(game, Progress::MidGame);
     lookAt(game, "Floor1/DoorSpawn");
     game.picture("seat-ready");
@@ -79,6 +85,17 @@ const GalleryTour skins("strip-skins", [](Gallery& game) {
         lookAt(game, id == "A1" ? "Floor29/loadingpoint" : "Floor28/DoorSpawn");
         game.picture("strip-" + id + "-late", 6);
     }
+});
+
+// The busiest scene there is: thirty managed floors at their top level, as the benchmark draws it.
+const GalleryTour busy("strip-busy", [](Gallery& game) {
+    SavedGame save(game, Progress::LateGame);
+    save.buildScene("A1", 30, 799, true);
+    save.start();
+    game.reveal("Floor1/LevelButton");
+    game.picture("strip-busy", 5);
+    lookAt(game, "Floor14/loadingpoint");
+    game.picture("strip-busy-middle", 2);
 });
 
 } // namespace
