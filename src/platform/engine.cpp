@@ -48,7 +48,9 @@ void Engine::frame(double deltaSeconds) {
     ++time.frameCount_;
 
     pollServices();
+    const std::vector<Scene*> before = Scenes::loaded();
     runState<Scenes>().advanceRequests();
+    scenesChanged = Scenes::loaded() != before || !runState<Scenes>().requests_.empty();
     runState<Scheduler>().runFrame(time.delta_);
     input().endFrame();
     Preferences::save();
@@ -56,6 +58,10 @@ void Engine::frame(double deltaSeconds) {
 
 void Engine::draw(Painter& painter) {
     DisplayList().paint(painter);
+}
+
+bool Engine::isBusy() const {
+    return scenesChanged || Input::isBusy();
 }
 
 Input& Engine::input() {

@@ -19,6 +19,9 @@ public:
     void frame(double deltaSeconds);
     void draw(Painter& painter);
     Input& input();
+    /// Whether the player had something going in the last frame: a finger down, a view that coasts, or a scene that
+    /// came or went or is on its way.
+    bool isBusy() const;
 
     /// No frames run until resume(); only pollServices() should be called meanwhile.
     void pause();
@@ -39,6 +42,7 @@ private:
     std::function<Ticks()> localClock;
     bool paused = false;
     bool hasQuit = false;
+    bool scenesChanged = false;
 };
 
 } // namespace quorrin

@@ -4,12 +4,15 @@
 #include "platform/storage/preferences.hpp"
 #include "platform/text/strings.hpp"
 #include "production/hub/idle_manager.hpp"
+#include "shop_online/shop/shop_items_data.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 
 namespace quorrin {
 namespace {
 
 using GameFile = CoreTest;
+using testing::Contains;
+using testing::Not;
 
 TEST_F(GameFile, TheFirstStartWritesANewGameThatTheStartScreenNeverOverwrites) {
     enter("StartAnimation");
@@ -82,6 +85,43 @@ TEST_F(GameFile, ADamagedFileGivesWayToTheVersionBefore) {
         expectError("set aside");
         EXPECT_EQ(game().getCashMoney(), 1000);
     }
+}
+
+TEST_F(GameFile, WhatReadingPutsRightItSaysWithTheFileAndTheField) {
+    giveSave([](GameSaveData& data) {
+        data.savedCashMoney = -5;
+        data.savedSuperCashMoney = -30;
+        data.dailyRewardStage = -3;
+        data.mapTutorialSteps = 2'000'000'000;
+        auto scene = std::make_shared<SceneInfo>();
+        scene->SceneId = "A1";
+        scene->PrestigeCounter = -2;
+        data.savedSceneInfos = {scene};
+    });
+    writeFile("ShopItems_save.json", R"({"boxOfDiamonds": -4, "carOfDiamonds": 2, "sundaeOfDiamonds": -1})");
+    enter("Choclate_City");
+    EXPECT_EQ(game().getCashMoney(), 0);
+    EXPECT_EQ(GameManager::getDiamonds(), 0);
+    EXPECT_EQ(GameManager::getDailyRewardStage(), 0);
+    const auto shop = service<Files>().load<ShopItemsData>("ShopItems_save.json").value();
+    EXPECT_EQ(shop.boxOfDiamonds, 0);
+    EXPECT_EQ(shop.sundaeOfDiamonds, 0);
+    EXPECT_EQ(shop.carOfDiamonds, 2);
+    for (const char* warning : {"Game_save.json: savedCashMoney was -5 and is read as 0",
+                                "Game_save.json: savedSuperCashMoney was -30 and is read as 0",
+                                "Game_save.json: dailyRewardStage was -3 and is read as 0",
+                                "Game_save.json: mapTutorialSteps was 2000000000 and is read as 536870911",
+                                "Game_save.json: savedSceneInfos[0].PrestigeCounter was -2 and is read as 0",
+                                "ShopItems_save.json: boxOfDiamonds was -4 and is read as 0",
+                                "ShopItems_save.json: sundaeOfDiamonds was -1 and is read as 0"})
+        EXPECT_THAT(logLines(), Contains(warning));
+    // A sound file reads without a word, and the game writes only sound ones.
+    saves().Save();
+    restart();
+    const std::size_t linesBefore = logLines().size();
+    enter("Choclate_City");
+    EXPECT_THAT(std::vector(logLines().begin() + linesBefore, logLines().end()),
+                Not(Contains(HasSubstr("is read as"))));
 }
 
 TEST_F(GameFile, NothingIsWrittenBetweenARestoreAndTheRestoredScene) {

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 
 namespace quorrin {
@@ -156,6 +157,55 @@ TEST_F(Storage, ASetCutShortBetweenTwoFilesIsFinishedAtTheNextStart) {
     EXPECT_EQ(fileText("a.json.bak"), R"({"n":1})");
     boot(); // Once finished, the set is done with.
     EXPECT_EQ(fileText("a.json.bak"), R"({"n":1})");
+}
+
+TEST_F(Storage, AJournalFromElsewhereReachesNoFileOutsideTheFolderAndChangesNoSave) {
+    const TemporaryFolder outer;
+    options.dataFolder = outer.path() + "/data";
+    boot();
+    const std::string outside = outer.path() + "/outside.txt";
+    const auto writeOutside = [&](const std::string& name, const std::string& text) {
+        std::ofstream(outer.path() + "/" + name) << text;
+    };
+    files().write("a.json", R"({"n":1})");
+    const std::string badLines[] = {"-../outside.txt",
+                                    "+../outside.txt",
+                                    "-data/../../outside.txt",
+                                    "-" + outside,
+                                    "-..",
+                                    "-.",
+                                    "-",
+                                    "",
+                                    "-a.json.bak",
+                                    "+a.json\r",
+                                    "*a.json",
+                                    "-a.json b.json"};
+    for (const std::string& line : badLines) {
+        SCOPED_TRACE(line);
+        writeOutside("outside.txt", "keep");
+        writeOutside("outside.txt.bak", "keep");
+        writeOutside("outside.txt.tmp", "replaced");
+        writeFile("a.json.tmp", R"({"n":2})");
+        const std::string journal = "+a.json\n" + line + "\n";
+        writeFile("saving.journal", journal);
+        boot();
+        expectError("saving.journal lists more than the game's own files");
+        EXPECT_EQ(readWholeFile(outside), "keep");
+        EXPECT_EQ(readWholeFile(outside + ".bak"), "keep");
+        EXPECT_EQ(fileText("a.json"), R"({"n":1})");
+        EXPECT_FALSE(fileExists("a.json.tmp") || fileExists("saving.journal"));
+        EXPECT_EQ(fileText("saving.journal.corrupt"), journal);
+        fs::remove(files().pathOf("saving.journal.corrupt"));
+    }
+    // Nor does the game itself write such a name into a journal.
+    {
+        const Files::Together together;
+        EXPECT_FALSE(files().write("../outside.json", "{}"));
+        EXPECT_FALSE(files().remove("../outside.txt"));
+    }
+    expectError("The game has no file named \"../outside.json\"");
+    expectError("The game has no file named \"../outside.txt\"");
+    EXPECT_TRUE(fs::exists(outside));
 }
 
 TEST_F(Storage, PreferencesSurviveAKillAfterTheFrame) {

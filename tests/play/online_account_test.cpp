@@ -13,6 +13,7 @@
 namespace quorrin {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 using Answer = LoopbackServer::Answer;
@@ -223,6 +224,61 @@ TEST_F(Restore, WhatAPauseUploadedComesBackOnAnEmptyDevice) {
     EXPECT_FALSE(SaveLoadManager::isSavingStopped());
     expectRestoreLines();
     kill();
+}
+
+TEST_F(Restore, TheEarlierGameInTheCloudIsKeptUntilThePlayerHasChosen) {
+    const std::string earlierGame = R"([{"Game":{"savedActiveSceneId":"A1","savedSuperCashMoney":{"value":77}}}])";
+    for (const bool restores : {true, false}) {
+        SCOPED_TRACE(restores ? "restored" : "declined");
+        const TemporaryFolder newDevice;
+        options.dataFolder = newDevice.path();
+        writeSave(false);
+        const std::size_t uploadsBefore = server.requests("saveJSON").size();
+        const auto uploads = [&] { return server.requests("saveJSON").size() - uploadsBefore; };
+
+        // A pause, the back key and a quit are no choice, and the offer comes again at the next start.
+        launch();
+        waitForScene("FoundOldUserScene");
+        away(1);
+        back();
+        EXPECT_THAT(scenes(), Not(Contains("FoundOldUserScene")));
+        away(1);
+        quit();
+        EXPECT_EQ(uploads(), 0u);
+
+        launch();
+        waitForScene("FoundOldUserScene");
+        away(1);
+        EXPECT_EQ(uploads(), 0u);
+        if (restores) {
+            tap("Background/RestoreButton");
+            tap("FindButton");
+            waitUntil([&] { return text("NewUserId") == "7"; });
+            restoreFrom({.body = earlierGame});
+            tap("Panel/ContinueButton");
+            waitForScene("Scene_A1");
+            expectRestoreLines();
+        } else {
+            tap("Exit");
+        }
+        away(1);
+        const LoopbackServer::Request upload = awaitRequest("saveJSON", uploadsBefore + 1);
+        EXPECT_THAT(upload.target, HasSubstr("/saveJSON/7/open-sesame7/"));
+        const Json sentGame = (*Json::parse(upload.body))[0]["Game"];
+        if (restores)
+            EXPECT_EQ(sentGame["savedSuperCashMoney"]["value"].asInt64(), 77);
+        else
+            EXPECT_EQ(sentGame.dump(), fileJson("Game_save.json").dump());
+
+        // Once chosen, the offer is done with.
+        quit();
+        const std::size_t checks = server.requests("check_platform_saved").size();
+        launch();
+        awaitRequest("check_platform_saved", checks + 1);
+        wait(2);
+        EXPECT_THAT(scenes(), Not(Contains("FoundOldUserScene")));
+        kill();
+    }
 }
 
 TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {

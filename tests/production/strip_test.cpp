@@ -80,6 +80,19 @@ TEST_F(Strip, ATapSendsAWorkerOnExactlyOneTrip) {
     EXPECT_TRUE(isShown("TrainArrow"));
 }
 
+TEST_F(Strip, AFarBucketReadsItsAmountOnlyOnceItComesIntoView) {
+    constexpr auto farText = "Floor25/MoneyBucket/MBText";
+    sceneWith(30, 100, true).start();
+    waitUntil([] { return bucket(25) > 0 && bucket(0) > 0; });
+    wait(1);
+    EXPECT_EQ(text("Floor0/MoneyBucket/MBText"), IdleNumber(bucket(0)).ToString());
+    EXPECT_NE(text(farText), IdleNumber(bucket(25)).ToString()) << "an amount off screen was formatted";
+
+    reveal(farText);
+    draw();
+    EXPECT_EQ(text(farText), IdleNumber(bucket(25)).ToString());
+}
+
 TEST_F(Strip, MoneyTravelsFromBucketToCashAcrossRestartsWithNothingLostOrDoubled) {
     SavedGame save = sceneWith(1, 0, false);
     save.scenes["A1"].savedFloorIdles[0].basketMoney = 300;

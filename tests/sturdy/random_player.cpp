@@ -262,7 +262,7 @@ void RandomPlayer::runFrames(int count) {
 void RandomPlayer::runFrame(double seconds) {
     game.options.clock = addSeconds(game.options.clock, seconds);
     game.engine().frame(seconds);
-    if (!game.engine().isQuitRequested()) return;
+    if (!game.engine().isQuitRequested()) return game.drawIfDue();
     game.quit();
     game.launch();
 }

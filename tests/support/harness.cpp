@@ -165,6 +165,7 @@ void Harness::boot() {
     for (const auto& [name, value] : options.settings)
         Settings::set(name, value);
     lastTap = 0;
+    drawnFingerprint = 0;
 }
 
 void Harness::launch() {
@@ -200,7 +201,19 @@ void Harness::frame() {
     };
     options.clock += clockAt(Time::frameCount() + 1) - clockAt(Time::frameCount());
     running.frame(1.0 / framesPerSecond);
-    if (running.isQuitRequested()) quit();
+    if (running.isQuitRequested()) return quit();
+    drawIfDue();
+}
+
+void Harness::drawIfDue() {
+    const int drawEvery = options.drawsPerSecond > 0 ? framesPerSecond / options.drawsPerSecond : 0;
+    if (drawEvery == 0 || !isRunning() || Time::frameCount() % drawEvery != 0) return;
+    const DisplayList shown;
+    if (const std::uint64_t fingerprint = shown.fingerprint(); fingerprint != drawnFingerprint) {
+        screen().draw(shown);
+        ++framesDrawn_;
+        drawnFingerprint = screen().isSettled() ? fingerprint : 0;
+    }
 }
 
 void Harness::wait(double seconds) {

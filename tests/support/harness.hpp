@@ -57,6 +57,8 @@ public:
         std::uint64_t seed = 1;
         std::string systemLanguage = "English";
         bool echoLog = false;
+        /// Frames drawn a second while the game runs, as a window would, each only if the picture changed; 0 for none.
+        int drawsPerSecond = 0;
     };
     struct Seen {
         std::string path, text;
@@ -85,6 +87,10 @@ public:
 
     // Time.
     void frame();
+    /// Draws as a window would at `options.drawsPerSecond`, if this frame is due and the picture changed.
+    void drawIfDue();
+    /// How many frames drawIfDue() has drawn.
+    int framesDrawn() const { return framesDrawn_; }
     void wait(double seconds);
     void waitUntil(const std::function<bool()>& condition, double mostSeconds = 30, const std::string& what = "it");
     void waitForScene(const std::string& name, double mostSeconds = 30);
@@ -139,6 +145,8 @@ private:
     std::vector<std::string> errors, lines;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Offscreen> screen_;
+    std::uint64_t drawnFingerprint = 0;
+    int framesDrawn_ = 0;
     RecordingDevice* device_ = nullptr;
     double lastTap = 0;
     double networkPatience = 0;

@@ -14,6 +14,11 @@ struct LoopbackServer::State {
     };
 
     Answer nextAnswer(const std::string& target);
+    void stream(const Answer& answer, httplib::Response& response);
+    bool isStopping() {
+        const std::lock_guard lock(mutex);
+        return stopping;
+    }
     void serve(const httplib::Request& request, httplib::Response& response);
 
     httplib::Server server;
@@ -47,6 +52,7 @@ void LoopbackServer::State::serve(const httplib::Request& request, httplib::Resp
         wakeUp.wait(lock, [this, before = releases] { return stopping || releases != before; });
 
     response.status = answer.status;
+    if (answer.fault == Fault::Stream) return stream(answer, response);
     if (answer.fault != Fault::CutOff) {
         response.set_content(answer.body, "application/json");
         return;
@@ -56,6 +62,30 @@ void LoopbackServer::State::serve(const httplib::Request& request, httplib::Resp
         return false;
     };
     response.set_content_provider(answer.body.size(), "application/json", sendHalf);
+}
+
+void LoopbackServer::State::stream(const Answer& answer, httplib::Response& response) {
+    // Each call sends one piece; a client that hangs up makes the write fail, which ends the answer.
+    const auto sendPiece = [this, answer](std::size_t offset, httplib::DataSink& sink) {
+        if (isStopping()) return false;
+        if (offset >= answer.streamBytes) {
+            sink.done();
+            return true;
+        }
+        std::string piece(std::min(answer.pieceBytes, answer.streamBytes - offset), ' ');
+        for (std::size_t i = 0; i < piece.size(); ++i)
+            piece[i] = streamByte(offset + i);
+        if (!sink.write(piece.data(), piece.size())) return false;
+        if (answer.restEvery && (offset + piece.size()) / answer.restEvery != offset / answer.restEvery)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    };
+    if (answer.isAnnounced)
+        response.set_content_provider(
+            answer.streamBytes, "application/json",
+            [sendPiece](std::size_t offset, std::size_t, httplib::DataSink& sink) { return sendPiece(offset, sink); });
+    else
+        response.set_chunked_content_provider("application/json", sendPiece);
 }
 
 std::string LoopbackServer::Request::header(const std::string& name) const {

@@ -24,18 +24,33 @@ public:
         std::string header(const std::string& name) const;
     };
 
-    enum class Fault { None, Hang, CutOff };
+    enum class Fault { None, Hang, CutOff, Stream };
     struct Answer {
         int status = 200;
         std::string body = "{}";
         Fault fault = Fault::None;
+        /// A stream's length, and what it sends at a time. Byte i is streamByte(i).
+        std::size_t streamBytes = 0, pieceBytes = 64 << 10;
+        /// Whether the stream announces its length, or comes in chunks of unknown number.
+        bool isAnnounced = false;
+        /// After so many bytes, a millisecond's rest; none if 0.
+        std::size_t restEvery = 0;
     };
+    static char streamByte(std::size_t index) { return static_cast<char>('a' + index % 26); }
     static Answer serverError() { return {.status = 500, .body = "Internal Server Error"}; }
     static Answer junk() { return {.body = "<html>\x01\xff not JSON"}; }
     /// Says nothing until `release()`, then answers with this body.
     static Answer hang(std::string body = "{}") { return {.body = std::move(body), .fault = Fault::Hang}; }
     /// Announces the whole body, sends half of it and hangs up.
     static Answer cutOff(std::string body) { return {.body = std::move(body), .fault = Fault::CutOff}; }
+    /// Sends so many bytes as fast as the client takes them, until it hangs up.
+    static Answer flood(std::size_t bytes, bool isAnnounced) {
+        return {.fault = Fault::Stream, .streamBytes = bytes, .isAnnounced = isAnnounced};
+    }
+    /// Sends them in small chunks, resting a millisecond after every 16 KB.
+    static Answer trickle(std::size_t bytes) {
+        return {.fault = Fault::Stream, .streamBytes = bytes, .pieceBytes = 256, .restEvery = 16 << 10};
+    }
 
     LoopbackServer();
     ~LoopbackServer();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The shipped program in a real window on a virtual X server, worked by xdotool.
+// The shipped program in a real window on a virtual X server with a small window manager, worked by xdotool.
 #include "platform/storage/files.hpp"
 #include "platform/text/strings.hpp"
 #include "support/game_test.hpp"
@@ -28,25 +28,35 @@ public:
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        const int failure = posix_spawnp(&id, pointers[0], &files, nullptr, pointers.data(), environ);
+        const int failure = posix_spawnp(&id_, pointers[0], &files, nullptr, pointers.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         if (failure) throw PlayError("cannot start " + arguments[0]);
     }
     ~Process() {
-        if (id) end(SIGTERM);
+        if (id_) end(SIGTERM);
+    }
+
+    pid_t id() const { return id_; }
+    /// Seconds of processor time used so far, user and system.
+    double secondsUsed() const {
+        const std::vector<std::string> fields =
+            split(readWholeFile(fmt::format("/proc/{}/stat", id_)).value_or(""), ' ');
+        // The command in field 2 has no spaces: it is the game's own.
+        if (fields.size() < 15) return 0;
+        return static_cast<double>(std::stoll(fields[13]) + std::stoll(fields[14])) / sysconf(_SC_CLK_TCK);
     }
 
     /// The exit code, or -1 after a crash. Signal 0 just waits.
     int end(int signal = 0) {
-        if (!id) return -1; // Never a signal to the whole group.
+        if (!id_) return -1; // Never a signal to the whole group.
         int status = 0;
-        ::kill(id, signal);
-        waitpid(std::exchange(id, 0), &status, 0);
+        ::kill(id_, signal);
+        waitpid(std::exchange(id_, 0), &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
-    pid_t id = 0;
+    pid_t id_ = 0;
 };
 
 inline void keepTrying(
@@ -84,12 +94,20 @@ protected:
                 scratchFile("data")};
     }
 
+    /// An X server with a window manager, so that windows can be minimised as on a player's desktop.
     void startServer() {
         server.emplace(split("Xvfb -displayfd 1 -noreset -screen 0 1200x1100x24", ' '), scratchFile("server"));
         keepTrying("the X server", [&] {
             for (const std::string& line : split(output("server"), '\n'))
                 if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) display = ":" + line;
             return !display.empty();
+        });
+        windowManager.emplace(split("env DISPLAY=" + display + " openbox", ' '), scratchFile("openbox"));
+        // A window that SDL opens while the manager takes over the screen waits for ever for its first configuration.
+        keepTrying("the window manager", [&] {
+            const std::string property = "xprop -display " + display + " -root _OPENBOX_PID";
+            return Process(split(property, ' '), scratchFile("manager")).end() == 0 &&
+                   contains(output("manager"), "CARDINAL");
         });
     }
 
@@ -120,7 +138,8 @@ protected:
     void click(Vec2 onCanvas, const std::string& button = "1") {
         const float scale = std::min(size.x / canvasSize.x, size.y / canvasSize.y);
         const Vec2 point = size / 2 + (onCanvas - canvasSize / 2) * scale;
-        xdotool(fmt::format("mousemove {:.0f} {:.0f} click {}", point.x, point.y, button));
+        // Within the window, whose frame and title the window manager may have put around it.
+        xdotool(fmt::format("mousemove --window {} {:.0f} {:.0f} click {}", window, point.x, point.y, button));
         std::this_thread::sleep_for(300ms);
     }
 
@@ -133,7 +152,7 @@ protected:
 
     TemporaryFolder scratch;
     std::string display, window;
-    std::optional<Process> server, game;
+    std::optional<Process> server, windowManager, game;
     Vec2 size;
 };
 

@@ -1,6 +1,7 @@
 // The shipped program in a real window on a virtual X server, worked by xdotool. The same game is rehearsed in the
 // harness to learn where things lie on the canvas.
 #include "core/tutorial/tutorial_controller.hpp"
+#include "platform/desktop/desktop_device.hpp"
 #include "platform/scene/input.hpp"
 #include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
@@ -95,6 +96,44 @@ TEST_F(RealWindow, TheWheelScrollsAndEscapeAsksToQuit) {
             click(quitPlace);
         });
     close(0);
+}
+
+TEST_F(RealWindow, AMinimisedGamePausesAndIsPaidForTheTimeAwayWhenItComesBack) {
+    // Time away is paid from two minutes on.
+    constexpr auto minimised = 125s;
+    options.clock = localClock();
+    SavedGame save(*this, Progress::MidGame, "A2");
+    save.game.savedCashMoney = save.game.savedIceCashMoney = 1000;
+    save.write();
+    std::filesystem::copy(dataFolder(), scratchFile("data"));
+    startServer();
+    open();
+    const auto isPaused = [&] {
+        const std::string log = output("log");
+        const size_t paused = log.rfind("OfflineManager: paused"), resumed = log.rfind("OfflineManager: resumed");
+        return paused != std::string::npos && (resumed == std::string::npos || paused > resumed);
+    };
+    keepTrying("the pause", isPaused, [&] { xdotool("windowminimize " + window); });
+    const std::string pausedSave = output("data/Game_save.json");
+    const double cashAtPause = saved("Game_save.json")["savedIceCashMoney"]["value"].asDouble();
+    const double usedBefore = game->secondsUsed();
+    std::this_thread::sleep_for(minimised);
+    const double share = (game->secondsUsed() - usedBefore) / std::chrono::duration<double>(minimised).count();
+    EXPECT_LT(share, .01) << "of a core while minimised";
+    EXPECT_EQ(output("data/Game_save.json"), pausedSave) << "the game went on while minimised";
+
+    keepTrying(
+        "the return", [&] { return !isPaused(); }, [&] { xdotool("windowactivate " + window); });
+    const std::string welcome = "Calling WelcomeBack Scene with ";
+    keepTrying("the welcome back", [&] { return contains(output("log"), welcome); });
+    const std::string log = output("log");
+    EXPECT_GE(std::stoi(log.substr(log.rfind(welcome) + welcome.size())), 120) << "seconds away";
+    close(SIGTERM);
+    // What the welcome offered and nobody took is paid at the next start.
+    open();
+    std::this_thread::sleep_for(1s);
+    close(SIGTERM);
+    EXPECT_GT(saved("Game_save.json")["savedIceCashMoney"]["value"].asDouble(), cashAtPause);
 }
 
 TEST_F(RealWindow, WhatKeepsTheGameFromStartingIsSaidInOneLine) {

@@ -4,6 +4,7 @@
 #include "platform/text/numbers.hpp"
 
 #include <cmath>
+#include <fmt/core.h>
 
 namespace quorrin {
 namespace {
@@ -46,7 +47,9 @@ void IdleNumber::describe(Fields& f) {
     if (!f.reading()) return;
     stringRepresentation = f.has("stringRepresentation") ? text : ToStringIntern(value);
     // No balance, price or rate is below zero, and one that was would drag the player's money down with it.
-    if (value < 0) *this = 0;
+    if (value >= 0) return;
+    f.putRight({}, fmt::format("{}", value), "0");
+    *this = 0;
 }
 
 } // namespace quorrin

@@ -3,6 +3,8 @@
 #include "core/logging/orvel_logger.hpp"
 #include "platform/storage/fields.hpp"
 
+#include <climits>
+
 namespace quorrin {
 
 void GameSaveData::describe(Fields& f) {
@@ -40,6 +42,10 @@ void GameSaveData::describe(Fields& f) {
     f("storyQuestCounterIce", storyQuestCounterIce);
     f("currentQuestStage", currentQuestStage);
     f("currentIceStage", currentIceStage);
+    f.keepWithin("cityTutorialStage", cityTutorialStage, -1, INT_MAX);
+    f.keepWithin("productionTutorialStage", productionTutorialStage, 0, INT_MAX);
+    f.keepWithin("tutAfterFirstProd", tutAfterFirstProd, 0, INT_MAX);
+    f.keepWithin("dailyRewardStage", dailyRewardStage, 0, INT_MAX);
     if (f.reading()) supplyMissingBalances(f);
 }
 

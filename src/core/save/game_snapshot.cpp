@@ -147,11 +147,11 @@ void restoreProgress(const GameSaveData& game) {
     if (game.savedAllTimeIdleCashBoost) ShopItemsManager::setAllTimeIdleCashBoost(true);
     if (game.savedAllTimeCashBoost) ShopItemsManager::setAllTimeCashBoost(true);
 
-    TutorialController::setTutorialStageCity(std::max(game.cityTutorialStage, -1));
-    TutorialController::setTutorialStageForProdScene(std::max(game.productionTutorialStage, 0));
-    TutorialController::setStageAfterFirstProdScene(std::max(game.tutAfterFirstProd, 0));
+    TutorialController::setTutorialStageCity(game.cityTutorialStage);
+    TutorialController::setTutorialStageForProdScene(game.productionTutorialStage);
+    TutorialController::setStageAfterFirstProdScene(game.tutAfterFirstProd);
 
-    GameManager::setDailyRewardStage(std::max(game.dailyRewardStage, 0));
+    GameManager::setDailyRewardStage(game.dailyRewardStage);
     GameManager::setDailyRewardDate(game.savedDayTimeTicks);
     RatingState::setRatedGameString(game.ratedGame);
     GameManager::setMusicOn(game.savedMusicOn);

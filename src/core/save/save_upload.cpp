@@ -37,6 +37,11 @@ std::string createAllJSonsString() {
 }
 
 Routine uploadJsonToServer() {
+    if (UserController::isFoundAccountAwaitingChoice()) {
+        OrvelLogger::Info("uploadJsonToServer(): not while the player has still to choose whether to restore the "
+                          "earlier game");
+        co_return;
+    }
     OrvelLogger::Info("uploadJsonToServer()");
     const auto response = service<Http>().send(
         FormBase::createPostWebRequest(FormBase::serverUrl(), uploadPath(), createAllJSonsString(), false));

@@ -28,6 +28,8 @@ constexpr int tipCount = 13;
 
 struct GameState {
     std::string activeSceneId;
+    /// Of the active scene; every floor asks for it in every frame.
+    Location activeLocation = locationOf("");
     int diamonds = 0;
     int dailyRewardStage = 0;
     Ticks dailyRewardDate = 0;
@@ -200,11 +202,12 @@ const std::string& GameManager::getActiveSceneId() {
 }
 
 void GameManager::setActiveSceneId(std::string sceneId) {
+    state().activeLocation = locationOf(sceneId);
     state().activeSceneId = std::move(sceneId);
 }
 
 Location GameManager::getCurrentLocation() {
-    return getLocation(getActiveSceneId());
+    return state().activeLocation;
 }
 
 std::string GameManager::getSceneNameFromSceneId(const std::string& sceneId) {

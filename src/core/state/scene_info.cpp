@@ -33,9 +33,9 @@ void SceneInfo::describe(Fields& f) {
     if (!f.reading()) return;
 
     CandyVariation::repair(baseLayer, toppings);
-    PrestigeCounter = std::clamp(PrestigeCounter, 0, Prestige::maxCounter);
-    BlockadeStage = std::clamp(BlockadeStage, 0, lastBlockadeStage);
-    BlockadeNr = std::clamp(BlockadeNr, 0, allBlockadesRemoved);
+    f.keepWithin("PrestigeCounter", PrestigeCounter, 0, Prestige::maxCounter);
+    f.keepWithin("BlockadeStage", BlockadeStage, 0, lastBlockadeStage);
+    f.keepWithin("BlockadeNr", BlockadeNr, 0, allBlockadesRemoved);
 }
 
 } // namespace quorrin

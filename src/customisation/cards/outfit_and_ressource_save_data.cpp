@@ -2,6 +2,9 @@
 
 #include "core/save/save_load_manager.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "platform/storage/fields.hpp"
+
+#include <fmt/core.h>
 
 namespace quorrin {
 
@@ -21,10 +24,14 @@ void OutfitAndRessourceSaveData::describe(Fields& f) {
     if (!f.reading()) return;
 
     savedAmountOfRessources.resize(Ressource::kindCount);
-    for (int& amount : savedAmountOfRessources)
-        amount = std::max(0, amount);
-    outfitTutorialCounter =
-        std::clamp(outfitTutorialCounter, OutfitTutorialState::explainTailoring, OutfitTutorialState::done);
+    for (std::size_t kind = 0; kind < savedAmountOfRessources.size(); ++kind)
+        if (savedAmountOfRessources[kind] < 0) {
+            f.putRight(fmt::format("savedAmountOfRessources[{}]", kind), std::to_string(savedAmountOfRessources[kind]),
+                       "0");
+            savedAmountOfRessources[kind] = 0;
+        }
+    f.keepWithin("outfitTutorialCounter", outfitTutorialCounter, OutfitTutorialState::explainTailoring,
+                 OutfitTutorialState::done);
 }
 
 } // namespace quorrin

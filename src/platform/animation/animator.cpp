@@ -160,8 +160,7 @@ void Animator::onFrame() {
 /// Plays up to the next event or the clip's end, either of which may change state or speed. Returns the time left.
 float Animator::advance(float seconds) {
     const Clip& clip = current->clip;
-    const std::string& speedParameter = current->options.speedParameter;
-    const float rate = speed * (speedParameter.empty() ? 1 : getFloat(speedParameter, 1));
+    const float rate = speed * speedFactor();
     if (!(rate > 0)) return 0;
 
     const auto nextEvent = clip.events.upper_bound(firedUpTo);
@@ -184,6 +183,16 @@ float Animator::advance(float seconds) {
     time = 0;
     firedUpTo = -1;
     return seconds;
+}
+
+float Animator::speedFactor() {
+    const std::string& name = current->options.speedParameter;
+    if (name.empty()) return 1;
+    if (std::exchange(speedName, &name) != &name || speedIndex < 0) {
+        const auto found = std::ranges::find(parameters, name, &std::pair<std::string, float>::first);
+        speedIndex = found == parameters.end() ? -1 : static_cast<int>(found - parameters.begin());
+    }
+    return speedIndex < 0 ? 1 : parameters[speedIndex].second;
 }
 
 void Animator::moveTo(float newTime) {

@@ -121,6 +121,8 @@ protected:
 private:
     bool takeTransition(bool clipEnded);
     float advance(float seconds);
+    /// The value of the current state's speed parameter, or 1.
+    float speedFactor();
     void moveTo(float newTime);
 
     const AnimatorGraph* graph;
@@ -131,6 +133,10 @@ private:
     unsigned entries = 0;
     bool transitionsAreDue = true;
     std::vector<std::pair<std::string, float>> parameters;
+    /// Where the speed parameter named `speedName` sits among the parameters, which are only ever added to: it is
+    /// looked up by name once, not in every frame.
+    const std::string* speedName = nullptr;
+    int speedIndex = -1;
     std::vector<Handle<Object>> targets;
 };
 

@@ -5,20 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 namespace quorrin {
 namespace {
 
 constexpr long timeoutSeconds = 30;
-constexpr size_t largestAnswer = 16 << 20;
 constexpr double quitGraceSeconds = 1.5;
-
-size_t appendToBody(char* data, size_t, size_t size, void* body) {
-    auto& text = *static_cast<std::string*>(body);
-    if (text.size() + size > largestAnswer) return 0;
-    text.append(data, size);
-    return size;
-}
 
 /// Escapes the bytes that may not stand in a URL at all, and leaves its structure alone.
 std::string escapeUnsafeBytes(const std::string& url) {
@@ -39,6 +32,27 @@ struct CurlHttp::Transfer {
     std::shared_ptr<HttpResponse> response;
     Owned<curl_slist, curl_slist_free_all> headers;
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    /// What this poll may still take of the body; past it the transfer waits for the next.
+    std::size_t allowance = bytesPerPoll;
+    bool isPaused = false;
+    bool isTooLarge = false;
+
+    static size_t write(char* data, size_t, size_t size, void* self) {
+        return static_cast<Transfer*>(self)->take(data, size);
+    }
+    size_t take(const char* data, size_t size) {
+        if (response->body.size() + size > largestAnswer) {
+            isTooLarge = true;
+            return 0; // Stops the transfer.
+        }
+        if (allowance == 0) {
+            isPaused = true;
+            return CURL_WRITEFUNC_PAUSE; // The piece comes again once the transfer goes on.
+        }
+        response->body.append(data, size);
+        allowance -= std::min(allowance, size);
+        return size;
+    }
 };
 
 CurlHttp::CurlHttp() = default;
@@ -64,8 +78,9 @@ std::shared_ptr<const HttpResponse> CurlHttp::send(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // Never wait for a name look-up that hangs.
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response->body);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestAnswer));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     if (request.body) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
@@ -83,6 +98,11 @@ std::shared_ptr<const HttpResponse> CurlHttp::send(const HttpRequest& request) {
 
 void CurlHttp::poll() {
     if (!isBusy()) return;
+    for (const auto& transfer : transfers) {
+        transfer->allowance = bytesPerPoll;
+        // Going on may hand over the piece that was held back at once, within this poll's allowance.
+        if (std::exchange(transfer->isPaused, false)) curl_easy_pause(transfer->easy.get(), CURLPAUSE_CONT);
+    }
     int count = 0;
     curl_multi_perform(multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
@@ -93,8 +113,12 @@ void CurlHttp::poll() {
         response.isDone = true;
         response.status = static_cast<int>(status);
         response.isNetworkError = message->data.result != CURLE_OK;
-        if (response.isNetworkError)
+        if ((*transfer)->isTooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED)
+            response.error = fmt::format("The answer is larger than {} bytes", largestAnswer);
+        else if (response.isNetworkError)
             response.error = curl_easy_strerror(message->data.result);
+        if (response.isNetworkError)
+            std::string().swap(response.body);
         else if (response.isHttpError())
             response.error = "HTTP status " + std::to_string(status);
         curl_multi_remove_handle(multi, message->easy_handle);

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/bitmap.hpp"
 #include "platform/desktop/sdl_painter.hpp"
+#include "platform/scene/display_list.hpp"
 
 #include <SDL.h>
 
@@ -14,8 +15,16 @@ Offscreen::Offscreen(int width, int height)
 
 Offscreen::~Offscreen() = default;
 
-void Offscreen::draw(Engine& engine) {
-    painter->drawFrame(engine);
+void Offscreen::draw(Engine&) {
+    draw(DisplayList());
+}
+
+void Offscreen::draw(const DisplayList& screen) {
+    painter->drawFrame(screen);
+}
+
+bool Offscreen::isSettled() const {
+    return painter->isSettled();
 }
 
 bool Offscreen::saveScreenshot(Engine& engine, const std::string& pngPath) {

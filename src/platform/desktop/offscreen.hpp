@@ -8,6 +8,7 @@ struct SDL_Surface;
 
 namespace quorrin {
 
+class DisplayList;
 class Engine;
 class SdlPainter;
 
@@ -17,7 +18,11 @@ public:
     explicit Offscreen(int width = 540, int height = 960);
     ~Offscreen();
 
+    /// Draws what is on the engine's screen now.
     void draw(Engine& engine);
+    void draw(const DisplayList& screen);
+    /// False while the last frame stretched rasters whose sharp ones come later.
+    bool isSettled() const;
     /// Draws with every raster made for this very frame, and writes the picture.
     bool saveScreenshot(Engine& engine, const std::string& pngPath);
     SDL_Renderer* renderer() const { return renderer_.get(); }

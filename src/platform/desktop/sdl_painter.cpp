@@ -2,7 +2,7 @@
 
 #include "platform/desktop/rasteriser.hpp"
 #include "platform/desktop/typesetter.hpp"
-#include "platform/engine.hpp"
+#include "platform/scene/display_list.hpp"
 
 #include <SDL.h>
 #include <numbers>
@@ -78,16 +78,17 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer(renderer) {
         info.flags & SDL_RENDERER_SOFTWARE ? makeSoftwareCompositor(renderer) : makeTextureCompositor(renderer);
 }
 
-void SdlPainter::drawFrame(Engine& engine) {
+void SdlPainter::drawFrame(const DisplayList& screen) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox({width, height});
     ++frame;
+    stretched = false;
     compositor->begin(width, height);
     compositor->setClip(currentClip = {0, 0, width, height});
     compositor->fill(currentClip, letterboxColor);
-    engine.draw(*this);
+    screen.paint(*this);
     compositor->end();
     evict();
 }
@@ -155,6 +156,8 @@ SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
             best = entry.rasters.insert(entry.rasters.end(), make());
             cachedBytes += bytesPerEntry + 4ul * best->width * best->height;
+        } else {
+            stretched = true;
         }
     }
     best->lastUsed = frame;

@@ -9,7 +9,7 @@
 namespace quorrin {
 
 class Bitmap;
-class Engine;
+class DisplayList;
 
 /// Draws the canvas with an SDL renderer. Everything is rasterised once, at the size at which it rests on screen,
 /// so that most drawing is plain copying, which is quick even without a graphics card.
@@ -17,8 +17,10 @@ class SdlPainter : public Painter {
 public:
     explicit SdlPainter(SDL_Renderer* renderer);
 
-    /// Draws the game letterboxed in the renderer's output. Presenting is up to the caller.
-    void drawFrame(Engine& engine);
+    /// Draws what is on screen letterboxed in the renderer's output. Presenting is up to the caller.
+    void drawFrame(const DisplayList& screen);
+    /// False while a zoom or a resize settles: the frame stretched rasters whose sharp ones come in a later frame.
+    bool isSettled() const { return !stretched; }
     /// Forgets every texture, as is needed when the graphics device was reset.
     void dropTextures();
 
@@ -57,6 +59,7 @@ private:
     std::unordered_map<std::size_t, Entry> cache;
     std::size_t cachedBytes = 0;
     std::uint64_t frame = 0;
+    bool stretched = false;
 };
 
 /// From the canvas to an area of this size, letterboxed.

@@ -4,6 +4,7 @@
 #include "platform/desktop/sdl_audio.hpp"
 #include "platform/desktop/sdl_painter.hpp"
 #include "platform/engine.hpp"
+#include "platform/scene/display_list.hpp"
 #include "platform/scene/input.hpp"
 
 #include <SDL.h>
@@ -101,13 +102,23 @@ void Window::run(Engine& engine, SdlAudio& audio) {
             engine.pollServices();
         } else {
             engine.frame(elapsed.count());
-            painter->drawFrame(engine);
-            SDL_RenderPresent(renderer.get());
+            pacing.noteBusy(engine.isBusy());
+            drawIfWanted();
         }
         std::this_thread::sleep_until(engine.isPaused() ? now + pausedInterval : now + frameInterval);
     }
     SDL_HideWindow(window.get());
     engine.quit();
+}
+
+void Window::drawIfWanted() {
+    if (!pacing.isDue()) return;
+    const DisplayList screen;
+    const std::uint64_t fingerprint = screen.fingerprint();
+    if (!pacing.isWanted(fingerprint)) return;
+    painter->drawFrame(screen);
+    SDL_RenderPresent(renderer.get());
+    pacing.drew(fingerprint, painter->isSettled());
 }
 
 Vec2 Window::size() const {
@@ -123,8 +134,14 @@ Vec2 Window::toCanvas(Vec2 windowPoint) const {
 void Window::handle(const SDL_Event& event, Engine& engine) {
     if (event.type == SDL_QUIT) closing = true;
     if (event.type == SDL_RENDER_DEVICE_RESET) painter->dropTextures();
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) pacing.invalidate();
     if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event, engine);
     if (engine.isPaused()) return;
+    const bool isInput = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                         (event.type == SDL_MOUSEMOTION && event.motion.state != 0) || event.type == SDL_MOUSEWHEEL ||
+                         event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP ||
+                         event.type == SDL_TEXTINPUT || event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+    if (isInput) pacing.noteInput();
 
     Input& input = engine.input();
     const auto clickPoint = [&] { return toCanvas({event.button.x, event.button.y}); };
@@ -161,8 +178,20 @@ void Window::handleWindowEvent(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: engine.resume(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: engine.setFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        engine.setFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        pacing.setFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    }
+    // What the window showed may be gone, or sit at another size.
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: pacing.invalidate(); break;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/draw_pacing.hpp"
 #include "platform/graphics/geometry.hpp"
 
 #include <memory>
@@ -29,12 +30,15 @@ private:
     void setIcon(const std::string& sprite);
     void handle(const SDL_Event& event, Engine& engine);
     void handleWindowEvent(const SDL_Event& event, Engine& engine);
+    /// Draws and presents a frame if the pacing wants one and the picture changed.
+    void drawIfWanted();
     Vec2 size() const;
     Vec2 toCanvas(Vec2 windowPoint) const;
 
     std::shared_ptr<SDL_Window> window;
     std::shared_ptr<SDL_Renderer> renderer;
     std::unique_ptr<SdlPainter> painter;
+    DrawPacing pacing{std::chrono::steady_clock::now};
     bool closing = false;
 };
 

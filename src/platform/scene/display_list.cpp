@@ -7,9 +7,38 @@
 #include "platform/services/time.hpp"
 #include "platform/widgets/graphic.hpp"
 
+#include <bit>
 #include <climits>
 
 namespace quorrin {
+namespace {
+
+/// Paints nothing: it only mixes what it is asked to draw into one number.
+class Fingerprinter : public Painter {
+public:
+    std::uint64_t sum = 0xcbf29ce484222325;
+
+    void draw(const Picture&, std::size_t key, const Stamp& stamp) override { add(1, key, stamp); }
+    void draw(const BoxStyle&, std::size_t key, const Stamp& stamp) override { add(2, key, stamp); }
+    void draw(const TextBlock&, std::size_t key, const Stamp& stamp) override { add(3, key, stamp); }
+
+private:
+    void mix(std::uint64_t value) { sum = std::rotl((sum ^ value) * 0x100000001b3, 29); }
+    void add(std::uint64_t kind, std::size_t key, const Stamp& stamp) {
+        mix(kind);
+        mix(key);
+        const Transform& placed = stamp.transform;
+        const Color& tint = stamp.tint;
+        for (const float value : {placed.xAxis.x, placed.xAxis.y, placed.yAxis.x, placed.yAxis.y, placed.origin.x,
+                                  placed.origin.y, stamp.rect.origin.x, stamp.rect.origin.y, stamp.rect.size.x,
+                                  stamp.rect.size.y, stamp.clip.origin.x, stamp.clip.origin.y, stamp.clip.size.x,
+                                  stamp.clip.size.y, stamp.restingScale, tint.r, tint.g, tint.b, tint.a})
+            mix(std::bit_cast<std::uint32_t>(value));
+        mix(stamp.grey);
+    }
+};
+
+} // namespace
 
 DisplayList::DisplayList() {
     const Item screen{nullptr, {.clip = {{}, canvasSize}}, true};
@@ -84,6 +113,12 @@ void DisplayList::paint(Painter& painter) const {
         const Graphic* graphic = item.object->graphic_;
         if (graphic && graphic->isEnabled() && item.stamp.tint.a > 0) graphic->paint(painter, item.stamp);
     }
+}
+
+std::uint64_t DisplayList::fingerprint() const {
+    Fingerprinter fingerprinter;
+    paint(fingerprinter);
+    return fingerprinter.sum;
 }
 
 Object* DisplayList::hit(Vec2 point) const {

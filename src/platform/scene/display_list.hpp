@@ -15,6 +15,8 @@ public:
     DisplayList();
 
     void paint(Painter& painter) const;
+    /// Sums up everything that painting would draw: two lists with the same fingerprint draw the same picture.
+    std::uint64_t fingerprint() const;
     /// The topmost object that takes a tap at this point.
     Object* hit(Vec2 point) const;
     /// Calls back with each object that is drawn or blocks taps, back to front, and where it lands.

@@ -3,6 +3,7 @@
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/scene/scheduler.hpp"
+#include "platform/services/time.hpp"
 #include "platform/widgets/input_field.hpp"
 
 namespace quorrin {
@@ -27,6 +28,15 @@ bool Input::keyDown(std::string_view key) {
 
 void Input::setMultiTouch(bool enabled) {
     runState<Input>().multiTouch = enabled;
+}
+
+void Input::noteCoasting() {
+    runState<Input>().coastedInFrame = Time::frameCount();
+}
+
+bool Input::isBusy() {
+    const Input& input = runState<Input>();
+    return !input.fingers.empty() || input.coastedInFrame == Time::frameCount();
 }
 
 InputField* Input::focusedField() {

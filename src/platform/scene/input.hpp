@@ -29,6 +29,10 @@ public:
     static bool keyDown(std::string_view key);
     static void setMultiTouch(bool enabled);
     static InputField* focusedField();
+    /// Told in each frame in which something goes on moving after the player let go, such as a view that coasts.
+    static void noteCoasting();
+    /// Whether a finger is down, or something coasted, in this frame.
+    static bool isBusy();
 
     // The device calls these between frames, with points on the canvas.
     void fingerDown(std::int64_t id, Vec2 point);
@@ -55,6 +59,7 @@ private:
     Handle<InputField> focus;
     Vec2 pressPoint;
     bool dragging = false;
+    std::uint64_t coastedInFrame = 0;
 };
 
 } // namespace quorrin

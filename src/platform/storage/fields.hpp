@@ -15,12 +15,16 @@ namespace quorrin {
 ///
 /// A field may be a bool, int, int64, uint64, float, double, string, enum (written as its number), record, shared_ptr
 /// to a record (empty is written as the default record) or vector of these. A missing key leaves the field as it is; a
-/// value of the wrong type makes the whole text unreadable.
+/// value of the wrong type makes the whole text unreadable. A value that no sound game writes but that can be put right
+/// is put right out loud: reading lists it, and `Files::load` logs a warning that names the file and the field.
 class Fields {
 public:
+    /// What was put right while reading, each as "field was X and is read as Y".
+    using Corrections = std::vector<std::string>;
+
     template <class T>
     void operator()(std::string_view key, T& value) {
-        if (Json::Node* child = member(key)) Fields(child, isReading, ok).visit(value);
+        if (Json::Node* child = member(key)) Fields(child, isReading, ok, corrections, this, key).visit(value);
     }
 
     bool reading() const { return isReading; }
@@ -28,23 +32,40 @@ public:
     bool has(std::string_view key) const;
     /// While reading: declares the text unreadable, for values that no sound game writes.
     void require(bool condition) { ok = ok && (condition || !isReading); }
+    /// While reading: notes that the field `key` of this record, or the record itself for an empty key, was `was` and
+    /// is read as `now`.
+    void putRight(std::string_view key, const std::string& was, const std::string& now);
+    /// While reading: brings the field `key`, already read into `value`, within its bounds, and notes it if the text
+    /// had it out of them.
+    template <class T>
+    void keepWithin(std::string_view key, T& value, std::type_identity_t<T> lowest, std::type_identity_t<T> highest) {
+        if (!isReading || (value >= lowest && value <= highest)) return;
+        const T was = value;
+        value = value < lowest ? lowest : highest;
+        if (key.empty() || has(key)) putRight(key, std::to_string(was), std::to_string(value));
+    }
 
     template <class T>
     static Json write(const T& record) {
         Json json;
         bool ok = true;
-        Fields(json.node.get(), false, ok).visit(const_cast<T&>(record));
+        Fields(json.node.get(), false, ok, nullptr).visit(const_cast<T&>(record));
         return json;
     }
     template <class T>
-    static bool read(const Json& json, T& record) {
+    static bool read(const Json& json, T& record, Corrections* corrections = nullptr) {
         bool ok = true;
-        Fields(json.node.get(), true, ok).visit(record);
+        Fields(json.node.get(), true, ok, corrections).visit(record);
         return ok;
     }
 
 private:
-    Fields(Json::Node* node, bool isReading, bool& ok) : node(node), isReading(isReading), ok(ok) {}
+    Fields(Json::Node* node, bool isReading, bool& ok, Corrections* corrections, const Fields* parent = nullptr,
+           std::string_view key = {}, std::size_t index = 0)
+        : node(node), isReading(isReading), ok(ok), corrections(corrections), parent(parent), key(key), index(index) {}
+
+    /// "savedSceneInfos[2].PrestigeCounter"; only worked out when something is put right.
+    std::string path() const;
 
     Json::Node* member(std::string_view key);
     Json::Node* element(std::size_t index);
@@ -69,10 +90,10 @@ private:
         for (std::size_t i = 0; i < size; ++i) {
             if constexpr (std::is_same_v<T, bool>) {
                 bool flag = list[i];
-                Fields(element(i), isReading, ok).visit(flag);
+                Fields(element(i), isReading, ok, corrections, this, {}, i).visit(flag);
                 if (isReading) list[i] = flag;
             } else {
-                Fields(element(i), isReading, ok).visit(list[i]);
+                Fields(element(i), isReading, ok, corrections, this, {}, i).visit(list[i]);
             }
         }
     }
@@ -95,6 +116,11 @@ private:
     Json::Node* node;
     bool isReading;
     bool& ok;
+    Corrections* corrections;
+    // Where this value stands in its record: a key, or else an index, of its parent.
+    const Fields* parent;
+    std::string_view key;
+    std::size_t index;
 };
 
 template <class T>
@@ -103,10 +129,10 @@ std::string toJson(const T& record, JsonStyle style = JsonStyle::Pretty) {
 }
 
 template <class T>
-std::optional<T> fromJson(std::string_view text) {
+std::optional<T> fromJson(std::string_view text, Fields::Corrections* corrections = nullptr) {
     const std::optional<Json> json = Json::parse(text);
     std::optional<T> record(std::in_place);
-    if (!json || !Fields::read(*json, *record)) record.reset();
+    if (!json || !Fields::read(*json, *record, corrections)) record.reset();
     return record;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/services/log.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -16,6 +18,19 @@ namespace {
 
 /// Lists the changes of a set, "+name" for a write and "-name" for a deletion, once every new text is on disk.
 constexpr const char* promiseName = "saving.journal";
+
+/// The game names its files with letters, digits and underscores and ends them in ".json"; a journal that names
+/// anything else did not come from it, and might reach outside the folder.
+bool isOwnFileName(std::string_view name) {
+    constexpr std::string_view ending = ".json";
+    if (name.size() <= ending.size() || !name.ends_with(ending)) return false;
+    name.remove_suffix(ending.size());
+    return std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+bool isOwnChange(std::string_view line) {
+    return line.size() > 1 && (line.front() == '+' || line.front() == '-') && isOwnFileName(line.substr(1));
+}
 
 bool isPresent(const std::string& path) {
     struct stat status;
@@ -107,6 +122,21 @@ std::optional<std::string> Files::read(const std::string& name, const Check& isR
     return backup;
 }
 
+void Files::warnOfCorrections(const std::string& name, const Fields::Corrections& corrections) {
+    constexpr std::size_t mostShown = 10;
+    for (std::size_t i = 0; i < std::min(corrections.size(), mostShown); ++i)
+        Log::warning(fmt::format("{}: {}", name, corrections[i]));
+    if (corrections.size() > mostShown)
+        Log::warning(fmt::format("{}: and {} more values are put right", name, corrections.size() - mostShown));
+}
+
+bool Files::isOwnName(const std::string& name) {
+    if (isOwnFileName(name)) return true;
+    // Its journal would not be trusted at the next start.
+    Log::error(fmt::format("The game has no file named \"{}\"", name));
+    return false;
+}
+
 bool Files::setAside(const std::string& path) {
     std::string aside = path + ".corrupt";
     for (int number = 2; isPresent(aside); ++number)
@@ -115,6 +145,7 @@ bool Files::setAside(const std::string& path) {
 }
 
 bool Files::write(const std::string& name, const std::string& text) {
+    if (!isOwnName(name)) return false;
     if (togetherDepth > 0) {
         gathered.insert_or_assign(name, text);
         return true;
@@ -137,6 +168,7 @@ bool Files::replace(const std::string& name, const std::string& text, bool keepB
 }
 
 bool Files::remove(const std::string& name) {
+    if (!isOwnName(name)) return false;
     if (togetherDepth > 0) {
         gathered.insert_or_assign(name, std::nullopt);
         return true;
@@ -229,10 +261,17 @@ void Files::finishPromisedSet() {
         std::vector<std::string> changes;
         std::istringstream lines(*promised);
         for (std::string line; std::getline(lines, line);)
-            if (line.size() > 1 && (line.front() == '+' || line.front() == '-')) changes.push_back(line);
-        Log::warning(fmt::format("The last save was cut short; its {} files are put in place", changes.size()));
-        carryOut(changes);
-        fsync(folderDescriptor);
+            changes.push_back(line);
+        if (std::ranges::all_of(changes, isOwnChange)) {
+            Log::warning(fmt::format("The last save was cut short; its {} files are put in place", changes.size()));
+            carryOut(changes);
+            fsync(folderDescriptor);
+        } else {
+            Log::error(fmt::format("{} lists more than the game's own files and is set aside as .corrupt; every file "
+                                   "stays as it was",
+                                   promiseName));
+            setAside(promise);
+        }
         unlink(promise.c_str());
     }
     // What is left was never promised.

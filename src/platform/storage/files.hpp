@@ -17,7 +17,8 @@ namespace quorrin {
 /// ".corrupt" with an error in the log, and its ".bak" takes its place; with neither it counts as missing.
 ///
 /// Writes and deletions made while a `Together` lives form one set: they reach the folder when the outermost ends,
-/// and a kill leaves either all of them or none. A set that a kill has cut short is finished at the next start.
+/// and a kill leaves either all of them or none. A set that a kill has cut short is finished at the next start, unless
+/// its list names a file that is not the game's own: a folder copied from elsewhere can reach no file outside itself.
 class Files : public Service {
 public:
     using Check = std::function<bool(const std::string&)>;
@@ -42,18 +43,27 @@ public:
     bool exists(const std::string& name);
     std::optional<std::string> read(const std::string& name);
     std::optional<std::string> read(const std::string& name, const Check& isReadable);
-    /// A failure is logged and leaves the old file.
+    /// A failure is logged and leaves the old file. Names are letters, digits and underscores, then ".json".
     bool write(const std::string& name, const std::string& text);
     bool remove(const std::string& name);
 
+    /// Logs a warning for each value that reading put right.
     template <class T>
     std::optional<T> load(const std::string& name) {
         std::optional<T> record;
-        read(name, [&](const std::string& text) { return (record = fromJson<T>(text)).has_value(); });
+        Fields::Corrections corrections;
+        read(name, [&](const std::string& text) {
+            corrections.clear();
+            return (record = fromJson<T>(text, &corrections)).has_value();
+        });
+        if (record) warnOfCorrections(name, corrections);
         return record;
     }
 
 private:
+    static void warnOfCorrections(const std::string& name, const Fields::Corrections& corrections);
+    /// Letters, digits and underscores, then ".json"; logs an error for any other name.
+    static bool isOwnName(const std::string& name);
     bool replace(const std::string& name, const std::string& text, bool keepBackup);
     bool setAside(const std::string& path);
     /// Sets one file's new text in its place, keeping the old as ".bak".

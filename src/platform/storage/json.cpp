@@ -169,6 +169,20 @@ std::string Json::dump(JsonStyle style) const {
     return node->dump(style == JsonStyle::Pretty ? 4 : -1, ' ', false, Node::error_handler_t::replace);
 }
 
+void Fields::putRight(std::string_view field, const std::string& was, const std::string& now) {
+    if (!isReading || !corrections) return;
+    const std::string here = path();
+    const std::string name = field.empty() ? here : here.empty() ? std::string(field) : here + "." + std::string(field);
+    corrections->push_back(name + " was " + was + " and is read as " + now);
+}
+
+std::string Fields::path() const {
+    if (!parent) return {};
+    const std::string above = parent->path();
+    if (key.empty()) return above + "[" + std::to_string(index) + "]";
+    return above.empty() ? std::string(key) : above + "." + std::string(key);
+}
+
 bool Fields::has(std::string_view key) const {
     return node->contains(key);
 }
@@ -220,7 +234,8 @@ void Fields::visit(int& value) {
     require(wide >= INT_MIN && wide <= INT_MAX);
     // No sound file comes near this, and the game goes on to add to its counts and to sum them.
     constexpr std::int64_t largest = INT_MAX / 4;
-    if (isReading) value = static_cast<int>(std::clamp(wide, -largest, largest));
+    keepWithin({}, wide, -largest, largest);
+    if (isReading) value = static_cast<int>(wide);
 }
 
 void Fields::visit(double& value) {

@@ -1,5 +1,6 @@
 #include "platform/widgets/scroll_view.hpp"
 
+#include "platform/scene/input.hpp"
 #include "platform/services/time.hpp"
 
 namespace quorrin {
@@ -51,6 +52,7 @@ void ScrollView::onLateFrame() {
     } else if (velocity.length() > restingSpeed) {
         setOffset(offset() + velocity * freeAxes() * delta);
         velocity = velocity * std::pow(keptPerSecond, delta);
+        Input::noteCoasting();
     }
     draggedThisFrame = {};
 }

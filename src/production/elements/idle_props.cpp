@@ -10,6 +10,7 @@
 #include "production/hub/idle_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 
+#include <climits>
 #include <fmt/core.h>
 
 namespace quorrin {
@@ -28,9 +29,8 @@ void IdlePropsBaseClass::describeBase(Fields& f, int maxLevel) {
     f("idleLevel", idleLevel);
     f("idleName", idleName);
     f("managerIndex", managerIndex);
-    if (!f.reading()) return;
-    idleLevel = std::clamp(idleLevel, 0, maxLevel);
-    managerIndex = std::max(managerIndex, noManager);
+    f.keepWithin("idleLevel", idleLevel, 0, maxLevel);
+    f.keepWithin("managerIndex", managerIndex, noManager, INT_MAX);
 }
 
 void IdlePropsBaseClass::setFromDefault() {

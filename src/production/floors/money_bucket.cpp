@@ -18,10 +18,17 @@ namespace {
 /// The floating amount removes itself after this long.
 constexpr double deltaSeconds = 1.2;
 
+bool isNearTheView(const Object& object) {
+    const Rect nearTheView = Rect{{}, canvasSize}.grown(canvasSize.x / 2);
+    return nearTheView.contains(object.worldPosition());
+}
+
 } // namespace
 
 int bucketFillStage(const IdleNumber& cash, const IdleNumber& unit) {
-    if (cash <= unit || MoneyBucket::isSameIdleNumber(cash, unit)) return 1;
+    // Amounts of one or more that lie a fifth apart never read the same, which spares formatting them.
+    const bool mayReadTheSame = unit < 1 || cash < unit * 1.2;
+    if (cash <= unit || (mayReadTheSame && MoneyBucket::isSameIdleNumber(cash, unit))) return 1;
     int stage = 2;
     while (stage < CandyHeap::fullStage && cash > stage * unit)
         ++stage;
@@ -33,6 +40,7 @@ MoneyBucket::MoneyBucket(std::string idleName, Layout deltaTemplate)
 
 void MoneyBucket::onStart() {
     OnCashMoneyChanged();
+    if (isAmountStale) showAmount(); // Before the first layout nothing knows where it lies.
 }
 
 /// On first use, since the train or a worker may ask before the bucket has started.
@@ -72,7 +80,8 @@ void MoneyBucket::addCashMoney(const IdleNumber& val) {
     case Kind::Ship: GameSceneManager::setMoneyInTransferStation(money); break;
     default: scripts<IdleManager>()->productionIdlesProps.at(floorIndex).basketMoney = money;
     }
-    OrvelLogger::Fine(fmt::format("MoneyBasket.setIdleMoney({}) for idle {}", val.ToString(), floorIndex));
+    if (OrvelLogger::LogLevel >= OrvelLogger::LFine)
+        OrvelLogger::Fine(fmt::format("MoneyBasket.setIdleMoney({}) for idle {}", val.ToString(), floorIndex));
     SpawnDelta(val, textField->object());
 }
 
@@ -82,13 +91,22 @@ void MoneyBucket::OnCashMoneyChanged() {
     heap->setFillStage(holdsMoney ? getFillStageCounterForAnimatorByCash(cash) : 0);
     coin->setActive(holdsMoney);
     textField->object().setActive(holdsMoney);
-    if (holdsMoney) textField->setText(cash.ToString());
+    isAmountStale = holdsMoney;
+    if (holdsMoney && isNearTheView(textField->object())) showAmount();
+}
+
+void MoneyBucket::onPresent(Look&) {
+    if (isAmountStale) showAmount();
+}
+
+void MoneyBucket::showAmount() {
+    textField->setText(getCashMoney().ToString());
+    isAmountStale = false;
 }
 
 void MoneyBucket::SpawnDelta(const IdleNumber& val, Object& at) {
     // Most buckets are far off screen, where nobody would see the amount float up.
-    const Rect nearTheView = Rect{{}, canvasSize}.grown(canvasSize.x / 2);
-    if (val <= 0 || !nearTheView.contains(at.worldPosition())) return;
+    if (val <= 0 || !isNearTheView(at)) return;
 
     const Handle<Object> delta = object().instantiate(deltaTemplate);
     delta->setWorldPosition(at.worldPosition());

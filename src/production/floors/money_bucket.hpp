@@ -34,11 +34,13 @@ public:
 
 protected:
     void onStart() override;
+    void onPresent(Look&) override;
 
 private:
     enum class Kind { Floor, Train, Ship };
 
     void findParts();
+    void showAmount();
 
     std::string moneyBucketIdleName;
     Layout deltaTemplate;
@@ -48,6 +50,8 @@ private:
     Handle<Label> textField;
     Handle<Object> coin;
     Handle<CandyHeap> heap;
+    /// Most buckets are far off screen, and read their amount only once they come into view.
+    bool isAmountStale = false;
 };
 
 } // namespace quorrin

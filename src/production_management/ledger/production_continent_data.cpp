@@ -4,6 +4,7 @@
 #include "quests/tasks/quest.hpp"
 
 #include <algorithm>
+#include <climits>
 
 namespace quorrin {
 
@@ -20,7 +21,7 @@ void ProductionContinentData::describe(Fields& f) {
     f("totalHouseCapacityInChocolateContinent", totalHouseCapacity);
     f("activeChocolateQuest", activeChocolateQuest);
     f("activeIcecreamQuest", activeIcecreamQuest);
-    if (f.reading()) totalWorkers = std::min(totalWorkers, totalHouseCapacity);
+    f.keepWithin("totalWorkersInChocolateContinent", totalWorkers, INT_MIN, totalHouseCapacity);
 }
 
 } // namespace quorrin

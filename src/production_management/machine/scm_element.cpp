@@ -204,7 +204,7 @@ void SCMElement::describe(Fields& f) {
     f("levelElement", levelElement);
     f("upgradeCostForLevel", upgradeCostForLevel);
     if (f.reading()) {
-        levelElement = std::clamp(levelElement, 1, maxLevel);
+        f.keepWithin("levelElement", levelElement, 1, maxLevel);
     } else if (type == scmElementsForOutfits::PUMP) {
         std::vector<std::string> images; // Part of the file's form, and always empty.
         f("images", images);

@@ -137,7 +137,7 @@ void SkilltreeInfo::describe(Fields& f) {
     f("skillItem", SkillItem);
     f("sceneID", SceneID);
     f("skillColor", skillConstellation);
-    if (f.reading()) level = std::clamp(level, 0, maxLevel);
+    f.keepWithin("level", level, 0, maxLevel);
 }
 
 } // namespace quorrin

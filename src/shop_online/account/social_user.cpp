@@ -122,9 +122,14 @@ void SocialUser::takeBoundAccount() {
         _updateState = State::StartUserPlatformGameIdFormRequest;
         return;
     }
+    // The earlier account's cloud save holds the game that the player may want back, so it must not be replaced
+    // before they have chosen: whether in this run or, if they leave first, in a later one.
+    if (_checkPlatformSavedForm->GetId() != UserController::GetUserId())
+        UserController::setFoundAccountAwaitingChoice(true);
     UserController::SetUserId(_checkPlatformSavedForm->GetId(), _checkPlatformSavedForm->GetSecret());
     _updateState = State::NothingToDo;
-    if (UserController::newUserWasCreated()) startRoutine(offerRestore());
+    if (UserController::newUserWasCreated() || UserController::isFoundAccountAwaitingChoice())
+        startRoutine(offerRestore());
 }
 
 void SocialUser::finishBinding() {

@@ -20,6 +20,10 @@ public:
     static bool isUserAlreadyCreated();
     /// Whether a pair that a server sent may be stored: an id of digits only, and a secret.
     static bool isAcceptableAccount(const std::string& userId, const std::string& secret);
+    /// From the moment the sign-in finds the player's earlier account until the player has restored its game or gone
+    /// on with this one: the cloud save of that account is not to be replaced, and the offer comes again at each start.
+    static bool isFoundAccountAwaitingChoice();
+    static void setFoundAccountAwaitingChoice(bool awaiting);
 
     /// This run of the game has asked for a new account.
     static bool newUserWasCreated();

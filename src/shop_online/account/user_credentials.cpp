@@ -3,6 +3,11 @@
 #include "shop_online/account/user_controller.hpp"
 
 namespace quorrin {
+namespace {
+
+constexpr const char* awaitingChoiceKey = "FoundAccountAwaitsChoice";
+
+} // namespace
 
 std::string UserController::GetUserId() {
     return Preferences::getString("userid");
@@ -16,6 +21,20 @@ void UserController::SetUserId(const std::string& newUserId, const std::string& 
     Preferences::setString("userid", newUserId);
     Preferences::setString("secret", newSecret);
     OrvelLogger::Info("The user has now the id: QVT" + newUserId);
+}
+
+bool UserController::isFoundAccountAwaitingChoice() {
+    return Preferences::getInt(awaitingChoiceKey) == 1;
+}
+
+void UserController::setFoundAccountAwaitingChoice(bool awaiting) {
+    if (awaiting == isFoundAccountAwaitingChoice()) return;
+    if (awaiting)
+        Preferences::setInt(awaitingChoiceKey, 1);
+    else
+        Preferences::deleteKey(awaitingChoiceKey);
+    OrvelLogger::Info(awaiting ? "The earlier game waits for the player's choice, and the cloud save keeps it"
+                               : "The player has chosen, and the cloud save follows this device again");
 }
 
 bool UserController::isUserAlreadyCreated() {

@@ -19,6 +19,18 @@ void FoundOldScorePanelController::onRestoreButtonClicked() {
     sceneChangeManager->ReplaceAdditiveScene("RestoreScoreScene");
 }
 
+void FoundOldScorePanelController::OnExitButtonClicked() {
+    // The player goes on with the game of this device, which from now on is the one that the cloud keeps.
+    UserController::setFoundAccountAwaitingChoice(false);
+    PanelControllerBase::OnExitButtonClicked();
+}
+
+bool FoundOldScorePanelController::onBackKey() {
+    // Only closes: the offer comes again at the next start.
+    PanelControllerBase::OnExitButtonClicked();
+    return true;
+}
+
 Handle<Button> FoundOldScorePanelController::getExitButton() {
     return child<Button>("Background/Exit");
 }
@@ -107,10 +119,12 @@ void RestoreScorePanelController::finishRestore(bool succeeded) {
     child("LoadingPanel")->hide();
     child<Label>("FinishedText")->setKey(succeeded ? "RestoreDone" : "RestoreUnchanged");
     setPanelActive("RestoreFinishedPanel");
-    if (!succeeded)
+    if (!succeeded) {
         MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("Something_went_wrong__Cannot_etc"));
-    else if (!newUserId.empty())
-        UserController::SetUserId(newUserId, newSecret);
+        return;
+    }
+    if (!newUserId.empty()) UserController::SetUserId(newUserId, newSecret);
+    UserController::setFoundAccountAwaitingChoice(false);
 }
 
 // Leaving

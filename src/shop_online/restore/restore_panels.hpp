@@ -8,9 +8,12 @@ namespace quorrin {
 class FoundOldScorePanelController : public PanelControllerBase {
 public:
     void onRestoreButtonClicked();
+    /// Declines the earlier game.
+    void OnExitButtonClicked() override;
 
 protected:
     Handle<Button> getExitButton() override;
+    bool onBackKey() override;
 };
 
 /// "RestoreScoreScene": finds the player's earlier account, downloads its game and goes on with it.

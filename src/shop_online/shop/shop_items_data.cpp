@@ -2,6 +2,8 @@
 
 #include "platform/storage/fields.hpp"
 
+#include <climits>
+
 namespace quorrin {
 
 void ShopItemsData::describe(Fields& f) {
@@ -21,6 +23,12 @@ void ShopItemsData::describe(Fields& f) {
     f("carOfDiamonds", carOfDiamonds);
     f("freeGift", freeGift);
     f("allTimeCityBoost", allTimeCityBoost);
+    // Counts of purchases, which no sound file has below zero.
+    f.keepWithin("boxOfDiamonds", boxOfDiamonds, 0, INT_MAX);
+    f.keepWithin("basketOfDiamonds", basketOfDiamonds, 0, INT_MAX);
+    f.keepWithin("bucketOfDiamonds", bucketOfDiamonds, 0, INT_MAX);
+    f.keepWithin("sundaeOfDiamonds", sundaeOfDiamonds, 0, INT_MAX);
+    f.keepWithin("carOfDiamonds", carOfDiamonds, 0, INT_MAX);
 }
 
 } // namespace quorrin
