@@ -1,5 +1,8 @@
 // Measures what the game costs the machine, at 540 x 960 with SDL's software renderer. Run it on an optimised build.
+#include "platform/desktop/compositor.hpp"
 #include "platform/desktop/offscreen.hpp"
+#include "platform/desktop/owned.hpp"
+#include "platform/desktop/sdl_painter.hpp"
 #include "platform/scene/input.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "support/saves/progress.hpp"
@@ -21,6 +24,12 @@ double secondsFor(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// On a shared machine the middle frame says more than the mean, which other programs pull up.
+double median(std::vector<double> times) {
+    std::ranges::nth_element(times, times.begin() + static_cast<long>(times.size() / 2));
+    return times[times.size() / 2];
+}
+
 double residentMegabytes() {
     double size = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> size >> residentPages;
@@ -30,8 +39,12 @@ double residentMegabytes() {
 /// A late game, saved on a real disk so that syncing costs what it costs a player.
 class LateGame : public Harness {
 public:
-    explicit LateGame(const std::string& sceneId = "A1", int floors = 30) {
+    explicit LateGame(const std::string& sceneId = "A1", int floors = 30, bool isLarge = false) {
         constexpr int topLevel = 799;
+        if (isLarge) {
+            options.screenWidth = 1080;
+            options.screenHeight = 1920;
+        }
         options.dataFolder = "/var/tmp/quorrin-bench-" + std::to_string(getpid());
         SavedGame save(*this, Progress::LateGame, sceneId);
         save.buildScene("A1", floors, topLevel, true);
@@ -72,25 +85,72 @@ public:
     }
 };
 
+constexpr Uint32 backdropPixel = 0xff6cc8f5, spritePixel = 0xc0b44069;
+constexpr int spriteSide = 48, spriteCount = 400;
+
+SDL_Rect spritePlace(int index) {
+    return {index * 37 % (540 - spriteSide), index * 101 % (960 - spriteSide), spriteSide, spriteSide};
+}
+
+/// One backdrop and 400 sprites through SDL's own software renderer.
 void bareFrame(benchmark::State& state) {
     const Offscreen screen;
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.pixels()));
     const auto texture = [&](int width, int height, Uint32 pixel, SDL_BlendMode blending) {
         SDL_Texture* made =
-            SDL_CreateTexture(screen.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         SDL_UpdateTexture(made, nullptr, std::vector(width * height, pixel).data(), width * 4);
         SDL_SetTextureBlendMode(made, blending);
         return made;
     };
-    SDL_Texture* backdrop = texture(540, 960, 0xff6cc8f5, SDL_BLENDMODE_NONE);
-    SDL_Texture* sprite = texture(48, 48, 0xc0f0558f, SDL_BLENDMODE_BLEND);
+    SDL_Texture* backdrop = texture(540, 960, backdropPixel, SDL_BLENDMODE_NONE);
+    SDL_Texture* sprite = texture(spriteSide, spriteSide, spritePixel, SDL_BLENDMODE_BLEND);
     for (auto _ : state) {
-        SDL_RenderCopy(screen.renderer(), backdrop, nullptr, nullptr);
-        for (int i = 0; i < 400; ++i) {
-            const SDL_Rect target{i * 37 % 492, i * 101 % 912, 48, 48};
-            SDL_RenderCopy(screen.renderer(), sprite, nullptr, &target);
+        SDL_RenderCopy(renderer.get(), backdrop, nullptr, nullptr);
+        for (int i = 0; i < spriteCount; ++i) {
+            const SDL_Rect target = spritePlace(i);
+            SDL_RenderCopy(renderer.get(), sprite, nullptr, &target);
         }
-        SDL_RenderFlush(screen.renderer());
+        SDL_RenderFlush(renderer.get());
     }
+}
+
+/// The bare frame's picture composed by the game's own compositor into a surface like the game's: the floor for a
+/// drawn frame.
+class FloorPicture {
+public:
+    FloorPicture() {
+        const auto texture = [&](int width, int height, Uint32 pixel) {
+            const std::vector pixels(width * height, pixel);
+            return compositor->upload({pixels.data(), width, height, width, pixel >> 24 == 255});
+        };
+        backdrop = texture(540, 960, backdropPixel);
+        sprite = texture(spriteSide, spriteSide, spritePixel);
+    }
+
+    void compose() {
+        compositor->begin(540, 960);
+        compositor->setClip({0, 0, 540, 960});
+        compositor->copy(backdrop, {{}, {540, 960}}, 0, {});
+        for (int i = 0; i < spriteCount; ++i) {
+            const SDL_Rect place = spritePlace(i);
+            compositor->copy(sprite, {{place.x, place.y}, {place.w, place.h}}, 0, {});
+        }
+        compositor->end();
+    }
+
+private:
+    const Offscreen screen;
+    const std::unique_ptr<Compositor> compositor = makeSoftwareCompositor(screen.pixels());
+    Compositor::Texture backdrop, sprite;
+};
+
+void pixmanFloor(benchmark::State& state) {
+    FloorPicture picture;
+    std::vector<double> times;
+    for (auto _ : state)
+        times.push_back(secondsFor([&] { picture.compose(); }));
+    state.counters["median_ms"] = median(times) * 1000;
 }
 
 void undrawnFrame(benchmark::State& state) {
@@ -102,14 +162,33 @@ void undrawnFrame(benchmark::State& state) {
     state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1000;
 }
 
-void drawnFrame(benchmark::State& state, const char* sceneId, int floors) {
-    LateGame game(sceneId, floors);
+void drawnFrame(benchmark::State& state, const char* sceneId, int floors, bool isLarge = false) {
+    LateGame game(sceneId, floors, isLarge);
     if (game.tryObject("Floor1")) game.reveal("Floor1/LevelButton");
     for (int frame = 0; frame < 120; ++frame)
         game.drawnFrame();
+    std::vector<double> times;
     for (auto _ : state)
-        game.drawnFrame();
+        times.push_back(secondsFor([&] { game.drawnFrame(); }));
+    state.counters["median_ms"] = median(times) * 1000;
     state.counters["resident_MB"] = residentMegabytes();
+}
+
+/// A full scene's frame and the floor's picture in turns, so that both meet the same load on a shared machine.
+void drawnFrameAgainstFloor(benchmark::State& state) {
+    LateGame game;
+    FloorPicture picture;
+    game.reveal("Floor1/LevelButton");
+    for (int frame = 0; frame < 120; ++frame)
+        game.drawnFrame();
+    std::vector<double> drawn, floor;
+    for (auto _ : state) {
+        drawn.push_back(secondsFor([&] { game.drawnFrame(); }));
+        floor.push_back(secondsFor([&] { picture.compose(); }));
+    }
+    state.counters["drawn_ms"] = median(drawn) * 1000;
+    state.counters["floor_ms"] = median(floor) * 1000;
+    state.counters["times_floor"] = median(drawn) / median(floor);
 }
 
 void drawnFrameUnderPanel(benchmark::State& state) {
@@ -138,8 +217,8 @@ void sceneChange(benchmark::State& state) {
     state.counters["longest_ms"] = longest * 1000;
 }
 
-void memoryOverFiveHundredChanges(benchmark::State& state) {
-    LateGame game;
+void memoryOverFiveHundredChanges(benchmark::State& state, bool isLarge) {
+    LateGame game("A1", 30, isLarge);
     for (auto _ : state) {
         for (int round = 1; round <= 50; ++round) {
             for (const char* scene : {"Choclate_City", "Scene_A1"}) {
@@ -150,8 +229,11 @@ void memoryOverFiveHundredChanges(benchmark::State& state) {
                 game.secondsToOpen(game.isShown("Shop") ? "Shop" : "ShopButton");
                 game.secondsToOpen("QuestButton");
             }
-            if (round == 10 || round == 50)
+            if (round == 10 || round == 50) {
                 state.counters["MB_after_" + std::to_string(round * 10)] = residentMegabytes();
+                state.counters["cache_MB_after_" + std::to_string(round * 10)] =
+                    static_cast<double>(game.screen().painting().cachedBytes()) / (1 << 20);
+            }
         }
     }
 }
@@ -159,16 +241,20 @@ void memoryOverFiveHundredChanges(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(bareFrame);
+BENCHMARK(pixmanFloor);
 BENCHMARK(undrawnFrame)->Iterations(20'000);
 BENCHMARK_CAPTURE(drawnFrame, floors30, "A1", 30)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors3, "A1", 3)->Iterations(600);
+BENCHMARK_CAPTURE(drawnFrame, floors30large, "A1", 30, true)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, city, "Choclate_City", 30)->Iterations(600);
+BENCHMARK(drawnFrameAgainstFloor)->Iterations(600);
 BENCHMARK(drawnFrameUnderPanel)->Iterations(300);
 BENCHMARK_CAPTURE(openPanel, level, "Floor0/LevelButton")->UseManualTime()->Iterations(20);
 BENCHMARK_CAPTURE(openPanel, shop, "Shop")->UseManualTime()->Iterations(20);
 BENCHMARK_CAPTURE(openPanel, quests, "QuestButton")->UseManualTime()->Iterations(20);
 BENCHMARK(sceneChange)->Iterations(10);
-BENCHMARK(memoryOverFiveHundredChanges)->Iterations(1);
+BENCHMARK_CAPTURE(memoryOverFiveHundredChanges, small, false)->Iterations(1);
+BENCHMARK_CAPTURE(memoryOverFiveHundredChanges, large, true)->Iterations(1);
 
 } // namespace quorrin
 

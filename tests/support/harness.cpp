@@ -379,7 +379,7 @@ bool Harness::looksGrey(std::string_view path) const {
 }
 
 Offscreen& Harness::screen() {
-    if (!screen_) screen_ = std::make_unique<Offscreen>();
+    if (!screen_) screen_ = std::make_unique<Offscreen>(options.screenWidth, options.screenHeight);
     return *screen_;
 }
 

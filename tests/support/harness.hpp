@@ -57,6 +57,8 @@ public:
         std::uint64_t seed = 1;
         std::string systemLanguage = "English";
         bool echoLog = false;
+        /// Of the pictures that `draw` and `shot` make, in device pixels.
+        int screenWidth = 540, screenHeight = 960;
         /// Frames drawn a second while the game runs, as a window would, each only if the picture changed; 0 for none.
         int drawsPerSecond = 0;
     };
@@ -129,6 +131,7 @@ public:
     bool looksGrey(std::string_view path) const;
     void draw();
     void shot(const std::string& pngPath);
+    Offscreen& screen();
 
     const std::string& dataFolder() const;
     /// The error lines since this was last called.
@@ -139,7 +142,6 @@ public:
 private:
     void settle();
     void waitOutDoubleTapGuard();
-    Offscreen& screen();
 
     TemporaryFolder temporary;
     std::vector<std::string> errors, lines;

@@ -1,5 +1,5 @@
-// quorrin-screens FOLDER [TOUR] [LANGUAGE]: photographs every scene and panel, or those of the tours whose names
-// contain TOUR. It fails if a tour gets stuck or logs an error.
+// quorrin-screens FOLDER [TOUR] [LANGUAGE] [WIDTHxHEIGHT]: photographs every scene and panel, or those of the tours
+// whose names contain TOUR, at 540 x 960 unless a size is given. It fails if a tour gets stuck or logs an error.
 #include "gallery.hpp"
 #include "platform/text/strings.hpp"
 
@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : "screens";
     const std::string filter = argc > 2 ? argv[2] : "";
     const std::string language = argc > 3 ? argv[3] : "English";
+    int width = 540, height = 960;
+    if (argc > 4 && std::sscanf(argv[4], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "the size is written as 1080x1920, not %s\n", argv[4]);
+        return 2;
+    }
     std::filesystem::create_directories(folder);
     for (const char* report : {Gallery::smallPartsFile, Gallery::textFitFile, Gallery::pointersFile})
         std::ofstream(folder + "/" + report, std::ios::trunc);
@@ -39,6 +44,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, tour] : Gallery::tours()) {
         if (!contains(name, filter)) continue;
         Gallery game(folder, language);
+        game.options.screenWidth = width;
+        game.options.screenHeight = height;
         std::vector<std::string> problems;
         try {
             game.boot();

@@ -81,5 +81,16 @@ const GalleryTour skins("strip-skins", [](Gallery& game) {
     }
 });
 
+// The busiest scene there is: thirty managed floors at their top level, as the benchmark draws it.
+const GalleryTour busy("strip-busy", [](Gallery& game) {
+    SavedGame save(game, Progress::LateGame);
+    save.buildScene("A1", 30, 799, true);
+    save.start();
+    game.reveal("Floor1/LevelButton");
+    game.picture("strip-busy", 5);
+    lookAt(game, "Floor14/loadingpoint");
+    game.picture("strip-busy-middle", 2);
+});
+
 } // namespace
 } // namespace quorrin

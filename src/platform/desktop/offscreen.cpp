@@ -10,8 +10,7 @@ namespace quorrin {
 
 Offscreen::Offscreen(int width, int height)
     : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface),
-      renderer_(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer),
-      painter(std::make_unique<SdlPainter>(renderer_.get())) {}
+      painter(std::make_unique<SdlPainter>(makeSoftwareCompositor(surface.get()))) {}
 
 Offscreen::~Offscreen() = default;
 
@@ -21,6 +20,7 @@ void Offscreen::draw(Engine&) {
 
 void Offscreen::draw(const DisplayList& screen) {
     painter->drawFrame(screen);
+    painter->present();
 }
 
 bool Offscreen::isSettled() const {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace quorrin {
@@ -12,7 +11,7 @@ class DisplayList;
 class Engine;
 class SdlPainter;
 
-/// A screen with no window, drawn by SDL's software renderer.
+/// A screen with no window, composed in memory as the window is without a graphics card.
 class Offscreen {
 public:
     explicit Offscreen(int width = 540, int height = 960);
@@ -25,11 +24,11 @@ public:
     bool isSettled() const;
     /// Draws with every raster made for this very frame, and writes the picture.
     bool saveScreenshot(Engine& engine, const std::string& pngPath);
-    SDL_Renderer* renderer() const { return renderer_.get(); }
+    SDL_Surface* pixels() const { return surface.get(); }
+    SdlPainter& painting() const { return *painter; }
 
 private:
     std::shared_ptr<SDL_Surface> surface;
-    std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<SdlPainter> painter;
 };
 

@@ -5,7 +5,10 @@
 #include "platform/scene/display_list.hpp"
 
 #include <SDL.h>
+#include <bit>
+#include <malloc.h>
 #include <numbers>
+#include <pixman.h>
 #include <span>
 
 namespace quorrin {
@@ -15,9 +18,9 @@ constexpr Color letterboxColor = rgb(0x2a1208);
 constexpr float largestTextureSide = 4096;
 /// While a zoom or a resize goes on, the raster at hand is stretched; a sharp one is made once it has settled.
 constexpr std::uint64_t framesToSettle = 8;
-/// Textures that are not in use are kept up to this many screenfuls.
-constexpr float cachedScreens = 14;
 constexpr std::size_t bytesPerEntry = 4096;
+/// A frame is redrawn where it changed, in bands of so many rows.
+constexpr int bandHeight = 32;
 
 std::size_t mixed(std::size_t key, long value) {
     return key ^ (static_cast<std::size_t>(value) + 0x9e3779b97f4a7c15 + (key << 6) + (key >> 2));
@@ -65,32 +68,219 @@ std::uint32_t greyed(std::uint32_t pixel) {
 
 } // namespace
 
+struct BackgroundRegion {
+    pixman_region32_t region;
+    bool isDue = false;
+
+    BackgroundRegion() { pixman_region32_init(&region); }
+    ~BackgroundRegion() { pixman_region32_fini(&region); }
+};
+
 Transform letterbox(Vec2 size) {
     const float scale = std::min(size.x / canvasSize.x, size.y / canvasSize.y);
     const Vec2 margin = (size - canvasSize * scale) / 2;
     return Transform::place({nearest(margin.x), nearest(margin.y)}, {}, {scale, scale}, 0);
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer(renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    compositor =
-        info.flags & SDL_RENDERER_SOFTWARE ? makeSoftwareCompositor(renderer) : makeTextureCompositor(renderer);
-}
+SdlPainter::SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes)
+    : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()) {}
+
+SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::drawFrame(const DisplayList& screen) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Vec2 output = compositor->outputSize();
+    const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     if (width <= 0 || height <= 0) return;
-    toDevice = letterbox({width, height});
+    toDevice = letterbox(output);
     ++frame;
     stretched = false;
-    compositor->begin(width, height);
-    compositor->setClip(currentClip = {0, 0, width, height});
-    compositor->fill(currentClip, letterboxColor);
+    currentClip = {0, 0, width, height};
+
+    // The bars beside the canvas, then the canvas's own background where the first things drawn leave it bare.
+    canvasArea = PixelRect::nearestTo(toDevice.bounds({{}, canvasSize}));
+    const int right = canvasArea.x + canvasArea.width, bottom = canvasArea.y + canvasArea.height;
+    for (const PixelRect bar : {PixelRect{0, 0, width, canvasArea.y}, PixelRect{0, bottom, width, height - bottom},
+                                PixelRect{0, canvasArea.y, canvasArea.x, canvasArea.height},
+                                PixelRect{right, canvasArea.y, width - right, canvasArea.height}})
+        if (bar.width > 0 && bar.height > 0) fill(bar, letterboxColor);
+    const pixman_box32_t whole{canvasArea.x, canvasArea.y, right, bottom};
+    pixman_region32_reset(&background->region, &whole);
+    background->isDue = true;
     screen.paint(*this);
-    compositor->end();
+    fillBackground();
+    compose(width, height);
     evict();
+}
+
+namespace {
+
+/// Where a rectangle may leave its mark once turned about its middle; a pixel more all round, for the filtering.
+Rect turnedBounds(const Rect& rect, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cosine = std::abs(std::cos(radians)), sine = std::abs(std::sin(radians));
+    const Vec2 half{(cosine * rect.size.x + sine * rect.size.y) / 2 + 1,
+                    (sine * rect.size.x + cosine * rect.size.y) / 2 + 1};
+    return {rect.centre() - half, half * 2};
+}
+
+PixelRect meet(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), right = std::min(a.x + a.width, b.x + b.width);
+    const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.height, b.y + b.height);
+    return left < right && top < bottom ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+std::size_t hashOf(const void* texture, const Rect& target, float degrees, Color tint, const PixelRect& clip) {
+    std::size_t hash = std::hash<const void*>()(texture);
+    for (const float part :
+         {target.origin.x, target.origin.y, target.size.x, target.size.y, degrees, tint.r, tint.g, tint.b, tint.a})
+        hash = mixed(hash, static_cast<long>(std::bit_cast<std::uint32_t>(part)));
+    for (const int part : {clip.x, clip.y, clip.width, clip.height})
+        hash = mixed(hash, part);
+    return hash;
+}
+
+} // namespace
+
+bool SdlPainter::Operation::operator==(const Operation& o) const {
+    return texture == o.texture && target.origin == o.target.origin && target.size == o.target.size &&
+           degrees == o.degrees && tint == o.tint && clip == o.clip;
+}
+
+void SdlPainter::fill(const PixelRect& area, Color color) {
+    const PixelRect seen = meet(area, currentClip);
+    if (seen.width <= 0) return;
+    const Rect target{{area.x, area.y}, {area.width, area.height}};
+    operations.push_back(
+        {nullptr, target, 0, color, currentClip, seen, hashOf(nullptr, target, 0, color, currentClip)});
+}
+
+void SdlPainter::copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint) {
+    const PixelRect seen = meet(PixelRect::nearestTo(turnedBounds(target, degrees)), currentClip);
+    if (seen.width <= 0) return;
+    operations.push_back(
+        {texture, target, degrees, tint, currentClip, seen, hashOf(texture.get(), target, degrees, tint, currentClip)});
+}
+
+void SdlPainter::compose(int width, int height) {
+    // The frame is redrawn in bands of rows, in runs of columns: where something was drawn in only one of the two
+    // frames, or in another order. Everywhere else the last frame's pixels are still right.
+    const int bandCount = (height + bandHeight - 1) / bandHeight;
+    std::vector<std::vector<std::pair<int, int>>> runs(bandCount);
+    const auto mark = [&](const PixelRect& area) {
+        const int first = std::max(area.y, 0) / bandHeight;
+        const int last = std::min((area.y + area.height - 1) / bandHeight, bandCount - 1);
+        for (int band = first; band <= last; ++band)
+            runs[band].emplace_back(area.x, area.x + area.width);
+    };
+    const PixelRect whole{0, 0, width, height};
+    composedClip = {};
+    if (!compositor->begin(width, height) || !isLastFrameShown) {
+        for (const Operation& operation : operations)
+            draw(operation, operation.clip);
+        changedAreas = {whole};
+    } else {
+        std::vector<std::pair<std::size_t, std::size_t>> before; // Hash and index.
+        before.reserve(lastOperations.size());
+        for (std::size_t index = 0; index < lastOperations.size(); ++index)
+            before.emplace_back(lastOperations[index].hash, index);
+        std::ranges::sort(before);
+        std::vector<bool> isMatched(lastOperations.size());
+        std::size_t after = 0;
+        for (const Operation& operation : operations) {
+            auto candidate = std::ranges::lower_bound(before, std::pair{operation.hash, after});
+            while (candidate != before.end() && candidate->first == operation.hash &&
+                   !(lastOperations[candidate->second] == operation))
+                ++candidate;
+            if (candidate == before.end() || candidate->first != operation.hash) {
+                mark(operation.seen);
+                continue;
+            }
+            isMatched[candidate->second] = true;
+            after = candidate->second + 1;
+        }
+        for (std::size_t index = 0; index < lastOperations.size(); ++index)
+            if (!isMatched[index]) mark(lastOperations[index].seen);
+        redraw(runs, width, height);
+    }
+    compositor->end();
+    isLastFrameShown = false;
+    lastOperations = std::exchange(operations, {});
+}
+
+void SdlPainter::redraw(std::vector<std::vector<std::pair<int, int>>>& runs, int width, int height) {
+    const int bandCount = static_cast<int>(runs.size());
+    // Runs this close together are drawn through as one.
+    constexpr int closeEnough = 48;
+    std::vector<std::vector<PixelRect>> areas(bandCount);
+    changedAreas.clear();
+    for (int band = 0; band < bandCount; ++band) {
+        std::ranges::sort(runs[band]);
+        const int top = band * bandHeight, rows = std::min(bandHeight, height - top);
+        for (std::size_t next = 0; next < runs[band].size();) {
+            auto [left, right] = runs[band][next++];
+            for (; next < runs[band].size() && runs[band][next].first <= right + closeEnough; ++next)
+                right = std::max(right, runs[band][next].second);
+            left = std::max(left, 0);
+            right = std::min(right, width);
+            if (left >= right) continue;
+            areas[band].push_back({left, top, right - left, rows});
+            changedAreas.push_back(areas[band].back());
+        }
+    }
+    for (const Operation& operation : operations) {
+        const PixelRect& seen = operation.seen;
+        const int first = std::max(seen.y, 0) / bandHeight;
+        const int last = std::min((seen.y + seen.height - 1) / bandHeight, bandCount - 1);
+        for (int band = first; band <= last; ++band) {
+            for (const PixelRect& area : areas[band]) {
+                if (area.x >= seen.x + seen.width || seen.x >= area.x + area.width) continue;
+                const PixelRect clip = meet(operation.clip, area);
+                if (clip.width > 0) draw(operation, clip);
+            }
+        }
+    }
+}
+
+void SdlPainter::draw(const Operation& operation, const PixelRect& clip) {
+    if (std::exchange(composedClip, clip) != clip) compositor->setClip(clip);
+    if (operation.texture)
+        compositor->copy(operation.texture, operation.target, operation.degrees, operation.tint);
+    else
+        compositor->fill(PixelRect::nearestTo(operation.target), operation.tint);
+}
+
+void SdlPainter::present() {
+    compositor->present(changedAreas);
+    isLastFrameShown = true;
+}
+
+void SdlPainter::coverBackground(const PixelRect& area, bool isOpaque) {
+    if (!background->isDue) return;
+    const PixelRect clip = currentClip;
+    const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
+    const int top = std::max(area.y, clip.y), bottom = std::min(area.y + area.height, clip.y + clip.height);
+    if (left >= right || top >= bottom) return;
+    pixman_region32_t& bare = background->region;
+    if (isOpaque) {
+        pixman_region32_t covered;
+        pixman_region32_init_rect(&covered, left, top, right - left, bottom - top);
+        pixman_region32_subtract(&bare, &bare, &covered);
+        pixman_region32_fini(&covered);
+        background->isDue = pixman_region32_not_empty(&bare);
+        return;
+    }
+    const pixman_box32_t box{left, top, right, bottom};
+    if (pixman_region32_contains_rectangle(&bare, &box) != PIXMAN_REGION_OUT) fillBackground();
+}
+
+void SdlPainter::fillBackground() {
+    if (!std::exchange(background->isDue, false)) return;
+    const PixelRect clip = std::exchange(currentClip, canvasArea);
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&background->region, &count);
+    for (const pixman_box32_t& box : std::span(boxes, count))
+        fill({box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1}, letterboxColor);
+    currentClip = clip;
 }
 
 void SdlPainter::draw(const Picture& picture, std::size_t key, const Stamp& stamp) {
@@ -109,8 +299,11 @@ void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) 
 
     const Rect seen = stamp.transform.bounds(stamp.rect).intersection(stamp.clip);
     if (seen.empty()) return;
+    const Color color = box.top * stamp.tint;
+    const PixelRect area = PixelRect::nearestTo(toDevice.bounds(seen));
     clipTo(stamp.clip);
-    compositor->fill(PixelRect::nearestTo(toDevice.bounds(seen)), box.top * stamp.tint);
+    coverBackground(area, color.a >= 1);
+    fill(area, color);
 }
 
 void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise) {
@@ -155,7 +348,8 @@ SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
             best = entry.rasters.insert(entry.rasters.end(), make());
-            cachedBytes += bytesPerEntry + 4ul * best->width * best->height;
+            cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
+            churnedBytes += 4ul * best->width * best->height;
         } else {
             stretched = true;
         }
@@ -178,7 +372,10 @@ SdlPainter::Raster SdlPainter::upload(const Bitmap& bitmap, bool grey) {
     return {compositor->upload({first, part.width, part.height, stride, isOpaque}),
             {{part.x, part.y}, {part.width, part.height}},
             part.width,
-            part.height};
+            part.height,
+            0,
+            0,
+            isOpaque};
 }
 
 void SdlPainter::copy(const Raster& raster, const Stamp& stamp) {
@@ -196,32 +393,43 @@ void SdlPainter::copy(const Raster& raster, const Stamp& stamp) {
         degrees = 0;
     }
     clipTo(stamp.clip);
-    compositor->copy(raster.texture, target, degrees, stamp.tint);
+    const bool isStraight = degrees == 0 && target.size == natural;
+    coverBackground(isStraight ? PixelRect::nearestTo(target) : PixelRect::nearestTo(turnedBounds(target, degrees)),
+                    isStraight && raster.isOpaque && stamp.tint.a >= 1);
+    copyRaster(raster.texture, target, degrees, stamp.tint);
 }
 
 void SdlPainter::clipTo(const Rect& canvasRect) {
     const PixelRect clip = PixelRect::nearestTo(toDevice.bounds(canvasRect));
-    if (std::exchange(currentClip, clip) != clip) compositor->setClip(clip);
+    currentClip = clip;
 }
 
 void SdlPainter::evict() {
-    const Vec2 screen = canvasSize * toDevice.xAxis.x;
-    const auto budget = static_cast<std::size_t>(4 * screen.x * screen.y * cachedScreens);
-    for (std::uint64_t age = 4096; cachedBytes > budget && age >= 4; age /= 4) {
+    const std::size_t before = cachedBytes_;
+    for (std::uint64_t age = 4096; cachedBytes_ > cacheBytes && age >= 4; age /= 4) {
         for (auto& [key, entry] : cache) {
             std::erase_if(entry.rasters, [&](const Raster& raster) {
                 const bool isOld = raster.lastUsed + age < frame;
-                if (isOld) cachedBytes -= bytesPerEntry + 4ul * raster.width * raster.height;
+                if (isOld) cachedBytes_ -= bytesPerEntry + 4ul * raster.width * raster.height;
                 return isOld;
             });
         }
         std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); });
     }
+    // Rasters of all sizes, and the pictures they are made from, come and go with every scene; the holes they leave in
+    // the heap would stay resident.
+    constexpr std::size_t worthReturning = 16 << 20;
+    if ((churnedBytes += before - cachedBytes_) >= worthReturning) {
+        malloc_trim(0);
+        churnedBytes = 0;
+    }
 }
 
 void SdlPainter::dropTextures() {
+    lastOperations.clear();
+    isLastFrameShown = false;
     cache.clear();
-    cachedBytes = 0;
+    cachedBytes_ = 0;
 }
 
 } // namespace quorrin

@@ -10,17 +10,28 @@ namespace quorrin {
 
 class Bitmap;
 class DisplayList;
+struct BackgroundRegion;
 
-/// Draws the canvas with an SDL renderer. Everything is rasterised once, at the size at which it rests on screen,
-/// so that most drawing is plain copying, which is quick even without a graphics card.
+/// Draws the canvas with SDL. Everything is rasterised once, at the size at which it rests on screen, so that most
+/// drawing is plain copying, which is quick even without a graphics card.
 class SdlPainter : public Painter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer);
+    /// Rasters that are not in use are kept up to this many bytes, whatever the size of the window.
+    static constexpr std::size_t defaultCacheBytes = 48 << 20;
 
-    /// Draws what is on screen letterboxed in the renderer's output. Presenting is up to the caller.
+    explicit SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes = defaultCacheBytes);
+    ~SdlPainter() override;
+
+    /// Draws what is on screen letterboxed in the compositor's output.
     void drawFrame(const DisplayList& screen);
     /// False while a zoom or a resize settles: the frame stretched rasters whose sharp ones come in a later frame.
     bool isSettled() const { return !stretched; }
+    /// Shows the frame that was drawn last.
+    void present();
+    /// Shows the whole of the next frame, as when the window's pixels on screen were lost.
+    void showAllNextTime() { isLastFrameShown = false; }
+    /// What the rasters at hand take, with what the compositor keeps of them.
+    std::size_t cachedBytes() const { return cachedBytes_ + compositor->keptBytes(); }
     /// Forgets every texture, as is needed when the graphics device was reset.
     void dropTextures();
 
@@ -37,6 +48,7 @@ private:
         int width = 0, height = 0;
         float scale = 0;
         std::uint64_t lastUsed = 0;
+        bool isOpaque = false;
     };
     struct Entry {
         std::vector<Raster> rasters;
@@ -44,20 +56,52 @@ private:
         std::uint64_t wantedSince = 0;
     };
     using Rasteriser = std::function<void(Bitmap&)>;
+    /// One copy or fill of a frame, as it is laid over the others in the end.
+    struct Operation {
+        /// Empty for a fill in the colour of `tint`.
+        Compositor::Texture texture;
+        Rect target;
+        float degrees;
+        Color tint;
+        PixelRect clip;
+        /// What it may touch.
+        PixelRect seen;
+        std::size_t hash;
+
+        bool operator==(const Operation& o) const;
+    };
 
     void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise);
     Raster& rasterFor(Entry& entry, float scale, const std::function<Raster()>& make);
     Raster upload(const Bitmap& bitmap, bool grey);
     void copy(const Raster& raster, const Stamp& stamp);
     void clipTo(const Rect& canvasRect);
+    /// Before something is drawn over `area`: an opaque thing leaves less background to fill, anything else needs
+    /// the background below it first.
+    void coverBackground(const PixelRect& area, bool isOpaque);
+    void fillBackground();
+    void fill(const PixelRect& area, Color color);
+    void copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint);
+    /// Lays this frame's operations over each other where the picture differs from the last frame's.
+    void compose(int width, int height);
+    /// Redraws the runs of columns, in bands of rows, that changed.
+    void redraw(std::vector<std::vector<std::pair<int, int>>>& runs, int width, int height);
+    void draw(const Operation& operation, const PixelRect& clip);
     void evict();
 
-    SDL_Renderer* renderer;
     std::unique_ptr<Compositor> compositor;
+    std::size_t cacheBytes;
     Transform toDevice;
-    PixelRect currentClip{};
+    PixelRect currentClip{}, canvasArea{}, composedClip{};
+    /// The part of the canvas that nothing opaque has covered yet in this frame, while nothing else has been drawn.
+    std::unique_ptr<BackgroundRegion> background;
+    std::vector<Operation> operations, lastOperations;
+    std::vector<PixelRect> changedAreas;
+    bool isLastFrameShown = false;
     std::unordered_map<std::size_t, Entry> cache;
-    std::size_t cachedBytes = 0;
+    std::size_t cachedBytes_ = 0;
+    /// Rasters made and dropped since memory was last handed back to the system.
+    std::size_t churnedBytes = 0;
     std::uint64_t frame = 0;
     bool stretched = false;
 };

@@ -2,13 +2,25 @@
 #include "platform/desktop/owned.hpp"
 
 #include <SDL.h>
+#include <numbers>
 #include <pixman.h>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace quorrin {
 namespace {
 
 using Pixmap = Owned<pixman_image_t, pixman_image_unref>;
+
+/// How far a corner of a turned or stretched raster may land from where it belongs, in device pixels. A quarter of a
+/// pixel cannot be seen, and it lets a swinging arm pass through few enough poses that each is drawn once and then
+/// only copied.
+constexpr float poseTolerance = .25f;
+/// Positions between whole pixels are kept in halves.
+constexpr float phasesPerPixel = 2;
+/// A step in size moves each edge by a quarter of it.
+constexpr float sizeStep = 4 * poseTolerance;
 
 Pixmap solid(Color color) {
     const auto word = [](float part) { return static_cast<std::uint16_t>(std::clamp(part, 0.0f, 1.0f) * 65535); };
@@ -27,9 +39,106 @@ Pixmap tinted(pixman_image_t* source, Color tint) {
     return result;
 }
 
+std::uint32_t tintBytes(Color tint) {
+    const auto byte = [](float part) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(part, 0.f, 1.f) * 255));
+    };
+    return byte(tint.r) << 16 | byte(tint.g) << 8 | byte(tint.b);
+}
+
+/// A turned, stretched or recoloured raster as it is drawn, snapped to the nearest of a few steps.
+struct PoseKey {
+    int angleStep, width, height, phaseX, phaseY;
+    std::uint32_t tint;
+
+    bool operator==(const PoseKey&) const = default;
+};
+
+struct PoseKeyHash {
+    std::size_t operator()(const PoseKey& key) const {
+        std::size_t hash = 0;
+        for (const auto part : {key.angleStep, key.width, key.height, key.phaseX, key.phaseY, int(key.tint)})
+            hash = hash * 0x100000001b3 ^ static_cast<std::size_t>(static_cast<unsigned>(part));
+        return hash;
+    }
+};
+
+/// Where a raster lands once it is stretched to `size` and turned about its centre, which lies `centre` past the
+/// whole pixel `anchor`.
+struct Placement {
+    Vec2 anchor, centre, size;
+    float degrees;
+
+    PixelRect at(const PixelRect& part) const {
+        return {static_cast<int>(anchor.x) + part.x, static_cast<int>(anchor.y) + part.y, part.width, part.height};
+    }
+};
+
+/// Empty until it has been asked for twice.
+struct Pose {
+    Pixmap image;
+    /// Counted from the whole pixel up and left of the target's centre.
+    PixelRect covered{};
+    std::uint64_t lastUsed = 0;
+
+    std::size_t bytes() const {
+        constexpr std::size_t bookkeeping = 128;
+        return image ? bookkeeping + 4ul * pixman_image_get_width(image.get()) * pixman_image_get_height(image.get())
+                     : bookkeeping;
+    }
+};
+
+/// An uploaded raster, with the poses that recent frames drew it in. They go when it goes.
+struct Sprite {
+    Pixmap image;
+    std::unordered_map<PoseKey, Pose, PoseKeyHash> poses;
+    std::shared_ptr<std::size_t> poseBytes;
+    bool isListed = false;
+
+    ~Sprite() {
+        for (const auto& [key, pose] : poses)
+            *poseBytes -= pose.bytes();
+    }
+};
+
+/// Where the frame is composed: straight into the pixels of an SDL surface when their layout is pixman's, else into a
+/// picture of its own that is converted at the end.
+class Target {
+public:
+    virtual ~Target() = default;
+    virtual SDL_Surface* surface() = 0;
+    virtual void show(const std::vector<PixelRect>& changed) = 0;
+};
+
+class SurfaceTarget : public Target {
+public:
+    explicit SurfaceTarget(SDL_Surface* target) : target(target) {}
+    SDL_Surface* surface() override { return target; }
+    void show(const std::vector<PixelRect>&) override {}
+
+private:
+    SDL_Surface* target;
+};
+
+class WindowTarget : public Target {
+public:
+    explicit WindowTarget(SDL_Window* window) : window(window) {}
+    SDL_Surface* surface() override { return SDL_GetWindowSurface(window); }
+    void show(const std::vector<PixelRect>& changed) override {
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& area : changed)
+            rects.push_back({area.x, area.y, area.width, area.height});
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    }
+
+private:
+    SDL_Window* window;
+};
+
 class SoftwareCompositor : public Compositor {
 public:
-    explicit SoftwareCompositor(SDL_Renderer* renderer) : renderer(renderer) {}
+    SoftwareCompositor(std::unique_ptr<Target> target, std::size_t poseBudget)
+        : target(std::move(target)), poseBudget(poseBudget) {}
 
     Texture upload(const PixelBlock& pixels) override {
         // Without an alpha channel a raster is copied instead of blended.
@@ -39,18 +148,41 @@ public:
         for (int y = 0; y < pixels.height; ++y)
             std::copy_n(pixels.first + y * pixels.stride, pixels.width,
                         pixman_image_get_data(image) + y * pixels.width);
-        return std::shared_ptr<pixman_image_t>(image, pixman_image_unref);
+        auto sprite = std::make_shared<Sprite>();
+        sprite->image.reset(image);
+        sprite->poseBytes = poseBytes;
+        return sprite;
     }
 
-    void begin(int width, int height) override {
-        if (std::exchange(size, {width, height}) != Vec2{width, height} || !screen)
-            screen.reset(
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height));
-        void* pixels = nullptr;
-        int pitch = 0;
-        SDL_LockTexture(screen.get(), nullptr, &pixels, &pitch); // If this fails, pixman draws into memory of its own.
-        frame.reset(
-            pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, static_cast<std::uint32_t*>(pixels), pitch));
+    Vec2 outputSize() override {
+        const SDL_Surface* surface = target->surface();
+        return surface ? Vec2{surface->w, surface->h} : Vec2{};
+    }
+
+    bool begin(int width, int height) override {
+        ++frame;
+        last = {};
+        SDL_Surface* const last = std::exchange(surface, target->surface());
+        const bool isDirect =
+            surface && surface->w == width && surface->h == height &&
+            (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+        locked = isDirect && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+        if (isDirect) {
+            frameImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height,
+                                                      static_cast<std::uint32_t*>(surface->pixels), surface->pitch));
+            converted.reset();
+        } else {
+            if (!converted || converted->w != width || converted->h != height)
+                converted.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+            frameImage.reset(converted ? pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height,
+                                                                  static_cast<std::uint32_t*>(converted->pixels),
+                                                                  converted->pitch)
+                                       : nullptr);
+        }
+        const bool isSame = surface == last && isDirect && width == lastWidth && height == lastHeight;
+        lastWidth = width;
+        lastHeight = height;
+        return isSame;
     }
 
     void setClip(const PixelRect& newClip) override { clip = newClip; }
@@ -58,19 +190,107 @@ public:
     void fill(const PixelRect& rect, Color color) override { blend(solid(color).get(), nullptr, rect); }
 
     void copy(const Texture& texture, const Rect& target, float degrees, Color tint) override {
-        auto* source = static_cast<pixman_image_t*>(texture.get());
-        const Pixmap recoloured = tint.withAlpha(1) == Color{} ? nullptr : tinted(source, tint);
-        if (recoloured) source = recoloured.get();
-        const Pixmap fade = tint.a < 1 ? solid(Color{}.withAlpha(tint.a)) : nullptr;
+        // A copy that is redrawn in several parts of the frame, one after the other, is looked up once.
+        if (texture.get() == last.texture && target.origin == last.target.origin && target.size == last.target.size &&
+            degrees == last.degrees && tint == last.tint && last.image)
+            return blend(last.image, last.fade.get(), last.area);
+        last = {texture.get(), target, degrees, tint};
+        auto& sprite = *static_cast<Sprite*>(texture.get());
+        pixman_image_t* source = sprite.image.get();
+        if (tint.a < 1) last.fade = solid(Color{}.withAlpha(tint.a));
+        pixman_image_t* const fade = last.fade.get();
         const Vec2 natural{pixman_image_get_width(source), pixman_image_get_height(source)};
-
-        if (degrees == 0 && target.size == natural) {
-            pixman_image_set_transform(source, nullptr);
-            pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
-            return blend(source, fade.get(), PixelRect::nearestTo(target));
+        const bool isRecoloured = tint.withAlpha(1) != Color{};
+        // A recoloured raster that is neither turned nor stretched keeps to whole pixels, as a plain one does.
+        const bool isStraight = degrees == 0 && target.size == natural;
+        if (isStraight && !isRecoloured) {
+            last.image = source;
+            last.area = PixelRect::nearestTo(target);
+            return blend(source, fade, last.area);
         }
-        const Vec2 stretch{target.size.x / natural.x, target.size.y / natural.y};
-        const Transform placed = Transform::place(target.centre(), natural / 2, stretch, degrees);
+
+        const PixelRect snapped = PixelRect::nearestTo(target);
+        const Vec2 centre = target.centre();
+        Placement exact{{std::floor(centre.x), std::floor(centre.y)}, {}, target.size, degrees};
+        exact.centre = centre - exact.anchor;
+        if (isStraight) exact = {{snapped.x, snapped.y}, natural / 2, natural, 0};
+        if (poseBudget == 0) {
+            const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
+            return drawTurned(recoloured ? recoloured.get() : source, exact, fade);
+        }
+
+        // The pose is snapped to a few steps of angle, size and position. It is drawn straight into the frame when it
+        // is first asked for, as a passing zoom is; asked for again, it is drawn once more and kept, then copied.
+        const Vec2 steps{std::round(centre.x * phasesPerPixel), std::round(centre.y * phasesPerPixel)};
+        Placement snappedPose = exact;
+        PoseKey key{0, -1, -1, -1, -1, tintBytes(tint)};
+        if (!isStraight) {
+            snappedPose.anchor = {std::floor(steps.x / phasesPerPixel), std::floor(steps.y / phasesPerPixel)};
+            key.phaseX = static_cast<int>(steps.x - snappedPose.anchor.x * phasesPerPixel);
+            key.phaseY = static_cast<int>(steps.y - snappedPose.anchor.y * phasesPerPixel);
+            key.width = static_cast<int>(std::lround(target.size.x / sizeStep));
+            key.height = static_cast<int>(std::lround(target.size.y / sizeStep));
+            // A step of angle moves the farthest corner by twice the tolerance, so the nearest step is near enough.
+            const float radius = std::max(target.size.length() / 2, 1.f);
+            const float stepDegrees = 2 * poseTolerance / radius * 180 / std::numbers::pi_v<float>;
+            key.angleStep = static_cast<int>(std::lround(std::remainder(degrees, 360.f) / stepDegrees));
+            snappedPose.centre = Vec2{key.phaseX, key.phaseY} / phasesPerPixel;
+            snappedPose.size = Vec2{key.width, key.height} * sizeStep;
+            snappedPose.degrees = static_cast<float>(key.angleStep) * stepDegrees;
+        }
+
+        const auto [found, isNew] = sprite.poses.try_emplace(key);
+        Pose& pose = found->second;
+        pose.lastUsed = frame;
+        if (pose.image) {
+            last.image = pose.image.get();
+            last.area = snappedPose.at(pose.covered);
+            return blend(last.image, fade, last.area);
+        }
+        const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
+        pixman_image_t* const coloured = recoloured ? recoloured.get() : source;
+        if (isNew) {
+            *poseBytes += pose.bytes();
+            if (!std::exchange(sprite.isListed, true)) posed.push_back(std::static_pointer_cast<Sprite>(texture));
+        } else {
+            *poseBytes -= pose.bytes();
+            pose.covered = turn(coloured, snappedPose);
+            if (pose.covered.width > 0 && pose.covered.height > 0)
+                pose.image.reset(
+                    pixman_image_create_bits(PIXMAN_a8r8g8b8, pose.covered.width, pose.covered.height, nullptr, 0));
+            if (pose.image)
+                pixman_image_composite32(PIXMAN_OP_SRC, coloured, nullptr, pose.image.get(), 0, 0, 0, 0, 0, 0,
+                                         pose.covered.width, pose.covered.height);
+            unturn(coloured);
+            *poseBytes += pose.bytes();
+        }
+        if (pose.image)
+            blend(pose.image.get(), fade, snappedPose.at(pose.covered));
+        else
+            drawTurned(coloured, snappedPose, fade);
+    }
+
+    void end() override {
+        last = {};
+        if (frame % 256 == 0)
+            std::erase_if(posed, [](const std::weak_ptr<Sprite>& sprite) { return sprite.expired(); });
+        frameImage.reset();
+        if (locked) SDL_UnlockSurface(surface);
+        locked = false;
+        if (converted && surface) SDL_BlitSurface(converted.get(), nullptr, surface, nullptr);
+        evictPoses();
+    }
+
+    void present(const std::vector<PixelRect>& changed) override { target->show(changed); }
+    std::size_t keptBytes() const override { return *poseBytes; }
+
+private:
+    /// Sets the source up to be turned and stretched into place. What it covers is counted from the anchor.
+    static PixelRect turn(pixman_image_t* source, const Placement& placement) {
+        const Vec2 natural{pixman_image_get_width(source), pixman_image_get_height(source)};
+        const Transform placed =
+            Transform::place(placement.centre, natural / 2,
+                             {placement.size.x / natural.x, placement.size.y / natural.y}, placement.degrees);
         const PixelRect covered = PixelRect::nearestTo(placed.bounds({{}, natural}).grown(1));
         const Transform back = placed.inverse() * Transform{.origin = {covered.x, covered.y}};
         const auto fixed = [](float value) { return pixman_double_to_fixed(std::clamp(value, -3e4f, 3e4f)); };
@@ -79,37 +299,81 @@ public:
                                          {0, 0, pixman_fixed_1}}};
         pixman_image_set_transform(source, &matrix);
         pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        blend(source, fade.get(), covered);
+        return covered;
     }
 
-    void end() override {
-        frame.reset();
-        SDL_UnlockTexture(screen.get());
-        SDL_RenderCopy(renderer, screen.get(), nullptr, nullptr);
-        SDL_RenderFlush(renderer);
+    static void unturn(pixman_image_t* source) {
+        pixman_image_set_transform(source, nullptr);
+        pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
     }
 
-private:
+    void drawTurned(pixman_image_t* source, const Placement& placement, pixman_image_t* fade) {
+        const PixelRect covered = turn(source, placement);
+        blend(source, fade, placement.at(covered));
+        unturn(source);
+    }
+
     /// Lays the source, from its top left corner on, over as much of `area` as the clip allows.
     void blend(pixman_image_t* source, pixman_image_t* mask, const PixelRect& area) {
         const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
         const int top = std::max(area.y, clip.y), bottom = std::min(area.y + area.height, clip.y + clip.height);
-        if (left >= right || top >= bottom) return;
-        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, frame.get(), left - area.x, top - area.y, 0, 0, left,
-                                 top, right - left, bottom - top);
+        if (left >= right || top >= bottom || !frameImage) return;
+
+        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, frameImage.get(), left - area.x, top - area.y, 0, 0,
+                                 left, top, right - left, bottom - top);
     }
 
-    SDL_Renderer* renderer;
-    Owned<SDL_Texture, SDL_DestroyTexture> screen;
-    Vec2 size;
-    Pixmap frame;
+    /// The poses that have not been asked for the longest go first, once there are too many; if this frame's alone
+    /// are too many, all go, and each part is turned straight into the frame, as if it were asked for the first time.
+    void evictPoses() {
+        if (*poseBytes <= poseBudget) return;
+        std::erase_if(posed, [](const std::weak_ptr<Sprite>& sprite) { return sprite.expired(); });
+        for (std::uint64_t age = 1024; *poseBytes > poseBudget; age /= 2) {
+            for (const std::weak_ptr<Sprite>& weak : posed) {
+                const std::shared_ptr<Sprite> sprite = weak.lock();
+                if (!sprite) continue;
+                std::erase_if(sprite->poses, [&](const auto& entry) {
+                    const bool isOld = entry.second.lastUsed + age < frame || age == 0;
+                    if (isOld) *poseBytes -= entry.second.bytes();
+                    return isOld;
+                });
+            }
+            if (age == 0) break;
+        }
+    }
+
+    std::unique_ptr<Target> target;
+    /// The copy asked for last, and what it came to, if that was a plain blend.
+    struct {
+        const void* texture = nullptr;
+        Rect target;
+        float degrees = 0;
+        Color tint;
+        Pixmap fade;
+        pixman_image_t* image = nullptr;
+        PixelRect area{};
+    } last;
+    SDL_Surface* surface = nullptr;
+    int lastWidth = 0, lastHeight = 0;
+    Owned<SDL_Surface, SDL_FreeSurface> converted;
+    bool locked = false;
+    Pixmap frameImage;
     PixelRect clip{};
+    std::uint64_t frame = 0;
+    std::shared_ptr<std::size_t> poseBytes = std::make_shared<std::size_t>(0);
+    std::size_t poseBudget;
+    /// The sprites that have poses, perhaps gone by now.
+    std::vector<std::weak_ptr<Sprite>> posed;
 };
 
 } // namespace
 
-std::unique_ptr<Compositor> makeSoftwareCompositor(SDL_Renderer* renderer) {
-    return std::make_unique<SoftwareCompositor>(renderer);
+std::unique_ptr<Compositor> makeSoftwareCompositor(SDL_Window* window, std::size_t poseBudget) {
+    return std::make_unique<SoftwareCompositor>(std::make_unique<WindowTarget>(window), poseBudget);
+}
+
+std::unique_ptr<Compositor> makeSoftwareCompositor(SDL_Surface* surface, std::size_t poseBudget) {
+    return std::make_unique<SoftwareCompositor>(std::make_unique<SurfaceTarget>(surface), poseBudget);
 }
 
 } // namespace quorrin

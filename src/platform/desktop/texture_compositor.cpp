@@ -23,7 +23,17 @@ public:
         return std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture);
     }
 
-    void begin(int, int) override { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
+    Vec2 outputSize() override {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return {width, height};
+    }
+
+    /// A graphics card's back buffer holds nothing worth keeping.
+    bool begin(int, int) override {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return false;
+    }
 
     void setClip(const PixelRect& clip) override {
         const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
@@ -45,6 +55,8 @@ public:
     }
 
     void end() override { SDL_RenderSetClipRect(renderer, nullptr); }
+
+    void present(const std::vector<PixelRect>&) override { SDL_RenderPresent(renderer); }
 
 private:
     SDL_Renderer* renderer;

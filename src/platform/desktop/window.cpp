@@ -56,10 +56,9 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!connectToDisplay()) throw std::runtime_error("there is no display to open a window on");
-    if (!hasGraphicsCard() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
+    // Without a graphics card the frame is composed straight into the window's pixels, with no renderer between.
+    const bool isSoftware = !hasGraphicsCard() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (isSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -67,11 +66,17 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                  SDL_DestroyWindow);
-    if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer);
-    if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (window && !isSoftware) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer);
+    if (!window || (!isSoftware && !renderer))
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    // SDL's own software renderer only stands between the frame and the window.
+    if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE)
+        renderer.reset();
     SDL_SetWindowMinimumSize(window.get(), 216, 384);
     setIcon(iconSprite);
-    painter = std::make_unique<SdlPainter>(renderer.get());
+    painter = std::make_unique<SdlPainter>(renderer ? makeTextureCompositor(renderer.get())
+                                                    : makeSoftwareCompositor(window.get()));
 }
 
 Window::~Window() {
@@ -117,7 +122,7 @@ void Window::drawIfWanted() {
     const std::uint64_t fingerprint = screen.fingerprint();
     if (!pacing.isWanted(fingerprint)) return;
     painter->drawFrame(screen);
-    SDL_RenderPresent(renderer.get());
+    painter->present();
     pacing.drew(fingerprint, painter->isSettled());
 }
 
@@ -191,7 +196,10 @@ void Window::handleWindowEvent(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: pacing.invalidate(); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        pacing.invalidate();
+        painter->showAllNextTime();
+        break;
     }
 }
 

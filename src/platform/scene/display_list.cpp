@@ -67,9 +67,15 @@ void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred
     }
 
     Look look{.grey = stamp.grey || object.grey};
-    for (const auto& component : object.components_)
-        if (component->live_ && !component->skips(Component::Step::Present))
-            guarded(*component, [&] { component->onPresent(look); });
+    if (object.mayChangeLook_) {
+        bool mayChangeLook = false;
+        for (const auto& component : object.components_) {
+            if (component->live_ && !component->skips(Component::Step::Present))
+                guarded(*component, [&] { component->onPresent(look); });
+            mayChangeLook = mayChangeLook || !component->skips(Component::Step::Present);
+        }
+        object.mayChangeLook_ = mayChangeLook;
+    }
     Pose pose = look.pose * object.pose;
     if (object.motion_) pose = pose * object.motion_(static_cast<float>(Time::now() - object.motionStart_));
 
@@ -109,9 +115,20 @@ void DisplayList::visitChildren(const Item& item, std::vector<Deferred>& deferre
 }
 
 void DisplayList::paint(Painter& painter) const {
-    for (const Item& item : items) {
+    // Whatever lies under an opaque cover of the whole canvas, such as a panel's wall, is not drawn at all.
+    const auto coversCanvas = [](const Item& item) {
         const Graphic* graphic = item.object->graphic_;
-        if (graphic && graphic->isEnabled() && item.stamp.tint.a > 0) graphic->paint(painter, item.stamp);
+        const Stamp& stamp = item.stamp;
+        const Rect canvasRect{{}, canvasSize};
+        return graphic && graphic->isEnabled() && stamp.tint.a >= 1 && graphic->isOpaque() &&
+               stamp.transform.xAxis.y == 0 && stamp.transform.yAxis.x == 0 &&
+               stamp.clip.intersection(canvasRect) == canvasRect &&
+               stamp.transform.bounds(stamp.rect).intersection(canvasRect) == canvasRect;
+    };
+    const auto cover = std::find_if(items.rbegin(), items.rend(), coversCanvas);
+    for (auto item = cover == items.rend() ? items.begin() : std::prev(cover.base()); item != items.end(); ++item) {
+        const Graphic* graphic = item->object->graphic_;
+        if (graphic && graphic->isEnabled() && item->stamp.tint.a > 0) graphic->paint(painter, item->stamp);
     }
 }
 

@@ -133,6 +133,7 @@ void Object::inherit(std::vector<Component*>& changed) {
 void Object::attach(Component* component) {
     components_.emplace_back(component);
     component->object_ = this;
+    mayChangeLook_ = true;
     if (auto* graphic = dynamic_cast<Graphic*>(component)) {
         graphic_ = graphic;
         invalidateLayout();

@@ -177,6 +177,8 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Graphic* graphic_ = nullptr;
+    /// False once every component has shown that it leaves the look alone, so that drawing need not ask them again.
+    bool mayChangeLook_ = true;
     bool active_ = true;
     bool activeInHierarchy_ = false;
     bool doomed_ = false;

@@ -12,6 +12,8 @@ public:
     virtual Vec2 naturalSize(Vec2 known, float maxWidth) const = 0;
     virtual bool canBeSqueezed() const = 0;
     virtual void paint(Painter& painter, Stamp stamp) const = 0;
+    /// Whether it paints every pixel of its rectangle in an opaque colour, hiding all that lies below.
+    virtual bool isOpaque() const { return false; }
 
 protected:
     /// Call when the content changes: it must be rasterised and perhaps measured again.

@@ -99,6 +99,12 @@ void Image::paint(Painter& painter, Stamp stamp) const {
     painter.draw(picture, key(), stamp);
 }
 
+bool Image::isOpaque() const {
+    const auto solid = [](float width, Color color) { return width <= 0 || color.a >= 1; };
+    return box && fill >= 1 && tint.a >= 1 && box->radius <= 0 && box->top.a >= 1 && box->bottom.a >= 1 &&
+           solid(box->outlineWidth, box->outline) && solid(box->lipHeight, box->lip);
+}
+
 void Image::paintBox(Painter& painter, const Stamp& stamp) const {
     Stamp part = stamp;
     if (fill < 1) part.clip = filledPart(stamp, fillMethod == FillMethod::Horizontal ? fill / 2 : fill);

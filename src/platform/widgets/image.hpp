@@ -40,6 +40,7 @@ public:
     Vec2 naturalSize(Vec2 known, float maxWidth) const override;
     bool canBeSqueezed() const override { return box.has_value(); }
     void paint(Painter& painter, Stamp stamp) const override;
+    bool isOpaque() const override;
 
 private:
     std::string describeContent() const override;

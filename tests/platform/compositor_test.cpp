@@ -1,0 +1,235 @@
+#include "platform/desktop/bitmap.hpp"
+#include "platform/desktop/compositor.hpp"
+#include "platform/desktop/offscreen.hpp"
+#include "platform/desktop/sdl_painter.hpp"
+#include "platform/scene/display_list.hpp"
+#include "platform/widgets/label.hpp"
+#include "support/game_test.hpp"
+#include "support/saves/progress.hpp"
+#include "ui/kit.hpp"
+
+#include <SDL.h>
+#include <random>
+
+namespace quorrin {
+namespace {
+
+/// A crowd of limbs, ears and bodies, turned and stretched as a working crowd is, over a backdrop.
+class Crowd {
+public:
+    struct Part {
+        int shape;
+        Rect target;
+        float degrees;
+        Color tint;
+    };
+
+    static constexpr int width = 360, height = 640;
+
+    Crowd() {
+        std::mt19937 chance(16);
+        std::uniform_real_distribution<float> unit(0, 1);
+        for (int i = 0; i < 150; ++i) {
+            const int shape = i % 3;
+            const Vec2 size = Vec2{shapeSizes[shape].x, shapeSizes[shape].y} * (0.8f + 0.5f * unit(chance));
+            const Vec2 centre{20 + unit(chance) * (width - 40), 20 + unit(chance) * (height - 40)};
+            const Color tint = i % 7 == 0 ? rgb(0xffd0a0) : Color{};
+            parts.push_back({shape, {centre - size / 2, size}, unit(chance) * 80 - 40, tint});
+        }
+    }
+
+    /// The whole crowd, its parts swung a little further on in each frame.
+    void draw(Compositor& compositor, int frame) const {
+        auto& [shapes, backdrop] = uploads[&compositor];
+        if (!backdrop) {
+            shapes = uploadShapes(compositor);
+            backdrop = uploadBackdrop(compositor);
+        }
+        compositor.begin(width, height);
+        compositor.setClip({0, 0, width, height});
+        compositor.copy(backdrop, {{}, {width, height}}, 0, {});
+        for (const Part& part : parts) {
+            const float swing = 12 * std::sin(static_cast<float>(frame) * .35f + part.target.origin.x);
+            compositor.copy(shapes[part.shape], part.target, part.degrees + swing, part.tint);
+        }
+        compositor.end();
+    }
+
+    std::vector<Part> parts;
+
+private:
+    static constexpr Vec2 shapeSizes[] = {{18, 44}, {26, 22}, {48, 56}};
+    /// A compositor's rasters are its own.
+    mutable std::map<const Compositor*, std::pair<std::vector<Compositor::Texture>, Compositor::Texture>> uploads;
+
+    static std::vector<Compositor::Texture> uploadShapes(Compositor& compositor) {
+        std::vector<Compositor::Texture> textures;
+        for (const Vec2 size : shapeSizes) {
+            Bitmap bitmap({{}, size}, static_cast<int>(size.x), static_cast<int>(size.y));
+            cairo_t* pen = bitmap.pen();
+            cairo_save(pen);
+            cairo_translate(pen, size.x / 2, size.y / 2);
+            cairo_scale(pen, size.x / 2 - 2, size.y / 2 - 2);
+            cairo_arc(pen, 0, 0, 1, 0, 2 * std::numbers::pi);
+            cairo_restore(pen);
+            bitmap.useColor(rgb(0xb48ce6));
+            cairo_fill_preserve(pen);
+            bitmap.useColor(rgb(0x3a1a0c));
+            cairo_set_line_width(pen, 3);
+            cairo_stroke(pen);
+            cairo_rectangle(pen, size.x / 2 - 2, 4, 4, size.y / 3);
+            bitmap.useColor(rgb(0xfff4e0));
+            cairo_fill(pen);
+            textures.push_back(
+                compositor.upload({bitmap.pixels(), bitmap.width(), bitmap.height(), bitmap.width(), false}));
+        }
+        return textures;
+    }
+
+    static Compositor::Texture uploadBackdrop(Compositor& compositor) {
+        std::vector<std::uint32_t> pixels(width * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels[y * width + x] = 0xff000000 | (0x80 + y / 8) << 16 | (0xc0 - x / 4) << 8 | 0xf0;
+        return compositor.upload({pixels.data(), width, height, width, true});
+    }
+};
+
+/// A frame in memory.
+struct Frame {
+    Owned<SDL_Surface, SDL_FreeSurface> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, Crowd::width, Crowd::height, 32, SDL_PIXELFORMAT_RGB888)};
+
+    int channel(int x, int y, int shift) const {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return static_cast<int>(reinterpret_cast<const std::uint32_t*>(row)[x] >> shift & 255);
+    }
+};
+
+/// How many pixels of one frame lie clearly outside the range of the pixels around them in the other, either way. A
+/// part that is off by a fraction of a pixel counts for nothing; one that is missing or misplaced counts for most of
+/// its area.
+int clearlyDifferentPixels(const Frame& one, const Frame& other) {
+    constexpr int clearly = 24;
+    const auto countOneWay = [](const Frame& a, const Frame& b) {
+        int count = 0;
+        for (int y = 1; y + 1 < Crowd::height; ++y) {
+            for (int x = 1; x + 1 < Crowd::width; ++x) {
+                int outside = 0;
+                for (const int shift : {0, 8, 16}) {
+                    int least = 255, most = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            least = std::min(least, b.channel(x + dx, y + dy, shift));
+                            most = std::max(most, b.channel(x + dx, y + dy, shift));
+                        }
+                    const int value = a.channel(x, y, shift);
+                    outside = std::max({outside, least - value, value - most});
+                }
+                count += outside > clearly;
+            }
+        }
+        return count;
+    };
+    return countOneWay(one, other) + countOneWay(other, one);
+}
+
+TEST(SoftwareCompositor, KeepsTurnedPartsWhereExactTurningPutsThem) {
+    Crowd crowd;
+    Frame exact, kept;
+    const auto exactly = makeSoftwareCompositor(exact.surface.get(), 0);
+    const auto keeping = makeSoftwareCompositor(kept.surface.get());
+    // Twice through the same swing: the poses are drawn the first time round, and copied the second.
+    for (int frame = 0; frame < 12; ++frame) {
+        crowd.draw(*keeping, frame % 6);
+        if (frame != 3 && frame != 9 && frame != 11) continue;
+        crowd.draw(*exactly, frame % 6);
+        EXPECT_LT(clearlyDifferentPixels(exact, kept), 40) << "frame " << frame;
+    }
+    EXPECT_GT(keeping->keptBytes(), 0u);
+
+    // The same measure sees one part out of place, or left out.
+    Crowd moved = crowd, dropped = crowd;
+    moved.parts[40].target.origin += Vec2{3, 2};
+    dropped.parts.erase(dropped.parts.begin() + 41);
+    for (const Crowd& broken : {moved, dropped}) {
+        broken.draw(*keeping, 11 % 6);
+        EXPECT_GT(clearlyDifferentPixels(exact, kept), 200);
+    }
+}
+
+TEST(SoftwareCompositor, KeepsNoMorePosesThanItMay) {
+    Crowd crowd;
+    Frame frame;
+    constexpr std::size_t budget = 64 << 10;
+    const auto keeping = makeSoftwareCompositor(frame.surface.get(), budget);
+    for (int step = 0; step < 40; ++step) {
+        crowd.draw(*keeping, step);
+        EXPECT_LE(keeping->keptBytes(), budget);
+    }
+}
+
+using Redrawing = GameTest;
+
+TEST_F(Redrawing, WhatChangedAloneMakesTheSamePictureAsAWholeFrame) {
+    SavedGame save(*this, Progress::LateGame);
+    save.buildScene("A1", 4, 200, true);
+    save.start();
+    reveal("Floor1/LevelButton");
+    Offscreen changes, wholes;
+    // A pose drawn straight into the frame and the same pose kept and copied may round a level apart.
+    constexpr int rounding = 8;
+    int worst = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        this->frame();
+        if (frame == 40) tapNow("Floor1/LevelButton"); // A panel comes and goes over the running scene.
+        if (frame == 70) backNow();
+        changes.draw(engine());
+        wholes.painting().showAllNextTime();
+        wholes.draw(engine());
+        const SDL_Surface *one = changes.pixels(), *other = wholes.pixels();
+        for (int y = 0; y < one->h; ++y) {
+            const auto* a = static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch;
+            const auto* b = static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch;
+            for (int x = 0; x < one->w * 4; ++x)
+                worst = std::max(worst, std::abs(a[x] - b[x]));
+        }
+    }
+    EXPECT_LE(worst, rounding);
+}
+
+/// Writes down the texts and boxes it is asked to draw.
+struct RecordingPainter : Painter {
+    std::vector<std::string> drawn;
+
+    void draw(const Picture& picture, std::size_t, const Stamp&) override { drawn.push_back(picture.sprite); }
+    void draw(const BoxStyle& box, std::size_t, const Stamp&) override { drawn.push_back(box.top.html()); }
+    void draw(const TextBlock& text, std::size_t, const Stamp&) override { drawn.push_back(text.markup); }
+};
+
+using Covers = GameTest;
+
+TEST_F(Covers, NothingUnderAnOpaqueWallIsDrawn) {
+    const struct {
+        BoxStyle wall;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {theme::flat(rgb(0xffe9c4), 0), {"#ffe9c4", "Above"}},
+        {{rgb(0xffe9c4), rgb(0xf8d49c)}, {"#ffe9c4", "Above"}},
+        {theme::flat(rgb(0xffe9c4, .6f), 0), {"Beneath", "#ffe9c4", "Above"}},
+        {theme::flat(rgb(0xffe9c4), 24), {"Beneath", "#ffe9c4", "Above"}},
+    };
+    int scene = 0;
+    for (const auto& [wall, drawn] : cases) {
+        show(group("Panel", {label("", "Beneath", theme::body).size(400, 60), box("", wall).fill(),
+                             label("", "Above", theme::body).size(400, 60)})
+                 .fill(),
+             "Covered" + std::to_string(++scene));
+        RecordingPainter painter;
+        DisplayList().paint(painter);
+        EXPECT_EQ(painter.drawn, drawn);
+    }
+}
+
+} // namespace
+} // namespace quorrin
