@@ -55,6 +55,7 @@ const GalleryTour overview("overview", [](Gallery& game) {
 
 const GalleryTour machine("machine", [](Gallery& game) {
     startAt(game, Progress::TutorialDone, "Choclate_City");
+    game.picture("machine_warning", 2);
     game.tap("LowProductionWarning");
     game.picture("machine_low_supply");
     game.tap("GoThereButton");

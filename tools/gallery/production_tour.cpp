@@ -45,6 +45,12 @@ const GalleryTour barrier("strip-barrier", [](Gallery& game) {
 });
 
 const GalleryTour seats("strip-seats", [](Gallery& game) {
+    // The scene opens at its left end, where the train's seat stands against the window's edge.
+    SavedGame vacant(game, Progress::MidGame);
+    vacant.buildScene("A1", 2, 1, false);
+    vacant.start();
+    game.picture("seat-vacant", 2);
+
     startAt(game, Progress::MidGame);
     lookAt(game, "Floor1/DoorSpawn");
     game.picture("seat-ready");

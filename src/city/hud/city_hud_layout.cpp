@@ -95,7 +95,8 @@ Layout cityBottomBar(Location location) {
 Layout lowProductionWarning() {
     return iconButton("LowProductionWarning", "icons/machine")
         .holding({alertBadge("Alert")})
-        .anchor(Anchor::BottomRight, -28, -cityBottomBarHeight - 24)
+        // Up on the right edge, beside the road, where the opening view of either town has no plot's name or price.
+        .anchor(Anchor::BottomRight, -28, -cityBottomBarHeight - 300)
         .onClicked(panelOpener("LowSCMProduction"))
         .hidden();
 }

@@ -32,12 +32,13 @@ Layout requirement(int index, Location location) {
 }
 
 Layout offer(Location location) {
-    return column("", {label("RequirementsText", "", theme::note.sized(30)).fillWidth().height(38),
-                       row({requirement(0, location), requirement(1, location)}),
-                       row({label("UnlockCosts", "", theme::body.sized(34)),
-                            image("CandyImage", superCandyIcon(location)).size(52)})
-                           .gap(6),
-                       primaryButton("UpgradeButton", Text{"Upgrade"}).fillWidth().height(116)})
+    return column("",
+                  {label("RequirementsText", "", theme::note.sized(30)).fillWidth().height(38),
+                   row({requirement(0, location), requirement(1, location)}),
+                   row({label("UnlockCosts", "", theme::body.sized(34)),
+                        image("CandyImage", superCandyIcon(location)).size(52)})
+                       .gap(6),
+                   primaryButton("UpgradeButton", Text{"Upgrade"}).fillWidth().height(116).padding({32, 6, 32, 20})})
         .gap(6)
         .width(274);
 }

@@ -21,7 +21,7 @@ Layout shelf(int index) {
             {image("collectibles/ceremony/sparkle").size(50).at(40, 50).moving(motion::twinkle(1.4f, .4f * index)),
              chest})
             .size(290, 270);
-    const auto half = [](const Layout& button) { return button.fillWidth().height(124).padding({14, 6, 14, 20}); };
+    const auto half = [](const Layout& button) { return button.fillWidth().height(124).padding({36, 6, 36, 20}); };
     const Layout buttons = row({
         half(primaryButton(rarity + "Button", Text{"OpenOneChest"})).onClick(Inventory::kinds[index].openOne),
         half(secondaryButton("Multiple" + rarity + "Button", Text{"OpenAllChests"}))

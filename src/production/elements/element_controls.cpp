@@ -56,7 +56,7 @@ Layout levelFastButton() {
 }
 
 Layout managerSeat(std::string name) {
-    constexpr float middle = 82, feet = 186;
+    constexpr float middle = 82, feet = 160;
     return group(std::move(name),
                  {image("production/controls/podium").pivot(Anchor::Top).at(middle, feet - 22),
                   image("ManagerFigure", "production/controls/vacantSeat")
@@ -64,7 +64,7 @@ Layout managerSeat(std::string name) {
                       .pivot(Anchor::Bottom)
                       .at(middle, feet + 8)
                       .moving(motion::sway(2, 3.1f)),
-                  label("Text", "", theme::outlined.sized(30)).size(252, 46).at(middle + 14, 220),
+                  label("Text", "", theme::outlined.sized(30).wrapped()).size(176, 84).at(middle, 172),
                   image("ManagerMark", "icons/alert").size(60).at(150, 60).moving(motion::pulse(0.14f, 0.9f)).hidden(),
                   effectPanel().at(168, 52).hidden()})
         .size(220, 240)
