@@ -12,25 +12,24 @@ bool isOnIce() {
     return GameManager::getCurrentLocation() == Location::Location2;
 }
 
-Layout way(const char* name, const char* textKey, const char* icon, const BoxStyle& style,
-           void (ShortagePanel::*go)()) {
-    return textButton(name, Text{textKey}, style, icon).fillWidth().height(146).onClick(go);
+Layout way(const char* name, const char* textKey, const char* icon, void (ShortagePanel::*go)()) {
+    return textButton(name, Text{textKey}, theme::blue, icon).fillWidth().height(146).onClick(go);
 }
 
-Layout toShop(const BoxStyle& style = theme::blue) {
-    return way("ShopButton", "Shop", "icons/shop", style, &ShortagePanel::GoToShop);
+Layout toShop() {
+    return way("ShopButton", "Shop", "icons/shop", &ShortagePanel::GoToShop);
 }
 
-Layout toMap(const BoxStyle& style = theme::blue) {
-    return way("MapButton", "Map", "icons/map", style, &ShortagePanel::GoToMap);
+Layout toMap() {
+    return way("MapButton", "Map", "icons/map", &ShortagePanel::GoToMap);
 }
 
-Layout toCity(const BoxStyle& style = theme::blue) {
-    return way("CityButton", "ShortageToCity", "icons/city", style, &ShortagePanel::GoToCity);
+Layout toCity() {
+    return way("CityButton", "ShortageToCity", "icons/city", &ShortagePanel::GoToCity);
 }
 
 Layout toCityWithTutorialHand() {
-    return toCity(theme::green).holding({pointer("TutArrow", Pointing::Left).anchor(Anchor::Right, 10, 0).hidden()});
+    return toCity().holding({pointer("TutArrow", Pointing::Left).anchor(Anchor::Right, 10, 0).hidden()});
 }
 
 Layout later() {
@@ -60,21 +59,21 @@ Layout requiredBuilding(const char* name, const std::string& sprite, const char*
 } // namespace
 
 Layout notEnoughCashScene() {
-    return shortage("ShortOfCash", vignette("Money", "notEnoughCash"), {sideBySide(later(), toShop(theme::green))},
+    return shortage("ShortOfCash", vignette("Money", "notEnoughCash"), {sideBySide(later(), toShop())},
                     "ExitButton")
         .with<NotEnoughCoinsPannelController>();
 }
 
 Layout notEnoughDiamondsScene() {
     return shortage("ShortOfDiamonds", vignette("Picture", "notEnoughDiamonds"),
-                    {sideBySide(later(), toShop(theme::green))})
+                    {sideBySide(later(), toShop())})
         .with<NotEnoughDiamondsController>();
 }
 
 Layout notEnoughRodiveScene() {
     const Layout count = band("", {priceTag("NeededRodive", "icons/rodive", theme::heading.colored(theme::loss))});
     return shortage("ShortOfRodive", vignette("Picture", "notEnoughRodive"),
-                    {count, toMap(theme::green), sideBySide(toCity(), toShop())})
+                    {count, toMap(), sideBySide(toCity(), toShop())})
         .with<NotEnoughRodiveController>();
 }
 
@@ -95,7 +94,7 @@ Layout missingRequirementScene() {
     const std::string sheet = isOnIce() ? "city/icecream/" : "city/chocolate/";
     const Layout buildings = column({requiredBuilding("Park", sheet + "special0", isOnIce() ? "IcePark" : "Park"),
                                      requiredBuilding("School", sheet + "special1", isOnIce() ? "Library" : "School")});
-    return shortage("ShortOfBuilding", buildings, {sideBySide(toShop(), toCity(theme::green))})
+    return shortage("ShortOfBuilding", buildings, {sideBySide(toShop(), toCity())})
         .with<MissingRequirementsPanelController>();
 }
 

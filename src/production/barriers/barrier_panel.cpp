@@ -86,7 +86,7 @@ Layout barrier(int number, const std::string& sprite) {
 }
 
 Layout barrierPanel(const std::string& sprite) {
-    const Layout shop = textButton("ShopButton", Text{"BarrierRemoveAll"}, theme::purple, "icons/shop").size(660, 120);
+    const Layout shop = textButton("ShopButton", Text{"BarrierRemoveAll"}, theme::blue, "icons/shop").size(660, 120);
     return dialog("BlockadePanel", Text{"BarrierTitle"}, {payStage(sprite), countdownStage(sprite), shop},
                   {.exitButton = "CloseButton"})
         .hidden();
