@@ -126,7 +126,7 @@ void hangHints(Object& layer) {
         {"BottomRight/BoostButton", barHint(Pointing::Down)},
         {"SuperCandyTextField", barHint(Pointing::Up, -110)},
         {"BottomLeft/Food", barHint(Pointing::Down)},
-        {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {140, 478})},
+        {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {140, 720})},
         {"Bakery", buildingHint("CityHintOpenBakery", {240, 270}, standsEmpty)},
         {"BottomLeft/Entertainment", barHint(Pointing::Down)},
         {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {310, 330})},
