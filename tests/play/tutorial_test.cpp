@@ -2,6 +2,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/state/scene_info.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
+#include "platform/scene/display_list.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/tutorial/tutorial_stages.hpp"
 #include "support/game_test.hpp"
@@ -96,6 +97,27 @@ TEST_F(Tutorial, TheBoostStageEndsByItselfAfterThirtySeconds) {
     wait(1.5);
     EXPECT_EQ(stage(), 10);
     EXPECT_TRUE(isShown("QuickInfoPanel"));
+}
+
+TEST_F(Tutorial, TheGoalsHandWaitsUntilZezoHasSpoken) {
+    const auto handIsSeen = [this] {
+        const Object& hand = object("QuickInfoPanel/QuestPanel/TutArrow");
+        bool seen = false;
+        DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
+            for (const Object* above = &drawn; above; above = above->parent().get())
+                if (above == &hand) seen |= stamp.tint.a > .05f;
+        });
+        return seen;
+    };
+    atStage(tutorial::StoryGoals - 1, Progress::NewGame).start();
+    player.listenToGuide();
+    wait(31);
+    ASSERT_EQ(stage(), tutorial::StoryGoals);
+    ASSERT_TRUE(zezoSpeaks());
+    EXPECT_FALSE(handIsSeen()) << "one pointer at a time";
+    player.listenToGuide();
+    wait(.5);
+    EXPECT_TRUE(handIsSeen());
 }
 
 TEST_F(Tutorial, TheShopOpensLateAndIsPointedAtUntilTheGiftIsTaken) {

@@ -59,14 +59,12 @@ Layout requiredBuilding(const char* name, const std::string& sprite, const char*
 } // namespace
 
 Layout notEnoughCashScene() {
-    return shortage("ShortOfCash", vignette("Money", "notEnoughCash"), {sideBySide(later(), toShop())},
-                    "ExitButton")
+    return shortage("ShortOfCash", vignette("Money", "notEnoughCash"), {sideBySide(later(), toShop())}, "ExitButton")
         .with<NotEnoughCoinsPannelController>();
 }
 
 Layout notEnoughDiamondsScene() {
-    return shortage("ShortOfDiamonds", vignette("Picture", "notEnoughDiamonds"),
-                    {sideBySide(later(), toShop())})
+    return shortage("ShortOfDiamonds", vignette("Picture", "notEnoughDiamonds"), {sideBySide(later(), toShop())})
         .with<NotEnoughDiamondsController>();
 }
 

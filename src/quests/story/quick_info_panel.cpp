@@ -2,6 +2,7 @@
 
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "platform/animation/pose.hpp"
 #include "quests/story/quest_manager.hpp"
 #include "quests/story/story_texts.hpp"
 #include "ui/kit.hpp"
@@ -12,6 +13,18 @@ namespace {
 using Prompt = QuestManager::Prompt;
 
 constexpr double secondsBeforeCollectArrow = 5;
+
+/// One pointer at a time: the first goal's hand waits while Zezo is speaking, and shows once his speech is closed.
+class WaitsForTheGuide : public Component {
+protected:
+    void onPresent(Look& look) override {
+        if (!guide) guide = tryFind("ZezoTutorialPanel");
+        if (guide && guide->isActive()) look.pose.alpha = 0;
+    }
+
+private:
+    Handle<Object> guide;
+};
 
 /// Mirrors the story line in the top bar. It looks every frame, but touches a text only when something has changed.
 class QuickInfoPanel : public Component {
@@ -119,7 +132,7 @@ Layout leftPicture(std::string name, std::string sprite) {
 }
 
 Layout arrow() {
-    return pointer("TutArrow", Pointing::Up).anchor(Anchor::Bottom, 210, 116).hidden();
+    return pointer("TutArrow", Pointing::Up).anchor(Anchor::Bottom, 210, 116).hidden().with<WaitsForTheGuide>();
 }
 
 Layout taskView() {
