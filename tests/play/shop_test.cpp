@@ -286,7 +286,11 @@ TEST_F(Shop, InstantCashPaysHoursOfIncomeAndItsFirstHourIsFreeOnce) {
                                                                         {"D3InstantCash", 72, 0, "supercash3"}};
     for (const auto& [card, hours, diamondsLeft, reward] : offers) {
         const double before = scripts<GameManager>()->getCashMoney(), amount = rate * hours * 3600;
-        buyForDiamonds(card);
+        revealAndTap(std::string(card) + "/BuyButton");
+        EXPECT_EQ(text("Panel/Button/CostText"),
+                  hours == 1 ? "Free" : std::to_string(GameManager::getDiamonds() - diamondsLeft))
+            << "the free hour says so on its button";
+        tap("Panel/Button");
         EXPECT_NEAR(scripts<GameManager>()->getCashMoney() - before, amount, rate * 60) << "the line works on";
         EXPECT_EQ(GameManager::getDiamonds(), diamondsLeft);
         EXPECT_THAT(acceptReward(), ElementsAre(reward, "Cash", IdleNumber(amount).ToString()));

@@ -103,6 +103,35 @@ int levelOf(BuildingTypes kind, int index) {
     return building.get<SpecialBuilding>()->isUnlocked;
 }
 
+/// A new floor, with the barrier in its way if there is one.
+double nextFloorPrice() {
+    const double floor = find<FloorControler>("Floors")->getCostToUnlockFloor();
+    if (floorsBuilt() != nextBarrier() * floorsPerBarrier) return floor;
+    return floor + barrierCashPrice(nextBarrier(), GameManager::getCurrentLocation(), 1);
+}
+
+/// Whether the floors, when they are the weakest link, gain more from one more floor than from a level of the
+/// last: a new floor starts low in price and high in yield, and a single floor levelled alone soon costs more than
+/// the whole next floor.
+bool isNewFloorBetter(IdleBase& last) {
+    if (floorsBuilt() >= floorCount) return false;
+    return last.getIdleLevel() + 1 >= last.GetMaxLevel() ||
+           nextFloorPrice() <= last.getLevelUpCost(last.getIdleLevel(), 1);
+}
+
+/// What the scene earns and where it stands, for a price that stays out of reach.
+std::string productionHere() {
+    if (QuestManager::isCity() || floorsBuilt() == 0) return "no production in " + here();
+    const IdleBase& last = *hub().getFloorIdle(floorsBuilt() - 1);
+    return fmt::format(
+        "{} earns {:.3g} a second: {} floors (barrier {} next; the last at level {} of {}) make {:.3g}, "
+        "the train at level {} carries {:.3g}, the harbour at level {} {:.3g}",
+        here(), static_cast<double>(hub().CalculateIdleCash()), floorsBuilt(), nextBarrier(), last.getIdleLevel() + 1,
+        last.GetMaxLevel(), static_cast<double>(hub().CalculateFloorIdleCash(false)),
+        hub().getTrainIdle()->getIdleLevel() + 1, static_cast<double>(hub().CalculateTrainIdleCash(false)),
+        hub().getShipIdle()->getIdleLevel() + 1, static_cast<double>(hub().CalculateBaseIdleCash(false)));
+}
+
 } // namespace
 
 StoryPlayer::StoryPlayer(Harness& game, Purse purse)
@@ -332,7 +361,8 @@ void StoryPlayer::strengthenWeakestLink() {
     const double rates[] = {hub().CalculateFloorIdleCash(false), hub().CalculateTrainIdleCash(false),
                             hub().CalculateBaseIdleCash(false)};
     const auto& weakest = links[std::ranges::min_element(rates) - rates];
-    const IdleBase& state = weakest().state;
+    IdleBase& state = weakest().state;
+    const bool isFloor = &weakest == &links[0];
     if (!state.getIdleManagerIdle().hasManager()) {
         saveUpFor(state.getIdleManagerIdle().getManagerBuyPrice(), "a manager for " + weakest().building);
         scrollAndTap(weakest().seat);
@@ -340,6 +370,8 @@ void StoryPlayer::strengthenWeakestLink() {
         tapIfOffered("GotItButton");
         tap("HireButton");
         game.back();
+    } else if (isFloor && isNewFloorBetter(state)) {
+        buildFloors(floorsBuilt() + 1);
     } else if (state.getIdleLevel() < state.GetMaxLevel()) {
         raise(weakest, state.getIdleLevel() + 2);
     } else if (floorsBuilt() < floorCount) {
@@ -493,9 +525,9 @@ void StoryPlayer::saveUpFor(Currency currency, double price, const std::string& 
         if ((daysPlayed() - since) * 86'400 > longestSaving) {
             const double has = currency == Currency::Cash ? bank().getCashMoney(GameManager::getCurrentLocation())
                                                           : bank().getAmountOfSuperCandies();
-            throw PlayError(fmt::format("{} costs {:.3g} {}, and {:.0f} days of saving have brought {:.3g}", what,
+            throw PlayError(fmt::format("{} costs {:.3g} {}, and {:.0f} days of saving have brought {:.3g}; {}", what,
                                         price, currency == Currency::Cash ? "cash" : "super candies",
-                                        daysPlayed() - since, has));
+                                        daysPlayed() - since, has, productionHere()));
         }
         if (std::chrono::steady_clock::now() > deadline) throw OutOfTime("out of time, saving up for " + what);
         takeABreak(savingBreak);
@@ -521,19 +553,20 @@ bool StoryPlayer::investInProduction(double goal) {
     IdleBase& state = weakest().state;
     const bool isStaffed = state.getIdleManagerIdle().hasManager();
     const bool isFull = state.getIdleLevel() + 1 >= state.GetMaxLevel();
+    const bool wantsFloor = isStaffed && &weakest == &links[0] && isNewFloorBetter(state);
     double price = 0;
     if (!isStaffed)
         price = state.getIdleManagerIdle().getManagerBuyPrice();
+    else if (wantsFloor)
+        price = nextFloorPrice();
     else if (!isFull)
         price = state.getLevelUpCost(state.getIdleLevel(), 1);
-    else if (floorsBuilt() < floorCount && floorsBuilt() < nextBarrier() * floorsPerBarrier)
-        price = find<FloorControler>("Floors")->getCostToUnlockFloor();
     else
         return false;
     if (price > share * goal || !bank().hasEnoughCashMoneyToRemove(price)) return false;
     isInvesting = true;
     try {
-        if (!isStaffed || isFull)
+        if (!isStaffed || wantsFloor)
             strengthenWeakestLink();
         else
             raise(weakest, state.getIdleLevel() + 2);

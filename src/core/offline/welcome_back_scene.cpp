@@ -34,7 +34,7 @@ Layout welcomeBackScene() {
     const Layout video = button("ButtonX2", theme::green, {image("icons/video").size(72), label("Text1", "", caption)})
                              .moving(motion::pulse(.03f, 1.2f))
                              .onClick(&Controller::OnButtonX2Clicked);
-    const Layout diamonds = priceButton("ButtonX5", Text{"EarnX5"}, "icons/diamond", theme::purple)
+    const Layout diamonds = priceButton("ButtonX5", Text{"EarnX5"}, "icons/diamond", theme::green)
                                 .whenBuilt([](Object& built) {
                                     built.child<Label>("PriceText")->setText(std::to_string(Controller::diamondPrice));
                                 })

@@ -65,7 +65,8 @@ std::string localizeDescription(const QuestTask& task) {
     const std::string target = task.amountNeeded.ToString();
 
     if (std::ranges::count(sentences, key)) return text(key);
-    if (std::ranges::count(targetFollows, key)) return text(key) + " " + target;
+    // A no-break space keeps the target with its last word, so that a wrapped goal never ends on a lone number.
+    if (std::ranges::count(targetFollows, key)) return text(key) + "\u00a0" + target;
     for (const Frame& frame : targetBetween)
         if (frame.description == key) return fmt::format("{} {} {}", text(frame.before), target, text(frame.after));
 

@@ -50,7 +50,11 @@ public:
         const ShopDiamondPurchases offer = item->offer;
         child<Image>("Panel/ContentBox2/ImagePurchasedItem")->setSprite(getItemSpriteFromEnum(offer));
         child<Label>("Panel/TextItem")->setKey(nameKeyOf(diamondOffer(offer)));
-        child<Label>("Panel/Button/CostText")->setText(std::to_string(item->itemCost));
+        // A gift reads as one, not as a price of nothing.
+        const bool isFree = item->itemCost == 0;
+        child("Panel/Button/Icon")->setActive(!isFree);
+        child<Label>("Panel/Button/CostText")
+            ->setText(isFree ? ScriptTexts::Localize("Free") : std::to_string(item->itemCost));
         greyUnless(*child("Panel/Button"), [cost = item->itemCost] { return GameManager::getDiamonds() >= cost; });
         addFunctionToConfirmButton(offer);
         showContent(*item);
