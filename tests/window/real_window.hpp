@@ -37,15 +37,6 @@ public:
     }
 
     pid_t id() const { return id_; }
-    /// Seconds of processor time used so far, user and system.
-    double secondsUsed() const {
-        const std::vector<std::string> fields =
-            split(readWholeFile(fmt::format("/proc/{}/stat", id_)).value_or(""), ' ');
-        // The command in field 2 has no spaces: it is the game's own.
-        if (fields.size() < 15) return 0;
-        return static_cast<double>(std::stoll(fields[13]) + std::stoll(fields[14])) / sysconf(_SC_CLK_TCK);
-    }
-
     /// The exit code, or -1 after a crash. Signal 0 just waits.
     int end(int signal = 0) {
         if (!id_) return -1; // Never a signal to the whole group.

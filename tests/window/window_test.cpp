@@ -116,10 +116,8 @@ TEST_F(RealWindow, AMinimisedGamePausesAndIsPaidForTheTimeAwayWhenItComesBack) {
     keepTrying("the pause", isPaused, [&] { xdotool("windowminimize " + window); });
     const std::string pausedSave = output("data/Game_save.json");
     const double cashAtPause = saved("Game_save.json")["savedIceCashMoney"]["value"].asDouble();
-    const double usedBefore = game->secondsUsed();
+    // What it costs meanwhile is measured by tools/at-rest, on a quiet machine: here it would only measure the load.
     std::this_thread::sleep_for(minimised);
-    const double share = (game->secondsUsed() - usedBefore) / std::chrono::duration<double>(minimised).count();
-    EXPECT_LT(share, .01) << "of a core while minimised";
     EXPECT_EQ(output("data/Game_save.json"), pausedSave) << "the game went on while minimised";
 
     keepTrying(

@@ -22,7 +22,24 @@ Layout signpost(std::string name, Pointing side) {
         .hidden();
 }
 
+std::vector<TutorialHand*>& hands() {
+    static std::vector<TutorialHand*> hands;
+    return hands;
+}
+
 } // namespace
+
+TutorialHand::TutorialHand(const Aim& aim) : aim(aim) {
+    hands().push_back(this);
+}
+
+TutorialHand::~TutorialHand() {
+    std::erase(hands(), this);
+}
+
+const std::vector<TutorialHand*>& TutorialHand::all() {
+    return hands();
+}
 
 void TutorialHand::onCreate() {
     target = find(aim.targetPath);

@@ -4,6 +4,8 @@
 #include "platform/scene/layout.hpp"
 #include "ui/pieces.hpp"
 
+#include <vector>
+
 namespace quorrin {
 
 /// What a hand points at, and how.
@@ -21,7 +23,11 @@ struct Aim {
 /// Keeps a hand on the thing to tap. While that is off screen, the hand points at an arrow that glides there.
 class TutorialHand : public Component {
 public:
-    explicit TutorialHand(const Aim& aim) : aim(aim) {}
+    explicit TutorialHand(const Aim& aim);
+    ~TutorialHand() override;
+
+    /// Every hand that exists, in every scene: cheaper to look through each frame than a scene's whole tree.
+    static const std::vector<TutorialHand*>& all();
 
     /// What the player is asked to tap right now; empty if nothing.
     Handle<Object> pointedAt() const;

@@ -94,8 +94,8 @@ protected:
     void onLateFrame() override {
         const bool isOutranked =
             (beds && beds->isActiveInHierarchy()) ||
-            std::ranges::any_of(lessons->getAllInChildren<TutorialHand>(), [&](const Handle<TutorialHand>& hand) {
-                return !isWithin(hand->object(), object()) && hand->pointedAt();
+            std::ranges::any_of(TutorialHand::all(), [&](const TutorialHand* hand) {
+                return isWithin(hand->object(), *lessons) && !isWithin(hand->object(), object()) && hand->pointedAt();
             });
         for (Object* reminder : object().children())
             reminder->alpha = isOutranked ? 0 : 1;
