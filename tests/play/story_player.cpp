@@ -206,6 +206,8 @@ void StoryPlayer::playTo(int counter) {
             collect();
         } catch (const OutOfTime&) {
             throw;
+        } catch (const OutOfReach& error) {
+            throw OutOfReach(fmt::format("task {}, in {}: {}", current, here(), error.what()));
         } catch (const PlayError& error) {
             throw PlayError(fmt::format("task {}, in {}: {}", current, here(), error.what()));
         }
@@ -578,9 +580,9 @@ void StoryPlayer::saveUpFor(Currency currency, double price, const std::string& 
         if ((daysPlayed() - since) * 86'400 > longestSaving) {
             const double has = currency == Currency::Cash ? bank().getCashMoney(GameManager::getCurrentLocation())
                                                           : bank().getAmountOfSuperCandies();
-            throw PlayError(fmt::format("{} costs {:.3g} {}, and {:.0f} days of saving have brought {:.3g}; {}", what,
-                                        price, currency == Currency::Cash ? "cash" : "super candies",
-                                        daysPlayed() - since, has, productionHere()));
+            throw OutOfReach(fmt::format("{} costs {:.3g} {}, and {:.0f} days of saving have brought {:.3g}; {}", what,
+                                         price, currency == Currency::Cash ? "cash" : "super candies",
+                                         daysPlayed() - since, has, productionHere()));
         }
         if (std::chrono::steady_clock::now() > deadline) throw OutOfTime("out of time, saving up for " + what);
         takeABreak(savingBreak);

@@ -44,6 +44,10 @@ public:
     };
     /// So much game time may go into saving up for one price before it counts as out of reach.
     double longestSaving = 60 * 86'400.0;
+    /// A price that so much saving does not reach: as far as the player goes.
+    struct OutOfReach : PlayError {
+        using PlayError::PlayError;
+    };
 
 private:
     /// A floor, the train or the harbour, with the places to tap for its levels and its manager.
