@@ -1,10 +1,16 @@
 // The shipped program drawing through SDL's OpenGL renderer, the road that it takes on a machine with a graphics card.
 // Without one, Mesa draws OpenGL in software, slowly but on the same road.
+#include "platform/desktop/compositor.hpp"
 #include "platform/desktop/desktop_device.hpp"
+#include "platform/desktop/offscreen.hpp"
+#include "platform/desktop/owned.hpp"
+#include "platform/desktop/sdl_painter.hpp"
 #include "platform/graphics/draw_pacing.hpp"
+#include "platform/scene/display_list.hpp"
 #include "support/saves/progress.hpp"
 #include "window/real_window.hpp"
 
+#include <SDL.h>
 #include <regex>
 
 namespace quorrin {
@@ -37,6 +43,79 @@ std::optional<DrawnSpan> busiest(const std::vector<DrawnSpan>& spans, int rate, 
         if (span.rate == rate && span.seconds >= leastSeconds && (!found || span.perSecond() > found->perSecond()))
             found = span;
     return found;
+}
+
+/// The colours of a picture averaged over blocks of 8 x 8 pixels, red, green and blue from 0 to 1. A part that is
+/// missing, or drawn elsewhere, changes whole blocks; two ways of filtering a turned edge do not.
+std::vector<float> blocks(const std::uint32_t* pixels, int width, int height, int stride) {
+    constexpr int side = 8;
+    std::vector<float> averages;
+    for (int top = 0; top + side <= height; top += side) {
+        for (int left = 0; left + side <= width; left += side) {
+            for (const int shift : {16, 8, 0}) {
+                int sum = 0;
+                for (int y = top; y < top + side; ++y)
+                    for (int x = left; x < left + side; ++x)
+                        sum += pixels[y * stride + x] >> shift & 255;
+                averages.push_back(static_cast<float>(sum) / (side * side * 255));
+            }
+        }
+    }
+    return averages;
+}
+
+float largestDifference(const std::vector<float>& a, const std::vector<float>& b) {
+    float largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
+TEST_F(RealWindow, OpenGLDrawsTheBusiestSceneAsTheSoftwareCompositorDoes) {
+    SavedGame save(*this, Progress::LateGame);
+    save.buildScene("A1", 30, 799, true);
+    save.start();
+    reveal("Floor1/LevelButton");
+    wait(5);
+    draw();
+    const SDL_Surface* software = screen().pixels();
+    const int width = software->w, height = software->h;
+    const auto composed =
+        blocks(static_cast<const std::uint32_t*>(software->pixels), width, height, software->pitch / 4);
+
+    startServer();
+    setenv("DISPLAY", display.c_str(), 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    Owned<SDL_Window, SDL_DestroyWindow> hidden(
+        SDL_CreateWindow("Test", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    Owned<SDL_Renderer, SDL_DestroyRenderer> gl(hidden ? SDL_CreateRenderer(hidden.get(), -1, 0) : nullptr);
+    const auto quit = [&] {
+        gl.reset();
+        hidden.reset();
+        SDL_Quit();
+    };
+    SDL_RendererInfo info{};
+    if (!gl || SDL_GetRendererInfo(gl.get(), &info) || std::string_view(info.name) != "opengl") {
+        const std::string why = SDL_GetError();
+        quit();
+        GTEST_SKIP() << "This display has no OpenGL renderer (Mesa's libgl1-mesa-dri brings one): " << why;
+    }
+    std::vector<std::uint32_t> pixels(width * height);
+    const auto drawn = [&](SdlPainter& painter) {
+        painter.drawFrame(DisplayList());
+        SDL_RenderReadPixels(gl.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+        return blocks(pixels.data(), width, height, width);
+    };
+    {
+        SdlPainter painter(makeTextureCompositor(gl.get()));
+        const auto accelerated = drawn(painter);
+        EXPECT_LT(largestDifference(accelerated, composed), .12f);
+        // As after a lost device: every texture is made again, and the picture is the same.
+        painter.dropTextures();
+        EXPECT_EQ(drawn(painter), accelerated);
+    }
+    quit();
 }
 
 TEST_F(RealWindow, WithOpenGLTheWindowDrawsAsOftenAsThePacingAsks) {
