@@ -90,15 +90,16 @@ TEST_F(RealWindow, OpenGLDrawsTheBusiestSceneAsTheSoftwareCompositorDoes) {
     Owned<SDL_Window, SDL_DestroyWindow> hidden(
         SDL_CreateWindow("Test", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
     Owned<SDL_Renderer, SDL_DestroyRenderer> gl(hidden ? SDL_CreateRenderer(hidden.get(), -1, 0) : nullptr);
-    const auto quit = [&] {
+    // SDL is not quit: that would unload Mesa, and what Mesa keeps until the end of the process would then read as
+    // leaks that name no library.
+    const auto release = [&] {
         gl.reset();
         hidden.reset();
-        SDL_Quit();
     };
     SDL_RendererInfo info{};
     if (!gl || SDL_GetRendererInfo(gl.get(), &info) || std::string_view(info.name) != "opengl") {
         const std::string why = SDL_GetError();
-        quit();
+        release();
         GTEST_SKIP() << "This display has no OpenGL renderer (Mesa's libgl1-mesa-dri brings one): " << why;
     }
     std::vector<std::uint32_t> pixels(width * height);
@@ -115,7 +116,7 @@ TEST_F(RealWindow, OpenGLDrawsTheBusiestSceneAsTheSoftwareCompositorDoes) {
         painter.dropTextures();
         EXPECT_EQ(drawn(painter), accelerated);
     }
-    quit();
+    release();
 }
 
 TEST_F(RealWindow, WithOpenGLTheWindowDrawsAsOftenAsThePacingAsks) {
