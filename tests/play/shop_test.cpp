@@ -15,6 +15,7 @@
 #include "progression/skills/skill_tree_manager.hpp"
 #include "shop_online/account/user_controller.hpp"
 #include "shop_online/offers/candy_controller.hpp"
+#include "shop_online/offers/offer_sections.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "shop_online/statistics/player_data_controller.hpp"
 #include "support/online_test.hpp"
@@ -306,6 +307,24 @@ TEST_F(Shop, InstantCashPaysHoursOfIncomeAndItsFirstHourIsFreeOnce) {
     wait(1);
     open();
     EXPECT_NE(text("H4InstantCash/AmountText"), "0");
+    GameManager::setDiamonds(200);
+    reveal("H4InstantCash/BuyButton");
+    EXPECT_FALSE(looksGrey("H4InstantCash/BuyButton"));
+}
+
+// Only managed work earns while the player travels in time; where the continent has none, a trip brings nothing.
+TEST_F(Shop, ATripThatBringsNothingIsGreyTakesNoDiamondsAndSaysWhy) {
+    enter(5000, "Choclate_City");
+    for (const char* card : {"H4InstantCash", "D1InstantCash", "D3InstantCash"}) {
+        reveal(std::string(card) + "/BuyButton");
+        ASSERT_EQ(text(std::string(card) + "/AmountText"), "0");
+        EXPECT_TRUE(looksGrey(std::string(card) + "/BuyButton")) << card;
+        tap(std::string(card) + "/BuyButton");
+        EXPECT_THAT(scenes(), ElementsAre("Choclate_City", "ShopScene")) << card;
+        EXPECT_TRUE(isShown("InstantCash/InfoPanel")) << "a tap says why";
+    }
+    object("ShopCanvas").get<InstantCashPanelController>()->Buy1dIC();
+    EXPECT_EQ(GameManager::getDiamonds(), 5000);
 }
 
 TEST_F(Shop, ACitySellsHoursOfItsMachineAndTriplesItAtOnce) {

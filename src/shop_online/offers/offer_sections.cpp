@@ -61,7 +61,8 @@ void sellBoost(ShopDiamondPurchases offer, const ShopBoost& boost) {
 
 /// `heap` is the size of the reward's picture, from 1 to 3.
 bool sellCash(ShopDiamondPurchases offer, const IdleNumber& amount, int heap) {
-    if (!pay(offer)) return false;
+    // Diamonds are never taken for a trip that brings nothing.
+    if (amount <= 0 || !pay(offer)) return false;
     scripts<GameManager>()->addCashMoney(amount);
     congratulate("Cash", (isOnChocolateContinent() ? "supercash" : "supercashice") + std::to_string(heap), amount);
     return true;
@@ -182,6 +183,10 @@ void InstantCashPanelController::onStart() {
     totalCash4h = priceUp(*section(), "H4InstantCash", rate, 4 * hour);
     totalCash1d = priceUp(*section(), "D1InstantCash", rate, day);
     totalCash3d = priceUp(*section(), "D3InstantCash", rate, 3 * day);
+}
+
+void InstantCashPanelController::explainEmptyTrip() {
+    section()->child("InfoPanel")->show();
 }
 
 void InstantCashPanelController::Buy4hFreeIC() {

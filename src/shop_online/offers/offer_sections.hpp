@@ -60,6 +60,11 @@ public:
     void Buy1dIC();
     void Buy3dIC();
 
+    /// Whether the trips bring any cash: only managed work earns while the player travels.
+    bool bringsCash() const { return totalCash1h > 0; }
+    /// Unfolds the section's explanation, which says that only managed work counts.
+    void explainEmptyTrip();
+
 protected:
     void onCreate() override;
     void onStart() override;

@@ -167,16 +167,39 @@ Layout opening(const Layout& button, void (ConfirmPanelInvoker::*open)(const Obj
     return button.onClicked([open](Object& pressed) { (*pressed.getInParent<ConfirmPanelInvoker>().*open)(pressed); });
 }
 
+Layout diamondPriceLook(int price) {
+    return buyButton("BuyButton", {image("icons/diamond").size(58),
+                                   label("Price", std::to_string(price), theme::outlined.sized(44))})
+        .fillWidth();
+}
+
 Layout diamondPriceButton(Offer offer) {
     const int price = diamondOffer(offer).price;
-    return greyUnless(buyButton("BuyButton", {image("icons/diamond").size(58),
-                                              label("Price", std::to_string(price), theme::outlined.sized(44))})
-                          .fillWidth(),
-                      [price] { return GameManager::getDiamonds() >= price; });
+    return greyUnless(diamondPriceLook(price), [price] { return GameManager::getDiamonds() >= price; });
+}
+
+/// Time travel brings what the continent's managed work earns. Where none is managed it brings nothing: then its
+/// buttons are grey, and a tap unfolds the section's explanation, which says why, in place of the purchase.
+Layout timeTravelButton(const Layout& button, int price) {
+    return button
+        .whenBuilt([price](Object& built) {
+            greyUnless(built, [section = Layout::nearest<InstantCashPanelController>(built), price] {
+                return section && section->bringsCash() && GameManager::getDiamonds() >= price;
+            });
+        })
+        .onClicked([](Object& pressed) {
+            const auto section = Layout::nearest<InstantCashPanelController>(pressed);
+            if (!section->bringsCash()) return section->explainEmptyTrip();
+            pressed.getInParent<ConfirmPanelInvoker>()->openConfirmPanel(pressed);
+        });
 }
 
 Layout offerTile(std::string name, Offer offer, const Tint& tint, Layouts details = {}) {
-    details.push_back(opening(diamondPriceButton(offer), &ConfirmPanelInvoker::openConfirmPanel));
+    const bool isTimeTravel =
+        offer == Offer::H4InstantCash || offer == Offer::D1InstantCash || offer == Offer::D3InstantCash;
+    const int price = diamondOffer(offer).price;
+    details.push_back(isTimeTravel ? timeTravelButton(diamondPriceLook(price), price)
+                                   : opening(diamondPriceButton(offer), &ConfirmPanelInvoker::openConfirmPanel));
     const bool isFourHours = offer == Offer::H4InstantCash || offer == Offer::H4InstantCandy;
     return tile(std::move(name), Text{isFourHours ? "ShopFourHours" : diamondOffer(offer).nameKey},
                 showcase(getItemSpriteFromEnum(offer), tint), std::move(details))
@@ -222,8 +245,7 @@ Layout boosts() {
 Layout instantCash() {
     const std::string coin = onThisContinent("icons/coin");
     const Layouts amount{amountTag(coin)};
-    const Layout take = opening(buyButton("BuyButton", {label("Text", Text{"Free"}, theme::outlined)}),
-                                &ConfirmPanelInvoker::openConfirmPanel);
+    const Layout take = timeTravelButton(buyButton("BuyButton", {label("Text", Text{"Free"}, theme::outlined)}), 0);
     const Layout freeHour =
         banner("FreeInstantCash", Text{"FreeHourTitle"}, showcase(getItemSpriteFromEnum(Offer::FreeIC), mint, true),
                {blurb(Text{"FreeHourText"}), row({amountTag(coin), spacer(), take.width(300)}).fillWidth()})
