@@ -64,7 +64,8 @@ void GuidePanel::arrange(Place place) {
     child("RoomAbove")->setActive(place == Place::Low);
     child("RoomBelow")->setActive(place != Place::Low);
     child("GoalRoom")->setActive(beside);
-    Placement& stage = child("Stage")->editPlacement();
+    // The stage is the speech's own column, and goes unnamed so that paths into the panel stay short.
+    Placement& stage = child("TextPanel")->parent()->editPlacement();
     stage.flow = beside ? Flow::Row : Flow::Column;
     stage.across = beside ? Align::Start : Align::Centre;
     child("Panel")->setSize({beside ? zezoBesideWidth : stageWidth, zezoPanelHeight});
@@ -94,7 +95,6 @@ Layout guidePanel(float bottomRoom) {
     const Layout zezo = zezoFigure("Rora").height(440).anchor(Anchor::BottomLeft, 10, 44);
     const auto onTheEdge = [](const Layout& button) { return button.anchor(Anchor::BottomRight, -50, 52); };
     const Layout stage = column(
-        "Stage",
         {group("Panel", {zezo}).size(stageWidth, zezoPanelHeight).moving(motion::slideIn({-500, 0}, .35f)), speech(),
          onTheEdge(secondaryButton("NextTextButton", Text{"GuideNext"})
                        .onClick(&GuidePanel::OnNextTextToDisplayButtonClicked))

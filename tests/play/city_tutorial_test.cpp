@@ -103,8 +103,8 @@ TEST_F(CityLessons, ZezoWelcomesClearOfTheGoalAndOfTheHouseHeSpeaksOf) {
     villageAt(-1).start();
     waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
     wait(1);
-    const Rect zezo = object("Stage/Panel/Rora").screenRect();
-    const Rect words = object("Stage/TextPanel").screenRect();
+    const Rect zezo = object("ZezoTutorialPanel/Panel/Rora").screenRect();
+    const Rect words = object("ZezoTutorialPanel/TextPanel").screenRect();
     for (const char* uncovered : {"QuickInfoPanel", "House (1)/LockedPanel/UnlockWithCashButton",
                                   "House (1)/LockedPanel/UnlockWithSuperCashButton"}) {
         const Rect place = object(uncovered).screenRect();
