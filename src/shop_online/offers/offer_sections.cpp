@@ -69,7 +69,7 @@ bool sellCash(ShopDiamondPurchases offer, const IdleNumber& amount, int heap) {
 }
 
 void sellCandies(ShopDiamondPurchases offer, const IdleNumber& amount, int heap) {
-    if (!pay(offer)) return;
+    if (amount <= 0 || !pay(offer)) return;
     scripts<GameManager>()->addSuperCandies(amount);
     congratulate("SuperCandy", (isOnChocolateContinent() ? "supercandy" : "icecandy") + std::to_string(heap), amount);
 }
@@ -183,10 +183,6 @@ void InstantCashPanelController::onStart() {
     totalCash4h = priceUp(*section(), "H4InstantCash", rate, 4 * hour);
     totalCash1d = priceUp(*section(), "D1InstantCash", rate, day);
     totalCash3d = priceUp(*section(), "D3InstantCash", rate, 3 * day);
-}
-
-void InstantCashPanelController::explainEmptyTrip() {
-    section()->child("InfoPanel")->show();
 }
 
 void InstantCashPanelController::Buy4hFreeIC() {

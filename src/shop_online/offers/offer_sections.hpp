@@ -61,9 +61,7 @@ public:
     void Buy3dIC();
 
     /// Whether the trips bring any cash: only managed work earns while the player travels.
-    bool bringsCash() const { return totalCash1h > 0; }
-    /// Unfolds the section's explanation, which says that only managed work counts.
-    void explainEmptyTrip();
+    bool bringsSomething() const { return totalCash1h > 0; }
 
 protected:
     void onCreate() override;
@@ -83,6 +81,9 @@ public:
     void Buy4hSC();
     void Buy1dSC();
     void Buy3dSC();
+
+    /// Whether the trips bring any super candies: a machine that is not set up makes none.
+    bool bringsSomething() const { return totalSuperCandies4h > 0; }
 
 protected:
     void onStart() override;

@@ -178,29 +178,33 @@ Layout diamondPriceButton(Offer offer) {
     return greyUnless(diamondPriceLook(price), [price] { return GameManager::getDiamonds() >= price; });
 }
 
-/// Time travel brings what the continent's managed work earns. Where none is managed it brings nothing: then its
-/// buttons are grey, and a tap unfolds the section's explanation, which says why, in place of the purchase.
+/// Time travel brings what the continent's managed work earns, or what its super candy machine makes. With none of
+/// either it brings nothing: then its buttons are grey, and a tap unfolds the section's explanation, which says where
+/// the goods come from, in place of the purchase.
+template <class Section>
 Layout timeTravelButton(const Layout& button, int price) {
     return button
         .whenBuilt([price](Object& built) {
-            greyUnless(built, [section = Layout::nearest<InstantCashPanelController>(built), price] {
-                return section && section->bringsCash() && GameManager::getDiamonds() >= price;
+            greyUnless(built, [section = Layout::nearest<Section>(built), price] {
+                return section && section->bringsSomething() && GameManager::getDiamonds() >= price;
             });
         })
         .onClicked([](Object& pressed) {
-            const auto section = Layout::nearest<InstantCashPanelController>(pressed);
-            if (!section->bringsCash()) return section->explainEmptyTrip();
+            const auto section = Layout::nearest<Section>(pressed);
+            if (!section->bringsSomething()) return section->unfoldInfoPanel();
             pressed.getInParent<ConfirmPanelInvoker>()->openConfirmPanel(pressed);
         });
 }
 
 Layout offerTile(std::string name, Offer offer, const Tint& tint, Layouts details = {}) {
-    const bool isTimeTravel =
-        offer == Offer::H4InstantCash || offer == Offer::D1InstantCash || offer == Offer::D3InstantCash;
+    using enum Offer;
     const int price = diamondOffer(offer).price;
-    details.push_back(isTimeTravel ? timeTravelButton(diamondPriceLook(price), price)
-                                   : opening(diamondPriceButton(offer), &ConfirmPanelInvoker::openConfirmPanel));
-    const bool isFourHours = offer == Offer::H4InstantCash || offer == Offer::H4InstantCandy;
+    const bool isCash = offer == H4InstantCash || offer == D1InstantCash || offer == D3InstantCash;
+    const bool isCandy = offer == H4InstantCandy || offer == D1InstantCandy || offer == D3InstantCandy;
+    details.push_back(isCash    ? timeTravelButton<InstantCashPanelController>(diamondPriceLook(price), price)
+                      : isCandy ? timeTravelButton<CandyPanelController>(diamondPriceLook(price), price)
+                                : opening(diamondPriceButton(offer), &ConfirmPanelInvoker::openConfirmPanel));
+    const bool isFourHours = offer == H4InstantCash || offer == H4InstantCandy;
     return tile(std::move(name), Text{isFourHours ? "ShopFourHours" : diamondOffer(offer).nameKey},
                 showcase(getItemSpriteFromEnum(offer), tint), std::move(details))
         .with<ShopItem>(offer);
@@ -245,7 +249,8 @@ Layout boosts() {
 Layout instantCash() {
     const std::string coin = onThisContinent("icons/coin");
     const Layouts amount{amountTag(coin)};
-    const Layout take = timeTravelButton(buyButton("BuyButton", {label("Text", Text{"Free"}, theme::outlined)}), 0);
+    const Layout take = timeTravelButton<InstantCashPanelController>(
+        buyButton("BuyButton", {label("Text", Text{"Free"}, theme::outlined)}), 0);
     const Layout freeHour =
         banner("FreeInstantCash", Text{"FreeHourTitle"}, showcase(getItemSpriteFromEnum(Offer::FreeIC), mint, true),
                {blurb(Text{"FreeHourText"}), row({amountTag(coin), spacer(), take.width(300)}).fillWidth()})
