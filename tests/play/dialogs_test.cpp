@@ -130,6 +130,19 @@ TEST_F(Dialogs, ShortagesLeadToTheRightPartOfTheShop) {
     }
 }
 
+TEST_F(Dialogs, InsideACityNoShortageOffersTheWayToTheCity) {
+    const char* panels[] = {"NotEnoughSuperCandies", "NotEnoughInhabitantSpaces", "MissingRequirement",
+                            "NotEnoughRodive"};
+    for (const char* scene : {"A1", "Choclate_City"}) {
+        startAt(*this, Progress::TutorialDone, scene);
+        for (const char* panel : panels) {
+            open(panel);
+            EXPECT_EQ(isShown("Background/CityButton"), !isCityName(scene)) << panel << " in " << scene;
+            back();
+        }
+    }
+}
+
 TEST_F(Dialogs, ShortagesBelongToTheContinentThatThePlayerIsOn) {
     for (const std::string panel : {"NotEnoughInhabitantSpaces", "MissingRequirement"}) {
         startAt(*this, Progress::MidGame, "A2");

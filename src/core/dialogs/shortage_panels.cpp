@@ -44,6 +44,11 @@ void ShortagePanel::CloseScene() {
     sceneChangeManager->UnloadSceneWithName(object().scene().name());
 }
 
+// Inside a city the way to the city would only close the panel: the others lead somewhere.
+void ShortagePanel::hideWayToTheCityInsideOne() {
+    child("CityButton")->setActive(!isCityName(Scenes::baseName()));
+}
+
 Handle<Button> ShortagePanel::getExitButton() {
     return child<Button>("NotEnoughCoinsPanel/Background/Exit");
 }
@@ -83,8 +88,8 @@ void NotEnoughDiamondsController::GoToShop() {
 void NotEnoughRodiveController::onStart() {
     const int workers = scripts<ProductionContinentManager>()->getTotalWorkersInContinent();
     child<Label>("NeededRodive")->setText(fmt::format("{}/{}", workers, Preferences::getInt("RodiveNeeded")));
-    // Inside a city the way to the city only closes the panel; the map leads to the candy houses instead.
-    child("CityButton")->setActive(!isCityName(Scenes::baseName()));
+    // The map leads to the candy houses instead.
+    hideWayToTheCityInsideOne();
 }
 
 void NotEnoughRodiveController::GoToShop() {
@@ -99,6 +104,7 @@ void NotEnoughRodiveController::GoToMap() {
 
 void NotEnoughSuperCandiesController::onStart() {
     child("TutArrow")->setActive(isTutorialLeadingToCity());
+    hideWayToTheCityInsideOne();
 }
 
 void NotEnoughSuperCandiesController::GoToCity() {
@@ -114,6 +120,7 @@ void MissingRequirementsPanelController::onStart() {
     const std::string missing = Preferences::getString("RequirementMissing");
     for (const char* building : {"Park", "School"})
         child(building)->setActive(missing == building);
+    hideWayToTheCityInsideOne();
 }
 
 } // namespace quorrin

@@ -14,6 +14,7 @@ public:
 
 protected:
     Handle<Button> getExitButton() override;
+    void hideWayToTheCityInsideOne();
 };
 
 /// "NotEnoughCash".
