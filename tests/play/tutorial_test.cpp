@@ -99,6 +99,22 @@ TEST_F(Tutorial, TheBoostStageEndsByItselfAfterThirtySeconds) {
     EXPECT_TRUE(isShown("QuickInfoPanel"));
 }
 
+TEST_F(Tutorial, ABoostStageEndedByAVisitLeavesTheGoalsStageToThePlayer) {
+    SavedGame save = atStage(tutorial::VideoBoost, Progress::NewGame);
+    save.game.savedCashMoney = 10'000;
+    save.start();
+    player.listenToGuide();
+    tap("BoostButton/Button");
+    back();
+    wait(1);
+    ASSERT_EQ(stage(), tutorial::StoryGoals);
+    player.listenToGuide();
+    wait(40);
+    EXPECT_EQ(stage(), tutorial::StoryGoals) << "the boost stage's thirty seconds are over, but not the goals' lesson";
+    EXPECT_TRUE(isShown("QuickInfoPanel/QuestPanel/TutArrow"));
+    EXPECT_FALSE(isShown("TutorialPanel11")) << "one pointer at a time";
+}
+
 TEST_F(Tutorial, TheGoalsHandWaitsUntilZezoHasSpoken) {
     const auto handIsSeen = [this] {
         const Object& hand = object("QuickInfoPanel/QuestPanel/TutArrow");
