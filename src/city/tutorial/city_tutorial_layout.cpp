@@ -75,7 +75,8 @@ Layout buildingHint(const std::string& textKey, Vec2 bubble, Hint::Test applies 
     return townHint(textKey, {direction == Pointing::Down ? Vec2{0, -90} : Vec2{110, 0}, bubble, direction}, applies);
 }
 
-/// A hand at a part of the bars, `aside` from its middle where a label is in the way.
+/// A hand at a part of the bars, `aside` from its middle where a label is in the way. Zezo speaks of these parts
+/// while their stage passes, so the hand keeps out of his speech and of the panels like every other hint.
 Layout barHint(Pointing direction, float aside = 0) {
     const bool isAbove = direction == Pointing::Down;
     return group({glowingHand("Hand", direction)
@@ -83,7 +84,8 @@ Layout barHint(Pointing direction, float aside = 0) {
         .fill()
         .anchor(Anchor::Centre)
         .sortingOrder(hintSortingOrder)
-        .moving(motion::fadeIn(.4f));
+        .moving(motion::fadeIn(.4f))
+        .with<Hint>(nullptr);
 }
 
 /// The map button sits in the corner right under the bar's counters, where a hand would cover one of them: a ring
