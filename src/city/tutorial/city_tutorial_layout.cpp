@@ -131,7 +131,7 @@ void hangHints(Object& layer) {
         {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {140, 720})},
         {"Bakery", buildingHint("CityHintOpenBakery", {240, 270}, standsEmpty)},
         {"BottomLeft/Entertainment", barHint(Pointing::Down)},
-        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {310, 330})},
+        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {410, 330})},
         {"Cinema", buildingHint("CityHintOpenCinema", {210, 270}, standsEmpty, Pointing::Left)},
         {"BottomRight/MapButton", mapHint()},
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
