@@ -93,7 +93,7 @@ Layout barHint(Pointing direction, float aside = 0) {
 Layout mapHint() {
     constexpr BoxStyle ring{transparent, transparent, 44, 12, theme::gold.top};
     return group({box("Ring", ring).fill().scaled(1.12f).moving(motion::pulse(.06f, .8f)),
-                  hintBubble("Bubble", "CityHintMap").anchor(Anchor::TopRight, -120, -450)})
+                  hintBubble("Bubble", "CityHintMap").anchor(Anchor::TopRight, -120, -790)})
         .fill()
         .anchor(Anchor::Centre)
         .sortingOrder(hintSortingOrder)
