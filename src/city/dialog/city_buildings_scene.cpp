@@ -51,7 +51,7 @@ Layout purchase() {
 /// under it, clear of its figures, which run close to its right edge.
 Layout tutorialHints() {
     const auto hint = [](std::string name, const std::string& textKey, Vec2 hand) {
-        return group(std::move(name), {hintBubble("Bubble", textKey).anchor(Anchor::Bottom, 0, 300),
+        return group(std::move(name), {hintBubble("Bubble", textKey).anchor(Anchor::Bottom, 0, 340),
                                        pointer("Hand", Pointing::Up).anchor(Anchor::Bottom, hand.x, hand.y)})
             .hidden();
     };
