@@ -144,16 +144,23 @@ public:
 protected:
     void onLateFrame() override {
         constexpr float gap = 64;
+        // Half the glow around the hand, and a little air.
+        constexpr float handRoom = 86;
         if (!target) target = object().scene().root().tryChild(path);
         const bool isShown = target && target->isActiveInHierarchy();
         object().alpha = isShown ? 1 : 0;
         if (!isShown) return;
         const Rect rect = target->screenRect();
+        Vec2 place;
         switch (direction) {
-        case Pointing::Down: object().setPosition({rect.centre().x, rect.origin.y - gap}); break;
-        case Pointing::Left: object().setPosition({rect.end().x + gap, rect.centre().y}); break;
-        default: object().setPosition({rect.origin.x - gap, rect.centre().y});
+        case Pointing::Down: place = {rect.centre().x, rect.origin.y - gap}; break;
+        case Pointing::Left: place = {rect.end().x + gap, rect.centre().y}; break;
+        default: place = {rect.origin.x - gap, rect.centre().y};
         }
+        // A button at the edge of the screen is pointed at from inside it, over its own end, rather than by a hand
+        // that is half cut off.
+        place.x = std::clamp(place.x, handRoom, canvasSize.x - handRoom);
+        object().setPosition(place);
     }
 
 private:
