@@ -2,7 +2,6 @@
 // lists, for each picture, a second hand, a hand beside Zezo's speech, every label that a hand or a hint box lies over,
 // every button whose edge a hint box lies over, and a hand over a hint box.
 #include "gallery.hpp"
-#include "ui/guide_panel.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
 #include "platform/text/markup.hpp"
@@ -10,6 +9,7 @@
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
+#include "ui/guide_panel.hpp"
 
 #include <fmt/format.h>
 #include <fstream>
