@@ -116,11 +116,13 @@ Layout sceneUnlockDialog() {
                                 .gap(0);
     const Layout showcase =
         box("", theme::skyWell, {image("Landmark", landmarkOf("B1")).height(320), earnings}).asRow(70).size(884, 350);
+    // The row leaves room at the right, where the tutorial's hand points at the button from inside the screen.
     const Layout buy = primaryButton("UnlockButton", Text{"Unlock"}, "icons/unlock")
                            .width(420)
                            .onClick(&MapController::OnUnlockButtonClicked);
     return unlockDialog(
-        "", {showcase, row("Candies", repeat(5, candyTile)).gap(14), row({unlockPrice(), buy}).gap(24).fillWidth(),
+        "", {showcase, row("Candies", repeat(5, candyTile)).gap(14),
+             row({unlockPrice(), buy}).gap(24).fillWidth().margin({0, 0, 96, 0}),
              paragraph("TEXT_enough_money", Text{"MapEnoughCash"}, theme::body.sized(36).colored(theme::gain)),
              paragraph("TEXT_not_enough_money", Text{"MapNotEnoughCash"}, theme::body.sized(36).colored(theme::loss))});
 }
