@@ -1,7 +1,9 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
+#include "platform/scene/display_list.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/widgets/image.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -64,6 +66,16 @@ protected:
     }
 
     static int stage() { return TutorialController::getTutorialStageForCity(); }
+
+    /// The hands that can be seen on screen now.
+    static int handsInSight() {
+        int hands = 0;
+        DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
+            const auto image = drawn.get<Image>();
+            hands += image && image->sprite() == "icons/hand" && stamp.tint.a > .05f;
+        });
+        return hands;
+    }
 };
 
 TEST_F(CityLessons, FromTheSecondHouseToTheMap) {
@@ -98,6 +110,21 @@ TEST_F(CityLessons, FromTheSecondHouseToTheMap) {
         EXPECT_FALSE(isShown(waiting)) << waiting;
 }
 
+// The first house stands too close below the goal for Zezo to stand over his words there.
+TEST_F(CityLessons, ZezoWelcomesClearOfTheGoalAndOfTheHouseHeSpeaksOf) {
+    villageAt(-1).start();
+    waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
+    wait(1);
+    const Rect zezo = object("ZezoTutorialPanel/Panel/Rora").screenRect();
+    const Rect words = object("ZezoTutorialPanel/TextPanel").screenRect();
+    for (const char* uncovered : {"QuickInfoPanel", "House (1)/LockedPanel/UnlockWithCashButton",
+                                  "House (1)/LockedPanel/UnlockWithSuperCashButton"}) {
+        const Rect place = object(uncovered).screenRect();
+        EXPECT_TRUE(zezo.intersection(place).empty()) << uncovered;
+        EXPECT_TRUE(words.intersection(place).empty()) << uncovered;
+    }
+}
+
 TEST_F(CityLessons, FromTheTownHallToTheShop) {
     townAt(16).start();
     listenAt(16);
@@ -113,6 +140,28 @@ TEST_F(CityLessons, FromTheTownHallToTheShop) {
     EXPECT_EQ(stage(), 19);
     EXPECT_FALSE(isShown("CityHint13"));
     EXPECT_TRUE(canTap("BottomRight/ShopButton"));
+}
+
+TEST_F(CityLessons, NoHandShowsWhileZezoSpeaksOrAPanelIsOpen) {
+    SavedGame save = villageAt(0);
+    save.game.savedCashMoney = 1e6;
+    save.start();
+    listenAt(0);
+    EXPECT_EQ(handsInSight(), 1) << "at the machine";
+    tap("SuperCandyMachine");
+    tap("UnlockButton");
+    wait(.5);
+    EXPECT_EQ(handsInSight(), 0) << "none over the panel's backdrop";
+    tap("ExitButton");
+    waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
+    for (int page = 0; isShown("NextTextButton"); ++page) {
+        EXPECT_EQ(handsInSight(), 0) << "on page " << page << " of his speech";
+        tap("NextTextButton");
+    }
+    EXPECT_EQ(handsInSight(), 0);
+    tap("NextStepButton");
+    wait(.5);
+    EXPECT_EQ(handsInSight(), 1) << "at the bakery's offer";
 }
 
 TEST_F(CityLessons, APlayerWhoIsAheadOfTheLastStagesIsNotHeldBack) {
