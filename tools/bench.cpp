@@ -7,11 +7,13 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "support/saves/progress.hpp"
 
+#include "platform/scene/display_list.hpp"
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 namespace quorrin {
@@ -162,6 +164,28 @@ void undrawnFrame(benchmark::State& state) {
     state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1000;
 }
 
+/// A step of the game while the window draws it 30 times a second, as at rest: only the step is timed.
+void restingStep(benchmark::State& state, bool isRevealed, bool flush = false) {
+    LateGame game;
+    game.options.drawsPerSecond = 30;
+    if (isRevealed) game.reveal("Floor1/LevelButton");
+    game.wait(2);
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (flush) {
+            static std::vector<char> junk(64 << 20);
+            for (size_t i = 0; i < junk.size(); i += 64)
+                junk[i]++;
+            benchmark::DoNotOptimize(junk.data());
+        }
+        times.push_back(secondsFor([&] { game.engine().frame(1.0 / 60); }));
+        game.drawIfDue();
+    }
+    state.counters["median_ms"] = median(times) * 1000;
+    std::ranges::sort(times);
+    state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1000;
+}
+
 void drawnFrame(benchmark::State& state, const char* sceneId, int floors, bool isLarge = false) {
     LateGame game(sceneId, floors, isLarge);
     if (game.tryObject("Floor1")) game.reveal("Floor1/LevelButton");
@@ -243,6 +267,9 @@ void memoryOverFiveHundredChanges(benchmark::State& state, bool isLarge) {
 BENCHMARK(bareFrame);
 BENCHMARK(pixmanFloor);
 BENCHMARK(undrawnFrame)->Iterations(20'000);
+BENCHMARK_CAPTURE(restingStep, top, false)->Iterations(6'000);
+BENCHMARK_CAPTURE(restingStep, floors, true)->Iterations(6'000);
+BENCHMARK_CAPTURE(restingStep, flushed, true, true)->Iterations(3'000);
 BENCHMARK_CAPTURE(drawnFrame, floors30, "A1", 30)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors3, "A1", 3)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors30large, "A1", 30, true)->Iterations(600);

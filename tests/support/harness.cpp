@@ -351,6 +351,7 @@ bool Harness::canTap(std::string_view path) const {
 }
 
 std::string Harness::text(std::string_view path) const {
+    const DisplayList presented; // As for look(): what is on screen is brought up to date when it is drawn.
     const Label* label = firstShownLabel(object(path));
     if (!label) throw PlayError(object(path).path() + " shows no text");
     return shownText(*label);

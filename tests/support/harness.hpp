@@ -124,7 +124,7 @@ public:
     bool isShown(std::string_view path) const;
     /// Whether a tap would reach it now, and find it interactable.
     bool canTap(std::string_view path) const;
-    /// The text of its label, or of the first shown label below it.
+    /// The text of its label, or of the first shown label below it, as it would be drawn now.
     std::string text(std::string_view path) const;
     std::vector<Seen> look() const;
     /// Whether it would be drawn grey now, as a button is while what it does cannot be done. It must be on screen.

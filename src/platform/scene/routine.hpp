@@ -14,6 +14,8 @@ struct Wait {
     std::function<bool()> condition;
 
     bool isOver() const;
+    /// Whether the game time has reached `notBefore`.
+    static bool isTimeUp(double notBefore);
 };
 
 Wait nextFrame();
@@ -32,6 +34,9 @@ public:
 
     /// Runs to the next wait, if the last one is over. False once the routine has ended.
     bool step();
+    /// The game time before which stepping cannot wake it: that of the wait it is in, or 0 if it waits for a
+    /// condition, which is tested at every step.
+    double wakeTime() const;
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> frame) : frame(frame) {}

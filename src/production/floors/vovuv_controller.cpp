@@ -55,7 +55,8 @@ void VovuvController::onFrame() {
     if (isManaged && floorIdle->hasAllWorkers()) activateVovuv();
 
     // The crew stands shoulder to shoulder, so a tap must reach an idle worker rather than a busy one in front.
-    clickArea->sortingOrder = vovuvWorking ? 0 : 2 * static_cast<int>(canvasSize.y) - object().sortingOrder;
+    const int clickOrder = vovuvWorking ? 0 : 2 * static_cast<int>(canvasSize.y) - object().sortingOrder;
+    if (std::exchange(shownClickOrder, clickOrder) != clickOrder) clickArea->sortingOrder = clickOrder;
 
     closeUpTheQueue();
     if (vovuvWorking) {
@@ -91,9 +92,10 @@ bool VovuvController::Activated() const {
 
 /// A worker who stands at the bucket follows its start point, which moves up when a colleague joins.
 void VovuvController::closeUpTheQueue() {
-    const Vec2 here = object().position(), place = points.start->position();
     const bool standsInQueue = !vovuvWorking || (isAnimating && walkingBack);
-    if (!standsInQueue || here == place) return;
+    if (!standsInQueue) return;
+    const Vec2 here = object().position(), place = points.start->position();
+    if (here == place) return;
     object().setPosition(distance(here, place) < 1 ? place : lerp(here, place, shuffleRate * Time::delta()));
 }
 

@@ -4,6 +4,8 @@
 #include "production/motion/animation_controller.hpp"
 #include "production/motion/walk_points.hpp"
 
+#include <limits>
+
 namespace quorrin {
 
 class Animator;
@@ -65,6 +67,8 @@ private:
     float waitTime = 0;
     float moveSpeed = 1;
     float interpolationTime = 0;
+    /// The sorting order last given to the tap area, which nothing else changes.
+    int shownClickOrder = std::numeric_limits<int>::min();
 };
 
 } // namespace quorrin
