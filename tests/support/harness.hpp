@@ -61,6 +61,8 @@ public:
         int screenWidth = 540, screenHeight = 960;
         /// Frames drawn a second while the game runs, as a window would, each only if the picture changed; 0 for none.
         int drawsPerSecond = 0;
+        /// Steps every component in every frame, though it asked to rest.
+        bool ignoresRests = false;
     };
     struct Seen {
         std::string path, text;

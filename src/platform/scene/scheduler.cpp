@@ -71,7 +71,7 @@ void Scheduler::runStep(Component::Step step, void (Component::*call)()) {
         Component* component = entry.component.get();
         if (component && component->live_) {
             guarded(*component, [&] { (component->*call)(); });
-            entry.wakeTime = component->restsUntil_;
+            entry.wakeTime = ignoresRests ? 0 : component->restsUntil_;
         }
         hasIdlers |= !component || component->skips(step);
     }

@@ -39,6 +39,8 @@ public:
 
     /// Ends the component's rest in every step.
     void wake(Component& component);
+    /// Calls every step whatever rests were asked for: for comparing play with rests and without.
+    bool ignoresRests = false;
 
     RoutineHandle start(Component& owner, Routine routine);
     void stopRoutinesOf(const Component& owner);

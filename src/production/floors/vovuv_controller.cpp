@@ -45,12 +45,12 @@ void VovuvController::onStart() {
     enrolAndDress(*rori, IdleType::Floor);
     journey = {floorIdle->getIdleManagerIdle().hasManager() && GameSceneManager::initializingProductionWorker(),
                Time::now()};
+    awakeSince = Time::now() - Time::delta();
     moveSpeed = floorIdle->getMoveSpeed();
     scripts<IdleManager>()->addWorkingVovuv(this);
 }
 
 void VovuvController::onFrame() {
-    interpolationTime += Time::delta();
     const bool isManaged = floorIdle->getIdleManagerIdle().hasManager();
     if (isManaged && floorIdle->hasAllWorkers()) activateVovuv();
 
@@ -63,11 +63,13 @@ void VovuvController::onFrame() {
         moveVovuv();
         if (isManaged && emotion->isActive() && !hidingEmotion.isRunning())
             hidingEmotion = startRoutine(EmotionController::deactivateEmotions(rori));
-    } else if (interpolationTime > secondsUntilSleepy) {
+    } else if (Time::now() - awakeSince > secondsUntilSleepy) {
         if (TutorialController::getTutorialStageForProdScene() > lastWakefulTutorialStage)
             scripts<EmotionController>()->activateEmotion(*rori, Emotions::sleepy);
-        interpolationTime = 0;
+        awakeSince = Time::now();
     }
+    // Cooking at the pot, or done shuffling up at the bucket, a worker has nothing to do until the work is over.
+    if (isAnimating && (!walkingBack || object().position() == points.start->position())) restUntil(workEnds);
 }
 
 void VovuvController::activateVovuv() {
@@ -117,8 +119,10 @@ Routine VovuvController::work() {
     if (!walkingBack) waitTime = 0.5f * floorIdle->getEarnTime();
     if (waitTime == 0) waitTime = usualWorkSeconds;
     animator->speed = usualWorkSeconds / waitTime;
+    workEnds = Time::now() + waitTime;
 
     co_await seconds(waitTime);
+    wake();
 
     if (walkingBack) {
         transferMoneyInBucket();
@@ -169,9 +173,11 @@ const WalkPoints& VovuvController::getMovementPoints() {
 
 void VovuvController::setVovuvPositions(const WalkPoints& firstWorkersPoints) {
     points = firstWorkersPoints.copyForNewWorker(stepAside);
-    // The whole queue moves up, so that it ends at the bucket however long it is.
+    // The whole queue moves up, so that it ends at the bucket however long it is, and those in it follow.
     for (Object* place : points.start->parent()->children())
         place->setPosition(place->position() - stepAside);
+    for (const Handle<VovuvController>& colleague : object().parent()->getAllInChildren<VovuvController>())
+        colleague->wake();
     object().setPosition(points.start->position());
 }
 
