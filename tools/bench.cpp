@@ -3,6 +3,7 @@
 #include "platform/desktop/offscreen.hpp"
 #include "platform/desktop/owned.hpp"
 #include "platform/desktop/sdl_painter.hpp"
+#include "platform/scene/display_list.hpp"
 #include "platform/scene/input.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "support/saves/progress.hpp"
@@ -164,26 +165,28 @@ void undrawnFrame(benchmark::State& state) {
     state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1000;
 }
 
-/// A step of the game while the window draws it 30 times a second, as at rest: only the step is timed.
-void restingStep(benchmark::State& state, bool isRevealed, bool flush = false) {
+/// Evicts the game from the processor's caches, as the window's sleep between frames and the other programs do.
+void evictCaches() {
+    static std::vector<char> junk(64 << 20);
+    for (size_t i = 0; i < junk.size(); i += 64)
+        ++junk[i];
+    benchmark::DoNotOptimize(junk.data());
+}
+
+/// The window at rest: a step 60 times a second, and the display list built for every other one, each from caches
+/// that other work has emptied. Only the step and the building of the list are timed.
+void restingFrame(benchmark::State& state) {
     LateGame game;
-    game.options.drawsPerSecond = 30;
-    if (isRevealed) game.reveal("Floor1/LevelButton");
-    game.wait(2);
-    std::vector<double> times;
+    std::vector<double> steps, lists;
     for (auto _ : state) {
-        if (flush) {
-            static std::vector<char> junk(64 << 20);
-            for (size_t i = 0; i < junk.size(); i += 64)
-                junk[i]++;
-            benchmark::DoNotOptimize(junk.data());
-        }
-        times.push_back(secondsFor([&] { game.engine().frame(1.0 / 60); }));
-        game.drawIfDue();
+        evictCaches();
+        steps.push_back(secondsFor([&] { game.engine().frame(1.0 / 60); }));
+        if (Time::frameCount() % 2 != 0) continue;
+        evictCaches();
+        lists.push_back(secondsFor([&] { benchmark::DoNotOptimize(DisplayList().fingerprint()); }));
     }
-    state.counters["median_ms"] = median(times) * 1000;
-    std::ranges::sort(times);
-    state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1000;
+    state.counters["step_ms"] = median(steps) * 1000;
+    state.counters["list_ms"] = median(lists) * 1000;
 }
 
 void drawnFrame(benchmark::State& state, const char* sceneId, int floors, bool isLarge = false) {
@@ -267,9 +270,7 @@ void memoryOverFiveHundredChanges(benchmark::State& state, bool isLarge) {
 BENCHMARK(bareFrame);
 BENCHMARK(pixmanFloor);
 BENCHMARK(undrawnFrame)->Iterations(20'000);
-BENCHMARK_CAPTURE(restingStep, top, false)->Iterations(6'000);
-BENCHMARK_CAPTURE(restingStep, floors, true)->Iterations(6'000);
-BENCHMARK_CAPTURE(restingStep, flushed, true, true)->Iterations(3'000);
+BENCHMARK(restingFrame)->Iterations(2'000);
 BENCHMARK_CAPTURE(drawnFrame, floors30, "A1", 30)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors3, "A1", 3)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors30large, "A1", 30, true)->Iterations(600);
