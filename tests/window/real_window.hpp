@@ -73,6 +73,7 @@ protected:
         return {"env",
                 "-u",
                 "WAYLAND_DISPLAY",
+                renderer.empty() ? "-uSDL_RENDER_DRIVER" : "SDL_RENDER_DRIVER=" + renderer,
                 "DISPLAY=" + display,
                 "LC_ALL=C",
                 "SDL_AUDIODRIVER=dummy",
@@ -109,6 +110,11 @@ protected:
 
     void open() {
         game.emplace(command(), scratchFile("log"));
+        arrange();
+    }
+
+    /// Once the game has started: puts its window in the corner at the test's size and waits for a saved game's scene.
+    void arrange() {
         keepTrying("the window", [&] { return xdotool("search --onlyvisible --name ^Quorrin$"); });
         window = trim(output("xdotool"));
         xdotool("windowmove " + window + " 0 0");
@@ -142,6 +148,8 @@ protected:
     Vec2 placeOf(std::string_view path) const { return object(path).screenRect().centre(); }
 
     TemporaryFolder scratch;
+    /// The SDL renderer that the game is asked for; with none it chooses for itself.
+    std::string renderer;
     std::string display, window;
     std::optional<Process> server, windowManager, game;
     Vec2 size;

@@ -6,10 +6,12 @@
 #include "platform/engine.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/input.hpp"
+#include "platform/services/log.hpp"
 
 #include <SDL.h>
 #include <chrono>
 #include <csignal>
+#include <fmt/core.h>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -56,8 +58,12 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!connectToDisplay()) throw std::runtime_error("there is no display to open a window on");
-    // Without a graphics card the frame is composed straight into the window's pixels, with no renderer between.
-    const bool isSoftware = !hasGraphicsCard() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    // Without a graphics card the frame is composed straight into the window's pixels, with no renderer between. A
+    // renderer that the player names in SDL_RENDER_DRIVER is used as asked.
+    const char* askedRenderer = std::getenv("SDL_RENDER_DRIVER");
+    const bool isSoftware = isSet("SDL_RENDER_DRIVER")
+                                ? std::string_view(askedRenderer) == "software"
+                                : !hasGraphicsCard() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
     if (isSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_Rect desktop{0, 0, 1920, 1080};
@@ -73,6 +79,8 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     // SDL's own software renderer only stands between the frame and the window.
     if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE)
         renderer.reset();
+    Log::info(renderer ? fmt::format("Window: drawing with SDL's {} renderer", info.name)
+                       : std::string("Window: composing in software"));
     SDL_SetWindowMinimumSize(window.get(), 216, 384);
     setIcon(iconSprite);
     painter = std::make_unique<SdlPainter>(renderer ? makeTextureCompositor(renderer.get())
@@ -104,16 +112,33 @@ void Window::run(Engine& engine, SdlAudio& audio) {
             handle(event, engine);
         audio.setPaused(engine.isPaused());
         if (engine.isPaused()) {
+            logDrawing(0);
             engine.pollServices();
         } else {
             engine.frame(elapsed.count());
             pacing.noteBusy(engine.isBusy());
+            logDrawing(pacing.rate());
             drawIfWanted();
         }
         std::this_thread::sleep_until(engine.isPaused() ? now + pausedInterval : now + frameInterval);
     }
+    logDrawing(-1);
     SDL_HideWindow(window.get());
     engine.quit();
+}
+
+void Window::logDrawing(int rate) {
+    if (rate == loggedRate) return;
+    const auto now = Steady::now();
+    if (loggedRate >= 0) {
+        const std::chrono::duration<double> lasted = now - rateSince;
+        Log::info(fmt::format("Window: {} frame{} drawn in {:.1f} s {}", framesAtRate, framesAtRate == 1 ? "" : "s",
+                              lasted.count(),
+                              loggedRate ? fmt::format("at up to {} a second", loggedRate) : "while paused"));
+    }
+    loggedRate = rate;
+    framesAtRate = 0;
+    rateSince = now;
 }
 
 void Window::drawIfWanted() {
@@ -123,6 +148,7 @@ void Window::drawIfWanted() {
     if (!pacing.isWanted(fingerprint)) return;
     painter->drawFrame(screen);
     painter->present();
+    ++framesAtRate;
     pacing.drew(fingerprint, painter->isSettled());
 }
 

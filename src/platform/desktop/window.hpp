@@ -32,6 +32,9 @@ private:
     void handleWindowEvent(const SDL_Event& event, Engine& engine);
     /// Draws and presents a frame if the pacing wants one and the picture changed.
     void drawIfWanted();
+    /// Logs how many frames were drawn since the pacing last changed its rate, or the game paused or resumed, and how
+    /// long that lasted. A game at rest writes nothing until it is touched again.
+    void logDrawing(int rate);
     Vec2 size() const;
     Vec2 toCanvas(Vec2 windowPoint) const;
 
@@ -39,6 +42,9 @@ private:
     std::shared_ptr<SDL_Renderer> renderer;
     std::unique_ptr<SdlPainter> painter;
     DrawPacing pacing{std::chrono::steady_clock::now};
+    /// The rate that frames were drawn at most since `rateSince`, 0 while paused, and how many were.
+    int loggedRate = -1, framesAtRate = 0;
+    std::chrono::steady_clock::time_point rateSince;
     bool closing = false;
 };
 
