@@ -166,8 +166,7 @@ void undrawnFrame(benchmark::State& state) {
 }
 
 /// Evicts the game from the processor's caches, as the window's sleep between frames and the other programs do.
-void evictCaches() {
-    static std::vector<char> junk(64 << 20);
+void evictCaches(std::vector<char>& junk) {
     for (size_t i = 0; i < junk.size(); i += 64)
         ++junk[i];
     benchmark::DoNotOptimize(junk.data());
@@ -177,12 +176,13 @@ void evictCaches() {
 /// that other work has emptied. Only the step and the building of the list are timed.
 void restingFrame(benchmark::State& state) {
     LateGame game;
+    std::vector<char> junk(64 << 20); // Twice the largest cache; freed before the rows that count memory.
     std::vector<double> steps, lists;
     for (auto _ : state) {
-        evictCaches();
+        evictCaches(junk);
         steps.push_back(secondsFor([&] { game.engine().frame(1.0 / 60); }));
         if (Time::frameCount() % 2 != 0) continue;
-        evictCaches();
+        evictCaches(junk);
         lists.push_back(secondsFor([&] { benchmark::DoNotOptimize(DisplayList().fingerprint()); }));
     }
     state.counters["step_ms"] = median(steps) * 1000;

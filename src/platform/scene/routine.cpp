@@ -24,14 +24,8 @@ bool stepFrame(Frame frame) {
 
 } // namespace
 
-bool Wait::isTimeUp(double notBefore) {
-    // Frame times do not add up exactly; without the slack a wait would often last one frame too long.
-    constexpr double slack = 1e-6;
-    return Time::now() + slack >= notBefore;
-}
-
 bool Wait::isOver() const {
-    return isTimeUp(notBefore) && (!condition || condition());
+    return Time::now() + slack >= notBefore && (!condition || condition());
 }
 
 Wait nextFrame() {

@@ -14,8 +14,8 @@ struct Wait {
     std::function<bool()> condition;
 
     bool isOver() const;
-    /// Whether the game time has reached `notBefore`.
-    static bool isTimeUp(double notBefore);
+    /// Frame times do not add up exactly; without this slack a wait would often last one frame too long.
+    static constexpr double slack = 1e-6;
 };
 
 Wait nextFrame();

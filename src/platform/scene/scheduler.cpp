@@ -66,8 +66,9 @@ void Scheduler::runFrame(float deltaSeconds) {
 void Scheduler::runStep(Component::Step step, void (Component::*call)()) {
     auto& list = stepping[static_cast<size_t>(step)];
     bool hasIdlers = false;
+    const double now = Time::now() + Wait::slack; // As a routine's wait counts it.
     for (auto& entry : list) {
-        if (!Wait::isTimeUp(entry.wakeTime)) continue;
+        if (entry.wakeTime > now) continue;
         Component* component = entry.component.get();
         if (component && component->live_) {
             guarded(*component, [&] { (component->*call)(); });
@@ -112,8 +113,9 @@ void Scheduler::step(Slot& slot) {
 }
 
 void Scheduler::stepRoutines() {
+    const double now = Time::now() + Wait::slack;
     for (size_t i = 0; i < routines.size(); ++i) { // Routines start routines, so the list may grow.
-        if (!Wait::isTimeUp(routines[i].wakeTime)) continue;
+        if (routines[i].wakeTime > now) continue;
         RunningRoutine& running = *routines[i].running;
         if (running.owner && running.lastFrame != Time::frameCount()) {
             step(routines[i]);
