@@ -30,6 +30,10 @@ const AnimatorGraph& zezoGraph() {
     return graph;
 }
 
+constexpr float stageWidth = 1000, zezoPanelHeight = 470, zezoBesideWidth = 320;
+/// The top bar's goal ends about here; the name tag stands above the speech.
+constexpr float goalRoom = 340;
+
 Layout speech() {
     const Layout nameTag = box("", theme::ribbon, {label("GuideName", "Zezo", theme::outlined)})
                                .size(240, 92)
@@ -39,7 +43,7 @@ Layout speech() {
                 nameTag})
         .asColumn(20)
         .padding({52, 72, 52, 124})
-        .width(1000);
+        .width(stageWidth);
 }
 
 } // namespace
@@ -49,11 +53,27 @@ void GuidePanel::explain(const std::string& text, Emotion emotion, const std::st
     textCounter = 0;
     child<Image>("GUIImage")->setSprite(picture);
     child("GUIImage")->setActive(!picture.empty());
-    child("RoomAbove")->setActive(place == Place::Low);
-    child("RoomBelow")->setActive(place == Place::High);
+    arrange(place);
     object().show();
     child<Animator>("Panel/Rora")->setInteger("Emotion", static_cast<int>(emotion));
     OnNextTextToDisplayButtonClicked();
+}
+
+void GuidePanel::arrange(Place place) {
+    const bool beside = place == Place::Beside;
+    child("RoomAbove")->setActive(place == Place::Low);
+    child("RoomBelow")->setActive(place != Place::Low);
+    child("GoalRoom")->setActive(beside);
+    // The stage is the speech's own column, and goes unnamed so that paths into the panel stay short.
+    Placement& stage = child("TextPanel")->parent()->editPlacement();
+    stage.flow = beside ? Flow::Row : Flow::Column;
+    stage.across = beside ? Align::Start : Align::Centre;
+    child("Panel")->setSize({beside ? zezoBesideWidth : stageWidth, zezoPanelHeight});
+    // No speech beside him carries a picture: it would not fit.
+    Placement& words = child("TextPanel")->editPlacement();
+    words.fixedSize.x = beside ? stageWidth - zezoBesideWidth : stageWidth;
+    // As tall as he is, so that the button on its edge stays on it.
+    words.height = beside ? Sizing::Fill : Sizing::Content;
 }
 
 void GuidePanel::OnNextTextToDisplayButtonClicked() {
@@ -75,20 +95,21 @@ Layout guidePanel(float bottomRoom) {
     const Layout zezo = zezoFigure("Rora").height(440).anchor(Anchor::BottomLeft, 10, 44);
     const auto onTheEdge = [](const Layout& button) { return button.anchor(Anchor::BottomRight, -50, 52); };
     const Layout stage = column(
-        {group("Panel", {zezo}).size(1000, 470).moving(motion::slideIn({-500, 0}, .35f)), speech(),
+        {group("Panel", {zezo}).size(stageWidth, zezoPanelHeight).moving(motion::slideIn({-500, 0}, .35f)), speech(),
          onTheEdge(secondaryButton("NextTextButton", Text{"GuideNext"})
                        .onClick(&GuidePanel::OnNextTextToDisplayButtonClicked))
              .hidden(),
          onTheEdge(primaryButton("NextStepButton", Text{"GuideGotIt"}).onClick(&GuidePanel::OnNextStepButtonClicked))});
     // Lighter than a dialog's backdrop: the player should see what Zezo is talking about.
     const Layout veil = box("", theme::flat(theme::shade.withAlpha(.3f), 0)).fill().blocksInput();
-    return group("ZezoTutorialPanel",
-                 {veil.moving(motion::fadeIn(.2f)),
-                  column({group("RoomAbove", {}).fillHeight(), stage.gap(0).moving(motion::fadeIn(.2f)),
-                          group("RoomBelow", {}).fillHeight()})
-                      .gap(0)
-                      .padding({0, 110, 0, 84 + bottomRoom})
-                      .fill()})
+    return group(
+               "ZezoTutorialPanel",
+               {veil.moving(motion::fadeIn(.2f)),
+                column({group("RoomAbove", {}).fillHeight(), group("GoalRoom", {}).size(stageWidth, goalRoom).hidden(),
+                        stage.gap(0).moving(motion::fadeIn(.2f)), group("RoomBelow", {}).fillHeight()})
+                    .gap(0)
+                    .padding({0, 110, 0, 84 + bottomRoom})
+                    .fill()})
         .with<GuidePanel>()
         .hidden();
 }

@@ -10,8 +10,9 @@ class GuidePanel : public Component {
 public:
     /// The values of the integer "Emotion" of the animator on "Panel/Rora".
     enum class Emotion { Neutral, Happy, Worried };
-    /// High is for talking about something that he would otherwise stand in front of.
-    enum class Place { Low, High };
+    /// High is for talking about something that he would otherwise stand in front of. Beside is for something that
+    /// lies too close below the top bar for either: he stands beside his words, under the top bar's goal.
+    enum class Place { Low, High, Beside };
 
     /// Shows the panel with a text whose pages are separated by ';', and a sprite over the text if one is given.
     void explain(const std::string& text, Emotion emotion = Emotion::Neutral, const std::string& picture = {},
@@ -23,6 +24,8 @@ public:
     void OnNextStepButtonClicked();
 
 private:
+    void arrange(Place place);
+
     std::vector<std::string> allZezoTexts;
     std::size_t textCounter = 0;
 };

@@ -1,4 +1,5 @@
 #include "platform/text/numbers.hpp"
+#include "platform/text/strings.hpp"
 #include "support/game_test.hpp"
 #include "ui/kit.hpp"
 
@@ -28,6 +29,32 @@ TEST_F(Labels, CountCharactersWithoutTagsAndPageLongTexts) {
     show(label("Page", "<color=red>Grüße</color>\n2\n3\n4\n5", theme::body.wrapped()).size(400, 110));
     EXPECT_EQ(find<Label>("Page")->characterCount(), 13);
     EXPECT_EQ(find<Label>("Page")->pageCount(), 3);
+}
+
+// At whatever width such a text wraps, its last line is never one short word or the short end of a hyphened word.
+TEST_F(Labels, KeepAShortLastWordOrHyphenPieceWithTheWordBefore) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bring the harbour to level 5", "5"},
+        {"Ein Geschenk vom Laden: Tippe auf + und hol dir Gratis-Geld!", "Geld!"},
+        {"Construa o bar de milk-shakes", "shakes"},
+    };
+    for (const auto& [text, dropped] : cases) {
+        Layouts widths;
+        for (int width = 120; width <= 700; width += 8)
+            widths.push_back(label("W" + std::to_string(width), text, theme::body.wrapped()).size(width, 600));
+        show(group("Widths", std::move(widths)));
+        int wrapped = 0;
+        for (int width = 120; width <= 700; width += 8) {
+            const TextSetting setting = find<Label>("W" + std::to_string(width))->setting();
+            if (setting.lines.size() < 2) continue;
+            ++wrapped;
+            EXPECT_NE(trim(setting.lines.back()), dropped) << text << " at " << width;
+        }
+        EXPECT_GT(wrapped, 10) << text;
+    }
+    // A long piece of a hyphened word may stand on its own line.
+    show(label("Long", "Tippe auf Zezo für Gratis-Superbonbons!", theme::body.wrapped()).size(330, 600));
+    EXPECT_EQ(trim(find<Label>("Long")->setting().lines.back()), "Superbonbons!");
 }
 
 TEST_F(Labels, AndImagesReportWhatIsMissing) {

@@ -98,6 +98,21 @@ TEST_F(CityLessons, FromTheSecondHouseToTheMap) {
         EXPECT_FALSE(isShown(waiting)) << waiting;
 }
 
+// The first house stands too close below the goal for Zezo to stand over his words there.
+TEST_F(CityLessons, ZezoWelcomesClearOfTheGoalAndOfTheHouseHeSpeaksOf) {
+    villageAt(-1).start();
+    waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
+    wait(1);
+    const Rect zezo = object("ZezoTutorialPanel/Panel/Rora").screenRect();
+    const Rect words = object("ZezoTutorialPanel/TextPanel").screenRect();
+    for (const char* uncovered : {"QuickInfoPanel", "House (1)/LockedPanel/UnlockWithCashButton",
+                                  "House (1)/LockedPanel/UnlockWithSuperCashButton"}) {
+        const Rect place = object(uncovered).screenRect();
+        EXPECT_TRUE(zezo.intersection(place).empty()) << uncovered;
+        EXPECT_TRUE(words.intersection(place).empty()) << uncovered;
+    }
+}
+
 TEST_F(CityLessons, FromTheTownHallToTheShop) {
     townAt(16).start();
     listenAt(16);

@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 constexpr double comeBackAfter = 8 * 3600;
 
 /// A player who is handed nothing: from an empty folder through the tutorials, then the story, living on what it
-/// earns and coming back after some hours whenever it cannot pay. It prints the game time at which it reached what.
+/// earns and coming back after some hours whenever it cannot pay. It prints the game time at which it reached what,
+/// and stops at a price that its saving does not reach.
 class EarnedRun : public GameTest {
 protected:
     void SetUp() override {
@@ -64,7 +65,12 @@ TEST_F(EarnedRun, AsFarAsItGoesInTwentyMinutes) {
         ASSERT_NO_FATAL_FAILURE(playLine());
     } catch (const StoryPlayer::OutOfTime& stop) {
         fmt::print("{}\n", stop.what());
+        return;
+    } catch (const StoryPlayer::OutOfReach& stop) {
+        fmt::print("{}\n", stop.what());
     }
+    // As far as the timeline in docs/architecture.md goes.
+    EXPECT_GE(QuestManager::storyQuestCounterChocolate(), StoryStages::of(Location::Location1).firstTaskOf(14));
 }
 
 } // namespace

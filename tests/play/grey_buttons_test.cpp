@@ -173,13 +173,22 @@ const GreyCase cases[] = {
      [](GameTest& game) { game.revealAndTap("Material0"); }, "", false},
     {"TheForgeWithTooFewCards", openForge, "ForgeButton", [](GameTest& game) { game.revealAndTap("Material1"); },
      [](GameTest& game) { game.revealAndTap("Material0"); }, "InfoPanelRessources"},
-    // Crafting an outfit opens the colour confirmation, with no colour chosen yet; the next level opens a colour.
-    {"KeepingTheColours",
+    // An outfit not yet crafted has no colours to keep; crafting it lets the first ones be kept as they are.
+    {"KeepingTheColoursOfANewOutfit",
+     [](GameTest& game) {
+         ownCards(100).save();
+         openTailor(game);
+         game.tap("Outfit0");
+     },
+     "SelectColorButton", [](GameTest&) {}, [](GameTest& game) { game.tap("CraftButton"); }, "", false},
+    // Once kept, only a new colour makes the button worth pressing.
+    {"KeepingTheColoursAgain",
      [](GameTest& game) {
          ownCards(100).save();
          openTailor(game);
          game.tap("Outfit0");
          game.tap("CraftButton");
+         game.tap("SelectColorButton");
      },
      "SelectColorButton", [](GameTest&) {},
      [](GameTest& game) {

@@ -15,6 +15,7 @@
 #include "progression/skills/skill_tree_manager.hpp"
 #include "shop_online/account/user_controller.hpp"
 #include "shop_online/offers/candy_controller.hpp"
+#include "shop_online/offers/offer_sections.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "shop_online/statistics/player_data_controller.hpp"
 #include "support/online_test.hpp"
@@ -306,6 +307,53 @@ TEST_F(Shop, InstantCashPaysHoursOfIncomeAndItsFirstHourIsFreeOnce) {
     wait(1);
     open();
     EXPECT_NE(text("H4InstantCash/AmountText"), "0");
+    GameManager::setDiamonds(200);
+    reveal("H4InstantCash/BuyButton");
+    EXPECT_FALSE(looksGrey("H4InstantCash/BuyButton"));
+}
+
+// Only managed work earns while the player travels in time, and only a machine that is set up makes super candies.
+TEST_F(Shop, ATripThatBringsNothingIsGreyTakesNoDiamondsAndSaysWhy) {
+    const auto cityWithoutManagedWork = [&] { enter(5000, "Choclate_City"); };
+    const auto cityWhoseMachineZezoHasYetToSetUp = [&] {
+        SavedGame save(*this, Progress::TutorialDone, "Choclate_City");
+        save.buildCity(Location::Location1, 1, 0, 1);
+        save.game.cityTutorialStage = -1;
+        save.game.savedSuperCashMoney = 5000;
+        save.start();
+        waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
+        while (isShown("NextTextButton"))
+            tap("NextTextButton");
+        tap("NextStepButton");
+        tap("BankTextField");
+    };
+    struct Trips {
+        std::function<void()> arrive;
+        const char* section;
+        std::vector<std::string> cards;
+        void (*buy)(Object& shop);
+    };
+    const Trips empty[] = {{cityWithoutManagedWork,
+                            "InstantCash",
+                            {"H4InstantCash", "D1InstantCash", "D3InstantCash"},
+                            [](Object& shop) { shop.get<InstantCashPanelController>()->Buy1dIC(); }},
+                           {cityWhoseMachineZezoHasYetToSetUp,
+                            "InstantSuperCandy",
+                            {"H4InstantCandy", "D1InstantCandy", "D3InstantCandy"},
+                            [](Object& shop) { shop.get<CandyPanelController>()->Buy1dSC(); }}};
+    for (const auto& [arrive, section, cards, buy] : empty) {
+        arrive();
+        for (const std::string& card : cards) {
+            reveal(card + "/BuyButton");
+            ASSERT_EQ(text(card + "/AmountText"), "0") << card;
+            EXPECT_TRUE(looksGrey(card + "/BuyButton")) << card;
+            tap(card + "/BuyButton");
+            EXPECT_THAT(scenes(), ElementsAre("Choclate_City", "ShopScene")) << card;
+            EXPECT_TRUE(isShown(std::string(section) + "/InfoPanel")) << "a tap says why";
+        }
+        buy(object("ShopCanvas"));
+        EXPECT_EQ(GameManager::getDiamonds(), 5000) << section;
+    }
 }
 
 TEST_F(Shop, ACitySellsHoursOfItsMachineAndTriplesItAtOnce) {

@@ -12,6 +12,7 @@
 #include "production/train/car_idle.hpp"
 #include "production_management/camera/switch_camera.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
+#include "production_management/ledger/production_scene_data.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
 #include "progression/maps/continents.hpp"
 #include "progression/prestige/prestige.hpp"
@@ -19,6 +20,9 @@
 #include "quests/tasks/quest.hpp"
 
 #include <fmt/core.h>
+
+#include <limits>
+#include <optional>
 
 namespace quorrin {
 namespace {
@@ -70,11 +74,11 @@ bool isUnlocked(const std::string& sceneId) {
     return scripts<GameManager>()->getSceneInfo(sceneId, false) != nullptr;
 }
 
-/// The scene that the continent has opened last, which earns the most.
-std::string newestScene() {
+/// The scene that the continent has opened last, which earns the most; or the one before, for the one besides.
+std::string newestScene(const std::string& besides = "") {
     std::string newest;
     for (const MapPlace& place : continent().places)
-        if (isUnlocked(place.sceneId)) newest = place.sceneId;
+        if (isUnlocked(place.sceneId) && place.sceneId != besides) newest = place.sceneId;
     return newest;
 }
 
@@ -84,6 +88,13 @@ bool lacksRoom(int places) {
 
 int floorsBuilt() {
     return hub().calcNumUnlockerdFloors();
+}
+
+/// The lowest floor without a manager, since it earns nothing; else the last floor, which gains the most from a level.
+int floorToWorkOn() {
+    for (int index = 0; index < floorsBuilt(); ++index)
+        if (!hub().getFloorIdle(index)->getIdleManagerIdle().hasManager()) return index;
+    return floorsBuilt() - 1;
 }
 
 int nextBarrier() {
@@ -117,6 +128,39 @@ bool isNewFloorBetter(IdleBase& last) {
     if (floorsBuilt() >= floorCount) return false;
     return last.getIdleLevel() + 1 >= last.GetMaxLevel() ||
            nextFloorPrice() <= last.getLevelUpCost(last.getIdleLevel(), 1);
+}
+
+/// What the player's cash grows by in a second of time away: the open scene's income and the closed ones' share.
+double incomeRate() {
+    double rate = hub().CalculateIdleCash();
+    for (const MapPlace& place : continent().places)
+        if (place.sceneId != here() && isUnlocked(place.sceneId))
+            rate += static_cast<double>(closedShareOf(ledger().getIdleCashValueForScene(place.sceneId)));
+    return rate;
+}
+
+/// What the scene's income gains from so many more levels of one of its links (floors 0, train 1, harbour 2), or from
+/// its manager for 0 levels, as the level dialog shows it: the slowest of the three links sets the income.
+double gainOf(int link, int floorIndex, int levels) {
+    IdleManager& scene = hub();
+    double rates[] = {scene.CalculateFloorIdleCash(false), scene.CalculateTrainIdleCash(false),
+                      scene.CalculateBaseIdleCash(false)};
+    const double before = std::ranges::min(rates);
+    if (before <= 0) return std::numeric_limits<double>::infinity();
+    if (link == 0 && levels == 0) {
+        rates[0] += scene.CalculateFloorIdleCashWithoutBoosts(floorIndex, 0);
+    } else if (link == 0) {
+        const double now = scene.CalculateFloorIdleCash(floorIndex, false, 0);
+        rates[0] += scene.CalculateFloorIdleCash(floorIndex, false, levels) - now;
+        scene.CalculateFloorIdleCash(floorIndex, false, 0); // The hub remembers the last figure it computed.
+    } else if (link == 1) {
+        rates[1] =
+            levels == 0 ? scene.CalculateTrainIdleCashWithoutBoosts(0) : scene.CalculateTrainIdleCash(false, levels);
+    } else {
+        rates[2] =
+            levels == 0 ? scene.CalculateShipIdleCashWithoutBoosts(0) : scene.CalculateBaseIdleCash(false, levels);
+    }
+    return static_cast<double>(scene.CalculateIdleCash()) * (std::ranges::min(rates) / before - 1);
 }
 
 /// What the scene earns and where it stands, for a price that stays out of reach.
@@ -162,6 +206,8 @@ void StoryPlayer::playTo(int counter) {
             collect();
         } catch (const OutOfTime&) {
             throw;
+        } catch (const OutOfReach& error) {
+            throw OutOfReach(fmt::format("task {}, in {}: {}", current, here(), error.what()));
         } catch (const PlayError& error) {
             throw PlayError(fmt::format("task {}, in {}: {}", current, here(), error.what()));
         }
@@ -319,8 +365,9 @@ void StoryPlayer::removeBarrier() {
     if (nextBarrier() != barrier + 1) throw PlayError("the barrier outlasts its wait");
 }
 
-/// The element is looked up anew each time, since making room leaves the scene.
-void StoryPlayer::raise(const std::function<Element()>& element, int level) {
+/// The element is looked up anew each time, since making room leaves the scene. Each purchase is of the dialog's
+/// amount given; "FactorMax" buys as many levels as the cash pays for, up to the next boost level.
+void StoryPlayer::raise(const std::function<Element()>& element, int level, const char* amountButton) {
     const auto isBelow = [&] { return element().state.getIdleLevel() + 1 < level; };
     const auto newcomers = [&] {
         const IdleBase& state = element().state;
@@ -333,7 +380,7 @@ void StoryPlayer::raise(const std::function<Element()>& element, int level) {
                   fmt::format("level {} of {}", element().state.getIdleLevel() + 2, element().building));
         scrollAndTap(element().building);
         expectPanel("LevelScene");
-        tap("FactorMax");
+        tap(amountButton);
         while (isBelow() && !lacksRoom(newcomers()) && canPay())
             tapAgain("BuyLevelButton");
         game.back();
@@ -357,7 +404,7 @@ void StoryPlayer::earn(const QuestTask& task) {
 }
 
 void StoryPlayer::strengthenWeakestLink() {
-    const std::function<Element()> links[] = {[] { return floor(floorsBuilt() - 1); }, train, harbour};
+    const std::function<Element()> links[] = {[] { return floor(floorToWorkOn()); }, train, harbour};
     const double rates[] = {hub().CalculateFloorIdleCash(false), hub().CalculateTrainIdleCash(false),
                             hub().CalculateBaseIdleCash(false)};
     const auto& weakest = links[std::ranges::min_element(rates) - rates];
@@ -383,7 +430,9 @@ void StoryPlayer::strengthenWeakestLink() {
 
 void StoryPlayer::prestige(const std::string& sceneId) {
     const int counter = scripts<GameManager>()->getSceneInfo(sceneId, false)->PrestigeCounter;
+    sceneToRestart = sceneId;
     saveUpFor(Prestige::getPrice(sceneId, counter), "the prestige of " + sceneId);
+    sceneToRestart.clear();
     goThere();
     expectPanel("PrestigeScene");
     tap("PrestigeOverviewPanel/PrestigeButton");
@@ -516,69 +565,126 @@ void StoryPlayer::saveUpFor(Currency currency, double price, const std::string& 
         return (currency == Currency::Cash ? bank().getCashMoney() : bank().getAmountOfSuperCandies()) >= price;
     };
     if (purse == Purse::Handed || canPay()) return;
+    // What is put to work meanwhile may not eat up the savings.
+    if (!isInvesting && currency == Currency::Cash) investmentBudget = investedShare * price;
     const std::string start = here();
     const double since = daysPlayed();
-    // Cash is best saved where it can be put to work meanwhile.
-    travelTo(currency == Currency::SuperCandies ? continent().cityName : newestScene());
+    // Cash is saved where it can be put to work meanwhile: in the scene of the task, unless that is the city or the
+    // scene is about to start again, else in the newest.
+    if (currency == Currency::SuperCandies)
+        travelTo(continent().cityName);
+    else if (QuestManager::isCity() || here() == sceneToRestart)
+        travelTo(newestScene(sceneToRestart));
     while (!canPay()) {
         if (currency == Currency::Cash && investInProduction(price)) continue;
         if ((daysPlayed() - since) * 86'400 > longestSaving) {
             const double has = currency == Currency::Cash ? bank().getCashMoney(GameManager::getCurrentLocation())
                                                           : bank().getAmountOfSuperCandies();
-            throw PlayError(fmt::format("{} costs {:.3g} {}, and {:.0f} days of saving have brought {:.3g}; {}", what,
-                                        price, currency == Currency::Cash ? "cash" : "super candies",
-                                        daysPlayed() - since, has, productionHere()));
+            throw OutOfReach(fmt::format("{} costs {:.3g} {}, and {:.0f} days of saving have brought {:.3g}; {}", what,
+                                         price, currency == Currency::Cash ? "cash" : "super candies",
+                                         daysPlayed() - since, has, productionHere()));
         }
         if (std::chrono::steady_clock::now() > deadline) throw OutOfTime("out of time, saving up for " + what);
         takeABreak(savingBreak);
-        if (currency == Currency::Cash) collectEarnings();
+        if (currency == Currency::Cash && isRoundWorthIt(price)) collectEarnings();
         patience = stepsPerTask;
     }
     travelTo(start);
 }
 
-/// While saving up, buys what strengthens the scene's weakest link, as long as it costs a small share of the goal.
+/// While saving up, buys what strengthens the scene's weakest link when it brings the goal nearer: when what it adds
+/// to the income pays for it sooner than the goal would be reached without it. Besides, it buys what costs a small
+/// share of the goal as long as all that the saving has put to work that way stays within its budget. Of the levels
+/// on offer it takes those that pay for themselves soonest.
 bool StoryPlayer::investInProduction(double goal) {
     constexpr double share = .1;
     if (isInvesting || QuestManager::isCity()) return false;
-    if (floorsBuilt() == 0) {
-        if (!bank().hasEnoughCashMoneyToRemove(find<FloorControler>("Floors")->getCostToUnlockFloor())) return false;
-        buildFloors(1);
+    const double cash = bank().getCashMoney();
+    const double income = incomeRate();
+    const auto paysOff = [&](double price, double gain) { return gain * (goal - cash) > price * income; };
+    const auto isSmall = [&](double price) { return price <= share * goal && price <= investmentBudget; };
+    const auto affords = [&](double price, double gain) {
+        return (paysOff(price, gain) || isSmall(price)) && bank().hasEnoughCashMoneyToRemove(price);
+    };
+    const auto invest = [&](double price, double gain, const std::function<void()>& purchase) {
+        if (!paysOff(price, gain)) investmentBudget -= price;
+        isInvesting = true;
+        try {
+            purchase();
+        } catch (...) {
+            isInvesting = false;
+            throw;
+        }
+        isInvesting = false;
         return true;
+    };
+    // A new floor earns nothing before its manager and little at its first levels: it is judged by its price alone.
+    const double noGain = 0;
+    if (floorsBuilt() == 0) {
+        const double price = find<FloorControler>("Floors")->getCostToUnlockFloor();
+        return affords(price, noGain) && invest(price, noGain, [&] { buildFloors(1); });
     }
-    const std::function<Element()> links[] = {[] { return floor(floorsBuilt() - 1); }, train, harbour};
     const double rates[] = {hub().CalculateFloorIdleCash(false), hub().CalculateTrainIdleCash(false),
                             hub().CalculateBaseIdleCash(false)};
-    const auto& weakest = links[std::ranges::min_element(rates) - rates];
-    IdleBase& state = weakest().state;
-    const bool isStaffed = state.getIdleManagerIdle().hasManager();
-    const bool isFull = state.getIdleLevel() + 1 >= state.GetMaxLevel();
-    const bool wantsFloor = isStaffed && &weakest == &links[0] && isNewFloorBetter(state);
-    double price = 0;
-    if (!isStaffed)
-        price = state.getIdleManagerIdle().getManagerBuyPrice();
-    else if (wantsFloor)
-        price = nextFloorPrice();
-    else if (!isFull)
-        price = state.getLevelUpCost(state.getIdleLevel(), 1);
-    else
-        return false;
-    if (price > share * goal || !bank().hasEnoughCashMoneyToRemove(price)) return false;
-    isInvesting = true;
-    try {
-        if (!isStaffed || wantsFloor)
-            strengthenWeakestLink();
-        else
-            raise(weakest, state.getIdleLevel() + 2);
-    } catch (...) {
-        isInvesting = false;
-        throw;
+    const int link = static_cast<int>(std::ranges::min_element(rates) - rates);
+    const std::function<Element()> links[] = {[] { return floor(floorToWorkOn()); }, train, harbour};
+    IdleBase& state = links[link]().state;
+    if (!state.getIdleManagerIdle().hasManager() || (link == 0 && isNewFloorBetter(state))) {
+        const bool hires = !state.getIdleManagerIdle().hasManager();
+        const double price =
+            hires ? static_cast<double>(state.getIdleManagerIdle().getManagerBuyPrice()) : nextFloorPrice();
+        const double gain = hires ? gainOf(link, floorToWorkOn(), 0) : noGain;
+        return affords(price, gain) && invest(price, gain, [&] { strengthenWeakestLink(); });
     }
-    isInvesting = false;
-    return true;
+
+    // Levels are bought by the most of the dialog's amounts that the player can spare: as many as the cash pays for
+    // up to the next boost level, ten or one. When the floors are the weakest link, any floor may be raised.
+    struct Offer {
+        std::function<Element()> element;
+        const char* amountButton;
+        int levels;
+        double price, gain;
+    };
+    std::optional<Offer> best;
+    const auto consider = [&](const std::function<Element()>& element, int floorIndex) {
+        IdleBase& candidate = element().state;
+        const int level = candidate.getIdleLevel();
+        if (level + 1 >= candidate.GetMaxLevel()) return;
+        const std::pair<const char*, int> amounts[] = {
+            {"FactorMax", candidate.getMaxBuyAmount(true)}, {"Factor10", 10}, {"Factor1", 1}};
+        for (const auto& [button, levels] : amounts) {
+            if (level + levels >= candidate.GetMaxLevel() && levels > 1) continue;
+            const Offer offer{element, button, levels, candidate.getLevelUpCost(level, levels),
+                              gainOf(link, floorIndex, levels)};
+            if (!affords(offer.price, offer.gain)) continue;
+            if (!best || offer.gain / offer.price > best->gain / best->price) best = offer;
+            return;
+        }
+    };
+    if (link == 0)
+        for (int index = 0; index < floorsBuilt(); ++index)
+            consider([index] { return floor(index); }, index);
+    else
+        consider(links[link], 0);
+    return best && invest(best->price, best->gain, [&] {
+               raise(best->element, best->element().state.getIdleLevel() + 1 + best->levels, best->amountButton);
+           });
+}
+
+/// The closed scenes pay out only when they are opened, and a round of them all takes a while: a saving player makes
+/// it once a day, or sooner when what they have earned meanwhile makes up the price.
+bool StoryPlayer::isRoundWorthIt(double price) const {
+    const double seconds = (daysPlayed() - lastRound) * 86'400;
+    if (seconds >= roundEvery - 1) return true;
+    double waiting = 0;
+    for (const MapPlace& place : continent().places)
+        if (place.sceneId != here() && isUnlocked(place.sceneId))
+            waiting += static_cast<double>(closedShareOf(ledger().getIdleCashValueForScene(place.sceneId))) * seconds;
+    return bank().getCashMoney() + waiting >= price;
 }
 
 void StoryPlayer::collectEarnings() {
+    lastRound = daysPlayed();
     const std::string start = here();
     for (const MapPlace& place : continent().places)
         if (place.sceneId != start && isUnlocked(place.sceneId)) travelTo(place.sceneId);
@@ -610,6 +716,9 @@ bool StoryPlayer::tapIfOffered(const std::string& path) {
 
 void StoryPlayer::scrollAndTap(const std::string& path) {
     game.reveal(path);
+    // Zezo's balloon may float over the spot for a while; the player waits for him to move on.
+    if (!game.canTap(path) && game.isShown("ZezoOffer"))
+        game.waitUntil([&] { return !game.isShown("ZezoOffer"); }, 30, "Zezo to move on");
     tap(path);
 }
 

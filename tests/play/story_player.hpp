@@ -44,6 +44,10 @@ public:
     };
     /// So much game time may go into saving up for one price before it counts as out of reach.
     double longestSaving = 60 * 86'400.0;
+    /// A price that so much saving does not reach: as far as the player goes.
+    struct OutOfReach : PlayError {
+        using PlayError::PlayError;
+    };
 
 private:
     /// A floor, the train or the harbour, with the places to tap for its levels and its manager.
@@ -62,7 +66,7 @@ private:
     // The kinds of task, and what they need first. Levels and counts are those the player sees.
     void buildFloors(int count);
     void removeBarrier();
-    void raise(const std::function<Element()>& element, int level);
+    void raise(const std::function<Element()>& element, int level, const char* amountButton = "FactorMax");
     void earn(const QuestTask& task);
     void strengthenWeakestLink();
     void prestige(const std::string& sceneId);
@@ -96,6 +100,10 @@ private:
     bool investInProduction(double goal);
     /// Opens every scene of the continent, which pays what each earned while closed, and comes back.
     void collectEarnings();
+    bool isRoundWorthIt(double price) const;
+    /// How often a saving player opens every scene, in seconds, and when it last did, in days played.
+    static constexpr double roundEvery = 86'400;
+    double lastRound = 0;
 
     Harness& game;
     NewPlayer newPlayer;
@@ -105,6 +113,11 @@ private:
     int patience = 0;
     int candies = 0;
     bool isInvesting = false;
+    /// The scene whose prestige is being saved for: nothing is put to work there.
+    std::string sceneToRestart;
+    /// The share of a price that may be put to work while saving up for it, and what is left of it.
+    static constexpr double investedShare = .5;
+    double investmentBudget = 0;
 };
 
 } // namespace quorrin

@@ -154,14 +154,20 @@ TEST_F(Tailoring, CardsBecomeADyedOutfitThatChangesAFloorAcrossARestart) {
     const double output = floorValue(IdleTypeIds::EARN_TIME);
     tap("TailoringButton");
     EXPECT_TRUE(isShown("Outfit0/Glow"));
+    // Not crafted yet: the grid gives the level it starts at, the changing room says so, and both show the padlock.
+    EXPECT_EQ(text("Outfit0/ContentBox/Level"), "Level 1");
+    EXPECT_TRUE(isShown("Outfit0/ContentBox/LockMark"));
     tap("Outfit0");
     EXPECT_EQ(text("OutfitShadow/LevelText"), "Locked");
+    EXPECT_TRUE(isShown("OutfitShadow/LockMark"));
     EXPECT_EQ(text("FactorText"), "+10% candy house output");
     EXPECT_EQ(text("ButtonObjects/AmountNeededText"), "1x");
     EXPECT_FALSE(canTap("SelectButton"));
     EXPECT_FALSE(canTap("SelectColorButton"));
 
     tap("CraftButton");
+    EXPECT_FALSE(isShown("OutfitShadow/LockMark"));
+    EXPECT_TRUE(canTap("SelectColorButton")) << "the first colours can be kept";
     EXPECT_NEAR(floorValue(IdleTypeIds::EARN_TIME) / output, 1.1, 1e-6);
     EXPECT_EQ(text("NextFactorText"), "+50% candy house output");
     EXPECT_TRUE(isShown("CraftAnimation"));
@@ -187,6 +193,7 @@ TEST_F(Tailoring, CardsBecomeADyedOutfitThatChangesAFloorAcrossARestart) {
     EXPECT_EQ(ChangingRoomState::get().outfitsColorized, 1);
     back();
     EXPECT_EQ(text("Outfit0/ContentBox/Level"), "Level 4");
+    EXPECT_FALSE(isShown("Outfit0/ContentBox/LockMark"));
     EXPECT_TRUE(isShown("Outfit0/ContentBox/activeImage"));
     EXPECT_FALSE(isShown("Outfit0/Glow"));
 

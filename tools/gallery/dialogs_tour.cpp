@@ -62,7 +62,7 @@ const GalleryTour congratulations("congratulations", [](Gallery& game) {
     photograph(game, "Congratulations", "congratulations_chest");
     rewards->setCongratulationsInfo("Scene_B1", "Boost2", 0);
     photograph(game, "Congratulations", "congratulations_scene");
-    rewards->setZezoCongratulationsInfo("Coffee Beans", "collectibles/cards/Rare",
+    rewards->setZezoCongratulationsInfo(ScriptTexts::Localize("CoffeeBeans"), "collectibles/cards/Rare",
                                         "collectibles/materials/CoffeeBeans");
     photograph(game, "CongratulationZezoCard", "congratulations_card");
 });

@@ -97,6 +97,9 @@ const GalleryTour greyTailor("grey-tailor", [](Gallery& game) {
     game.tap("CloseForgeButton");
     game.tap("Outfit0");
     game.tap("CraftButton");
+    // The first colours of a new outfit can be kept; once kept, nothing is new until a colour is picked.
+    game.picture("tailor-keep-first-colours", 1);
+    game.tap("SelectColorButton");
     game.picture("grey-tailor-keep-colours", 1);
 });
 

@@ -29,6 +29,16 @@ const GalleryTour story("quests-story", [](Gallery& game) {
     show("quest-running", Progress::TutorialDone, "A1", 8);
     show("quest-ice-city", Progress::MidGame, "A2", 27);
     show("quest-city", Progress::TutorialDone, "A1", 13);
+
+    // A stage's end, in the scene of its new candy and in another: the bar's button says what comes next.
+    for (const auto& [picture, sceneId] :
+         {std::pair{"quest-stage-finished", "A1"}, std::pair{"quest-stage-finished-elsewhere", "B1"}}) {
+        SavedGame save(game, Progress::MidGame, sceneId);
+        save.quests.storyQuestCounterChocolate = 18;
+        save.start();
+        NewPlayer(game).listenToGuide();
+        game.picture(picture);
+    }
 });
 
 const GalleryTour daily("quests-daily", [](Gallery& game) {

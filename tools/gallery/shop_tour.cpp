@@ -69,6 +69,9 @@ const GalleryTour cashShop("shop-cash", [](Gallery& game) {
     game.tap("BankTextField");
     game.waitForScene("ShopScene");
     game.picture("shop-from-cash-city");
+    // No managed work in this save: the trips bring nothing, and a tap says why.
+    game.tap("H4InstantCash/BuyButton");
+    game.picture("shop-from-cash-city-empty-trip");
 });
 
 const GalleryTour cityShop("shop-city", [](Gallery& game) {

@@ -1,6 +1,7 @@
 // The look asks that text shrinks or wraps to fit and never spills. A label shrinks only so far, and a paragraph
 // grows with its lines, so this lists, for each picture, every shown text that runs out of its label or out of the
-// box it is written on, and every wrapped text whose last line is one short word left on its own.
+// box it is written on, and every wrapped text whose last line is one short word left on its own or a short piece of a
+// word broken at its hyphen.
 #include "gallery.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
@@ -9,6 +10,8 @@
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
@@ -70,7 +73,21 @@ bool isLoneShortWord(const std::vector<std::string>& lines) {
     if (lines.size() < 2) return false;
     const std::string last = trim(lines.back());
     if (last.empty() || last.find(' ') != std::string::npos) return false;
-    return countCharacters(last) <= (startsWithIdeograph(last) ? 2 : 3);
+    return countCharacters(last) <= (startsWithIdeograph(last) ? 2 : TextSetting::shortestWord);
+}
+
+/// A last line that is only the short end of a word broken at its hyphen, "Geld!" below "Gratis-". A hyphen with a
+/// space before it is a dash between words, and a line that ends in a space ended at a word.
+bool isShortHyphenPiece(const std::vector<std::string>& lines) {
+    if (lines.size() < 2) return false;
+    const std::string last = trim(lines.back());
+    const std::string& above = lines[lines.size() - 2];
+    if (last.empty() || last.find(' ') != std::string::npos) return false;
+    const bool brokenAtHyphen = std::ranges::any_of(std::array{"-", "\u2010"}, [&](std::string_view hyphen) {
+        return above.ends_with(hyphen) && above.size() > hyphen.size() &&
+               above[above.size() - hyphen.size() - 1] != ' ';
+    });
+    return brokenAtHyphen && countCharacters(last) <= TextSetting::shortestPiece;
 }
 
 } // namespace
@@ -103,6 +120,9 @@ std::string Gallery::textFit() const {
         }
         if (isLoneShortWord(setting.lines))
             found += fmt::format("lone \"{}\" on its last line  {}\n", trim(setting.lines.back()), where);
+        else if (isShortHyphenPiece(setting.lines))
+            found += fmt::format("piece \"{}\" of a word broken at its hyphen on its last line  {}\n",
+                                 trim(setting.lines.back()), where);
     });
     return found;
 }

@@ -218,8 +218,9 @@ void CityTutorial::activateZezoTutorial(int stage) {
     const bool isGlad = stage == OpenBakery || stage == ExplainEntertainment;
     guide->explain(ScriptTexts::Localize(std::ranges::find(speeches, stage, &Speech::stage)->key),
                    isGlad ? GuidePanel::Emotion::Happy : GuidePanel::Emotion::Neutral, "",
-                   // The view cannot scroll far enough to lift the houses over his speech.
-                   stage == BuildHouse ? GuidePanel::Place::High : GuidePanel::Place::Low);
+                   // The view cannot scroll far enough to lift the houses over his speech, nor clear them of it
+                   // and of the goal above at once with him standing over his words.
+                   stage == BuildHouse ? GuidePanel::Place::Beside : GuidePanel::Place::Low);
 }
 
 // Objects and hints.

@@ -88,7 +88,6 @@ void ColoringPanel::initColoringPanel(std::shared_ptr<Outfit> outfit, Handle<Wor
         initColorType(*side);
     child<Slider>("PrimaryColorSlider")->onValueChanged.add(this, [this](float) { OnPrimarySliderValueChanged(); });
     child<Slider>("SecondaryColorSlider")->onValueChanged.add(this, [this](float) { OnSecondarySliderValueChanged(); });
-    greyUnless(*child("SelectColorButton"), [this] { return hasChange; });
     setChanged(false);
     initBothPalettePanels();
 }
@@ -222,8 +221,9 @@ void ColoringPanel::confirm() {
     initBothPalettePanels();
 }
 
+// A button that cannot be pressed is drawn grey. Crafting a new outfit opens it too (ChangingRoomController), for the
+// first colours are then the ones to keep.
 void ColoringPanel::setChanged(bool isChanged) {
-    hasChange = isChanged;
     child<Button>("SelectColorButton")->setInteractable(isChanged);
     child<Label>("SelectColorButton/Text")->setKey(isChanged ? "Choose" : "NothingNew");
 }

@@ -75,8 +75,6 @@ private:
     std::shared_ptr<Outfit> chosenOutfit;
     Outfit outfitCopy;
     Handle<WorkerSpriteResolvers> model;
-    /// Whether a colour has been picked since the last confirmation; only then does "SelectColorButton" change a thing.
-    bool hasChange = false;
 };
 
 /// "ColorContent", with a ColoringPanel on it. Its palettes open over whatever lies above it.

@@ -4,6 +4,8 @@
 #include "customisation/outfits/outfit_manager.hpp"
 #include "ui/kit.hpp"
 
+#include <algorithm>
+
 namespace quorrin {
 
 Layout outfitCard(const OutfitCardNames& names, float width) {
@@ -26,6 +28,9 @@ Layout outfitCard(const OutfitCardNames& names, float width) {
                 .at(width - 30, 110 * unit)
                 .moving(motion::popIn())
                 .hidden(),
+            // Not crafted yet: the grid gives the level it starts at, the changing room says "Locked", and both
+            // cards carry the padlock.
+            image("LockMark", "icons/lock").size(72 * std::max(unit, .8f)).at(width - 58 * unit, 262 * unit).hidden(),
         });
 }
 
@@ -35,6 +40,7 @@ void showOutfitCard(Object& frame, const Outfit& outfit) {
     Image& picture = *frame.childAt(0)->get<Image>();
     picture.setSprite(OutfitManager::getSpriteForOutfitByNameAndIdletype(outfit.outfitName, outfit.oufitForType));
     picture.setColor(outfit.isUnlocked ? theme::white : theme::notYet);
+    frame.child("LockMark")->setActive(!outfit.isUnlocked);
 }
 
 std::string outfitLevelText(const Outfit& outfit) {

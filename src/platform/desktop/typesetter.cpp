@@ -124,9 +124,9 @@ private:
     }
 
     /// Where a wrapped text must not break, so that its last line is more than one short word ("level" above a lone
-    /// "5"): from the last place where a line may break, when so little follows it, to the end.
+    /// "5") or a short piece of a word broken at its hyphen ("Gratis-" above "Geld!"): from the last place where a
+    /// line may break, when so little follows it, to the end.
     std::optional<guint> shortLastWord() const {
-        constexpr int shortest = 3;
         if (!style.wrap) return std::nullopt;
         int count = 0;
         const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout.get(), &count);
@@ -141,10 +141,14 @@ private:
         int letters = 0;
         for (int index = last; index + 1 < count; ++index)
             letters += attributes[index].is_white ? 0 : 1;
-        if (letters > shortest) return std::nullopt;
         const char* text = marked.text.c_str();
-        return static_cast<guint>(g_utf8_offset_to_pointer(text, last - 1) - text);
+        const char* before = g_utf8_offset_to_pointer(text, last - 1);
+        const bool atHyphen = last >= 2 && isHyphen(g_utf8_get_char(before)) && !attributes[last - 2].is_white;
+        if (letters > (atHyphen ? TextSetting::shortestPiece : TextSetting::shortestWord)) return std::nullopt;
+        return static_cast<guint>(before - text);
     }
+
+    static bool isHyphen(gunichar character) { return character == '-' || character == 0x2010; }
 
     void drawLine(PangoLayoutLine* line, Vec2 start, Bitmap& bitmap) const {
         cairo_t* pen = bitmap.pen();

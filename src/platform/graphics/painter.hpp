@@ -86,6 +86,10 @@ struct TextSetting {
     float fontSize = 0;
     Vec2 size;
     std::vector<std::string> lines;
+
+    /// A wrapped text never leaves on its last line one word of this many characters or fewer ("level" above a
+    /// lone "5"), nor a piece of a word broken at its hyphen this short ("Gratis-" above "Geld!").
+    static constexpr int shortestWord = 3, shortestPiece = 6;
 };
 
 /// Measures text for the layout, with the fonts that will draw it.

@@ -61,14 +61,15 @@ void sellBoost(ShopDiamondPurchases offer, const ShopBoost& boost) {
 
 /// `heap` is the size of the reward's picture, from 1 to 3.
 bool sellCash(ShopDiamondPurchases offer, const IdleNumber& amount, int heap) {
-    if (!pay(offer)) return false;
+    // Diamonds are never taken for a trip that brings nothing.
+    if (amount <= 0 || !pay(offer)) return false;
     scripts<GameManager>()->addCashMoney(amount);
     congratulate("Cash", (isOnChocolateContinent() ? "supercash" : "supercashice") + std::to_string(heap), amount);
     return true;
 }
 
 void sellCandies(ShopDiamondPurchases offer, const IdleNumber& amount, int heap) {
-    if (!pay(offer)) return;
+    if (amount <= 0 || !pay(offer)) return;
     scripts<GameManager>()->addSuperCandies(amount);
     congratulate("SuperCandy", (isOnChocolateContinent() ? "supercandy" : "icecandy") + std::to_string(heap), amount);
 }

@@ -60,6 +60,9 @@ public:
     void Buy1dIC();
     void Buy3dIC();
 
+    /// Whether the trips bring any cash: only managed work earns while the player travels.
+    bool bringsSomething() const { return totalCash1h > 0; }
+
 protected:
     void onCreate() override;
     void onStart() override;
@@ -78,6 +81,9 @@ public:
     void Buy4hSC();
     void Buy1dSC();
     void Buy3dSC();
+
+    /// Whether the trips bring any super candies: a machine that is not set up makes none.
+    bool bringsSomething() const { return totalSuperCandies4h > 0; }
 
 protected:
     void onStart() override;

@@ -167,17 +167,44 @@ Layout opening(const Layout& button, void (ConfirmPanelInvoker::*open)(const Obj
     return button.onClicked([open](Object& pressed) { (*pressed.getInParent<ConfirmPanelInvoker>().*open)(pressed); });
 }
 
+Layout diamondPriceLook(int price) {
+    return buyButton("BuyButton", {image("icons/diamond").size(58),
+                                   label("Price", std::to_string(price), theme::outlined.sized(44))})
+        .fillWidth();
+}
+
 Layout diamondPriceButton(Offer offer) {
     const int price = diamondOffer(offer).price;
-    return greyUnless(buyButton("BuyButton", {image("icons/diamond").size(58),
-                                              label("Price", std::to_string(price), theme::outlined.sized(44))})
-                          .fillWidth(),
-                      [price] { return GameManager::getDiamonds() >= price; });
+    return greyUnless(diamondPriceLook(price), [price] { return GameManager::getDiamonds() >= price; });
+}
+
+/// Time travel brings what the continent's managed work earns, or what its super candy machine makes. With none of
+/// either it brings nothing: then its buttons are grey, and a tap unfolds the section's explanation, which says where
+/// the goods come from, in place of the purchase.
+template <class Section>
+Layout timeTravelButton(const Layout& button, int price) {
+    return button
+        .whenBuilt([price](Object& built) {
+            greyUnless(built, [section = Layout::nearest<Section>(built), price] {
+                return section && section->bringsSomething() && GameManager::getDiamonds() >= price;
+            });
+        })
+        .onClicked([](Object& pressed) {
+            const auto section = Layout::nearest<Section>(pressed);
+            if (!section->bringsSomething()) return section->unfoldInfoPanel();
+            pressed.getInParent<ConfirmPanelInvoker>()->openConfirmPanel(pressed);
+        });
 }
 
 Layout offerTile(std::string name, Offer offer, const Tint& tint, Layouts details = {}) {
-    details.push_back(opening(diamondPriceButton(offer), &ConfirmPanelInvoker::openConfirmPanel));
-    const bool isFourHours = offer == Offer::H4InstantCash || offer == Offer::H4InstantCandy;
+    using enum Offer;
+    const int price = diamondOffer(offer).price;
+    const bool isCash = offer == H4InstantCash || offer == D1InstantCash || offer == D3InstantCash;
+    const bool isCandy = offer == H4InstantCandy || offer == D1InstantCandy || offer == D3InstantCandy;
+    details.push_back(isCash    ? timeTravelButton<InstantCashPanelController>(diamondPriceLook(price), price)
+                      : isCandy ? timeTravelButton<CandyPanelController>(diamondPriceLook(price), price)
+                                : opening(diamondPriceButton(offer), &ConfirmPanelInvoker::openConfirmPanel));
+    const bool isFourHours = offer == H4InstantCash || offer == H4InstantCandy;
     return tile(std::move(name), Text{isFourHours ? "ShopFourHours" : diamondOffer(offer).nameKey},
                 showcase(getItemSpriteFromEnum(offer), tint), std::move(details))
         .with<ShopItem>(offer);
@@ -222,8 +249,8 @@ Layout boosts() {
 Layout instantCash() {
     const std::string coin = onThisContinent("icons/coin");
     const Layouts amount{amountTag(coin)};
-    const Layout take = opening(buyButton("BuyButton", {label("Text", Text{"Free"}, theme::outlined)}),
-                                &ConfirmPanelInvoker::openConfirmPanel);
+    const Layout take = timeTravelButton<InstantCashPanelController>(
+        buyButton("BuyButton", {label("Text", Text{"Free"}, theme::outlined)}), 0);
     const Layout freeHour =
         banner("FreeInstantCash", Text{"FreeHourTitle"}, showcase(getItemSpriteFromEnum(Offer::FreeIC), mint, true),
                {blurb(Text{"FreeHourText"}), row({amountTag(coin), spacer(), take.width(300)}).fillWidth()})

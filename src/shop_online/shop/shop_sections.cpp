@@ -10,6 +10,10 @@ void ShopSection::openInfoPanel() {
     infoPanel->setActive(!infoPanel->isActive());
 }
 
+void ShopSection::unfoldInfoPanel() {
+    section()->child("InfoPanel")->show();
+}
+
 void ShopSection::CloseScene() {
     scripts<SceneChangeManager>()->UnloadScene();
 }

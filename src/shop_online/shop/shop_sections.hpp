@@ -11,6 +11,8 @@ public:
 
     /// Unfolds the section's explanation, or folds it away.
     void openInfoPanel();
+    /// Unfolds the section's explanation, and leaves it open if it is.
+    void unfoldInfoPanel();
     /// Hides the whole section.
     void closeSection() { section()->hide(); }
     void CloseScene();
