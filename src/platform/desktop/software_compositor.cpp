@@ -13,14 +13,17 @@ namespace {
 
 using Pixmap = Owned<pixman_image_t, pixman_image_unref>;
 
-/// How far a corner of a turned or stretched raster may land from where it belongs, in device pixels. A quarter of a
-/// pixel cannot be seen, and it lets a swinging arm pass through few enough poses that each is drawn once and then
-/// only copied.
-constexpr float poseTolerance = .25f;
-/// Positions between whole pixels are kept in halves.
-constexpr float phasesPerPixel = 2;
-/// A step in size moves each edge by a quarter of it.
-constexpr float sizeStep = 4 * poseTolerance;
+/// How far a corner of a turned or stretched raster may land from where it belongs: half a pixel of the canvas, which
+/// is a quarter of a pixel on a window half the canvas's size, and never less than a quarter of a window's pixel. That
+/// cannot be seen, and it lets a swinging arm pass through few enough poses that each is drawn once and then only
+/// copied; a larger window draws each pose larger, and so it passes through no more of them.
+constexpr float canvasTolerance = .5f;
+constexpr float finestTolerance = .25f;
+
+float poseTolerance(int width, int height) {
+    const float scale = std::min(width / canvasSize.x, height / canvasSize.y);
+    return std::max(finestTolerance, canvasTolerance * scale);
+}
 
 Pixmap solid(Color color) {
     const auto word = [](float part) { return static_cast<std::uint16_t>(std::clamp(part, 0.0f, 1.0f) * 65535); };
@@ -162,6 +165,7 @@ public:
     bool begin(int width, int height) override {
         ++frame;
         last = {};
+        tolerance = poseTolerance(width, height);
         SDL_Surface* const last = std::exchange(surface, target->surface());
         const bool isDirect =
             surface && surface->w == width && surface->h == height &&
@@ -221,6 +225,9 @@ public:
 
         // The pose is snapped to a few steps of angle, size and position. It is drawn straight into the frame when it
         // is first asked for, as a passing zoom is; asked for again, it is drawn once more and kept, then copied.
+        // Positions between whole pixels are kept in halves, unless half a pixel is near enough; a step in size
+        // moves each edge by a quarter of it.
+        const float phasesPerPixel = tolerance < .5f ? 2 : 1, sizeStep = 4 * tolerance;
         const Vec2 steps{std::round(centre.x * phasesPerPixel), std::round(centre.y * phasesPerPixel)};
         Placement snappedPose = exact;
         PoseKey key{0, -1, -1, -1, -1, tintBytes(tint)};
@@ -232,7 +239,7 @@ public:
             key.height = static_cast<int>(std::lround(target.size.y / sizeStep));
             // A step of angle moves the farthest corner by twice the tolerance, so the nearest step is near enough.
             const float radius = std::max(target.size.length() / 2, 1.f);
-            const float stepDegrees = 2 * poseTolerance / radius * 180 / std::numbers::pi_v<float>;
+            const float stepDegrees = 2 * tolerance / radius * 180 / std::numbers::pi_v<float>;
             key.angleStep = static_cast<int>(std::lround(std::remainder(degrees, 360.f) / stepDegrees));
             snappedPose.centre = Vec2{key.phaseX, key.phaseY} / phasesPerPixel;
             snappedPose.size = Vec2{key.width, key.height} * sizeStep;
@@ -362,6 +369,7 @@ private:
     std::uint64_t frame = 0;
     std::shared_ptr<std::size_t> poseBytes = std::make_shared<std::size_t>(0);
     std::size_t poseBudget;
+    float tolerance = finestTolerance;
     /// The sprites that have poses, perhaps gone by now.
     std::vector<std::weak_ptr<Sprite>> posed;
 };
