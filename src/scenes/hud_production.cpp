@@ -163,7 +163,10 @@ Layout productionHud(Location location) {
                overviewButton("IdleOverviewButton").holding({alertBadge("ImbalanceMark").size(54).hidden()}),
                iconButton("CityButton", "icons/city").at(fromRight(2), shortcutsY), boostButton(),
                zezoOfferButton().at(120, 750), topBar(location), settingsButton(),
-               glowingHand("InhabitantsTutArrow", Pointing::Down).at(1000, goalY - 140).hidden()})
+               glowingHand("InhabitantsTutArrow", Pointing::Down)
+                   .at(1000, goalY - 140)
+                   .hidden()
+                   .with<WaitsForTheGuide>()})
             .with<MapButtonController>()
             .with<EarnedButtons>();
     return canvas({panel});

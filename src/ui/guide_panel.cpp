@@ -1,6 +1,7 @@
 #include "ui/guide_panel.hpp"
 
 #include "platform/animation/animator.hpp"
+#include "platform/animation/pose.hpp"
 #include "platform/text/strings.hpp"
 #include "ui/kit.hpp"
 
@@ -89,6 +90,11 @@ void GuidePanel::OnNextStepButtonClicked() {
 
 Layout zezoFigure(std::string name) {
     return image(std::move(name), "figures/zezo/neutral").pivot(Anchor::Bottom).with<Animator>(&zezoGraph());
+}
+
+void WaitsForTheGuide::onPresent(Look& look) {
+    if (!guide) guide = tryFind("ZezoTutorialPanel");
+    if (guide && guide->isActive()) look.pose.alpha = 0;
 }
 
 Layout guidePanel(float bottomRoom) {

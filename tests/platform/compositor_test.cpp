@@ -231,5 +231,65 @@ TEST_F(Covers, NothingUnderAnOpaqueWallIsDrawn) {
     }
 }
 
+/// Counts what it is asked to lay, and lays nothing.
+class CountingCompositor : public Compositor {
+public:
+    int copies = 0;
+    Vec2 size{540, 960};
+
+    Texture upload(const PixelBlock&) override { return std::make_shared<int>(); }
+    Vec2 outputSize() override { return size; }
+    bool begin(int, int) override { return false; }
+    void setClip(const PixelRect&) override {}
+    void fill(const PixelRect&, Color) override {}
+    void copy(const Texture&, const Rect&, float, Color) override { ++copies; }
+    void end() override {}
+    void present(const std::vector<PixelRect>&) override {}
+};
+
+TEST_F(Covers, NothingUnderAnOpaquePictureIsComposed) {
+    const struct {
+        float opacity;
+        int copies;
+    } cases[] = {{1, 2}, {.6f, 3}};
+    int scene = 0;
+    for (const auto& [opacity, copies] : cases) {
+        show(group("Panel", {label("", "Beneath", theme::body).size(400, 60),
+                             image("collectibles/ceremony/backdrop").fill().alpha(opacity),
+                             label("", "Above", theme::body).size(400, 60)})
+                 .fill(),
+             "Backdrop" + std::to_string(++scene));
+        auto counting = std::make_unique<CountingCompositor>();
+        CountingCompositor& compositor = *counting;
+        SdlPainter painter(std::move(counting));
+        painter.drawFrame(DisplayList());
+        EXPECT_EQ(compositor.copies, copies) << "opacity " << opacity;
+    }
+}
+
+using Rasters = GameTest;
+
+TEST_F(Rasters, ThoseThatAResizeLeftAtTheOldScaleAreLetGo) {
+    show(group("Panel",
+               {label("", "Text", theme::body).size(400, 60), image("collectibles/ceremony/backdrop").size(500, 300)})
+             .fill(),
+         "Resized");
+    const auto painted = [](Vec2 first, int framesAtFirst, Vec2 then, int framesThen) {
+        auto counting = std::make_unique<CountingCompositor>();
+        CountingCompositor& compositor = *counting;
+        SdlPainter painter(std::move(counting));
+        compositor.size = first;
+        for (int frame = 0; frame < framesAtFirst; ++frame)
+            painter.drawFrame(DisplayList());
+        compositor.size = then;
+        for (int frame = 0; frame < framesThen; ++frame)
+            painter.drawFrame(DisplayList());
+        return painter.cachedBytes();
+    };
+    const std::size_t resized = painted({540, 960}, 10, {1080, 1920}, 200);
+    EXPECT_EQ(resized, painted({1080, 1920}, 0, {1080, 1920}, 200));
+    EXPECT_GT(resized, painted({540, 960}, 0, {540, 960}, 200));
+}
+
 } // namespace
 } // namespace quorrin

@@ -1,7 +1,9 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
+#include "platform/scene/display_list.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/widgets/image.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -64,6 +66,16 @@ protected:
     }
 
     static int stage() { return TutorialController::getTutorialStageForCity(); }
+
+    /// The hands that can be seen on screen now.
+    static int handsInSight() {
+        int hands = 0;
+        DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
+            const auto image = drawn.get<Image>();
+            hands += image && image->sprite() == "icons/hand" && stamp.tint.a > .05f;
+        });
+        return hands;
+    }
 };
 
 TEST_F(CityLessons, FromTheSecondHouseToTheMap) {
@@ -128,6 +140,28 @@ TEST_F(CityLessons, FromTheTownHallToTheShop) {
     EXPECT_EQ(stage(), 19);
     EXPECT_FALSE(isShown("CityHint13"));
     EXPECT_TRUE(canTap("BottomRight/ShopButton"));
+}
+
+TEST_F(CityLessons, NoHandShowsWhileZezoSpeaksOrAPanelIsOpen) {
+    SavedGame save = villageAt(0);
+    save.game.savedCashMoney = 1e6;
+    save.start();
+    listenAt(0);
+    EXPECT_EQ(handsInSight(), 1) << "at the machine";
+    tap("SuperCandyMachine");
+    tap("UnlockButton");
+    wait(.5);
+    EXPECT_EQ(handsInSight(), 0) << "none over the panel's backdrop";
+    tap("ExitButton");
+    waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
+    for (int page = 0; isShown("NextTextButton"); ++page) {
+        EXPECT_EQ(handsInSight(), 0) << "on page " << page << " of his speech";
+        tap("NextTextButton");
+    }
+    EXPECT_EQ(handsInSight(), 0);
+    tap("NextStepButton");
+    wait(.5);
+    EXPECT_EQ(handsInSight(), 1) << "at the bakery's offer";
 }
 
 TEST_F(CityLessons, APlayerWhoIsAheadOfTheLastStagesIsNotHeldBack) {

@@ -17,6 +17,16 @@ protected:
     static int stage() { return TutorialController::getTutorialStageForProdScene(); }
     static void setCash(double amount) { scripts<GameManager>()->setCashMoney(Location::Location1, amount); }
     bool zezoSpeaks() const { return isShown("ZezoTutorialPanel"); }
+    /// Whether it is drawn where the player can see it, and not faded out.
+    bool isSeen(std::string_view path) const {
+        const Object& shown = object(path);
+        bool seen = false;
+        DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
+            for (const Object* above = &drawn; above; above = above->parent().get())
+                if (above == &shown) seen |= stamp.tint.a > .05f;
+        });
+        return seen;
+    }
 
     SavedGame atStage(int stage, Progress progress = Progress::TutorialDone, const std::string& sceneId = "A1") {
         SavedGame save(*this, progress, sceneId);
@@ -99,25 +109,43 @@ TEST_F(Tutorial, TheBoostStageEndsByItselfAfterThirtySeconds) {
     EXPECT_TRUE(isShown("QuickInfoPanel"));
 }
 
-TEST_F(Tutorial, TheGoalsHandWaitsUntilZezoHasSpoken) {
-    const auto handIsSeen = [this] {
-        const Object& hand = object("QuickInfoPanel/QuestPanel/TutArrow");
-        bool seen = false;
-        DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
-            for (const Object* above = &drawn; above; above = above->parent().get())
-                if (above == &hand) seen |= stamp.tint.a > .05f;
-        });
-        return seen;
-    };
+TEST_F(Tutorial, ABoostStageEndedByAVisitLeavesTheGoalsStageToThePlayer) {
+    SavedGame save = atStage(tutorial::VideoBoost, Progress::NewGame);
+    save.game.savedCashMoney = 10'000;
+    save.start();
+    player.listenToGuide();
+    tap("BoostButton/Button");
+    back();
+    wait(1);
+    ASSERT_EQ(stage(), tutorial::StoryGoals);
+    player.listenToGuide();
+    wait(40);
+    EXPECT_EQ(stage(), tutorial::StoryGoals) << "the boost stage's thirty seconds are over, but not the goals' lesson";
+    EXPECT_TRUE(isShown("QuickInfoPanel/QuestPanel/TutArrow"));
+    EXPECT_FALSE(isShown("TutorialPanel11")) << "one pointer at a time";
+}
+
+TEST_F(Tutorial, TheHandsOfTheGoalsWaitUntilZezoHasSpoken) {
     atStage(tutorial::StoryGoals - 1, Progress::NewGame).start();
     player.listenToGuide();
     wait(31);
     ASSERT_EQ(stage(), tutorial::StoryGoals);
     ASSERT_TRUE(zezoSpeaks());
-    EXPECT_FALSE(handIsSeen()) << "one pointer at a time";
+    EXPECT_FALSE(isSeen("QuickInfoPanel/QuestPanel/TutArrow")) << "one pointer at a time";
     player.listenToGuide();
     wait(.5);
-    EXPECT_TRUE(handIsSeen());
+    EXPECT_TRUE(isSeen("QuickInfoPanel/QuestPanel/TutArrow"));
+
+    // The goal that asks for more Rodive brings his word on beds, and a hand at the counter of them.
+    SavedGame beds = atStage(tutorial::Finished);
+    beds.buildScene("A1", 4, 30, true);
+    beds.quests.storyQuestCounterChocolate = 8;
+    beds.start();
+    ASSERT_TRUE(zezoSpeaks());
+    EXPECT_FALSE(isSeen("InhabitantsTutArrow"));
+    player.listenToGuide();
+    wait(.5);
+    EXPECT_TRUE(isSeen("InhabitantsTutArrow"));
 }
 
 TEST_F(Tutorial, TheShopOpensLateAndIsPointedAtUntilTheGiftIsTaken) {

@@ -1,12 +1,15 @@
 // A tutorial shows one hand at a time, beside what it points at, and a hint box never covers what it speaks of. This
-// lists, for each picture, a second hand, and every label that a hand or a hint box lies over.
+// lists, for each picture, a second hand, a hand beside Zezo's speech, every label that a hand or a hint box lies over,
+// every button whose edge a hint box lies over, and a hand over a hint box.
 #include "gallery.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
 #include "platform/text/markup.hpp"
 #include "platform/text/strings.hpp"
+#include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
+#include "ui/guide_panel.hpp"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -29,6 +32,8 @@ bool glows(const Object& hand) {
 }
 /// Less than this many square pixels of a text under a hand or a bubble still reads.
 constexpr float coveredArea = 150;
+/// A bubble that reaches this far into a button has left the air around it and lies on its edge.
+constexpr float edgeDepth = 6;
 
 bool isWithin(const Object* object, const Object& ancestor) {
     while (object && object != &ancestor)
@@ -54,6 +59,19 @@ float overlap(const Rect& a, const Rect& b) {
     return both.empty() ? 0 : both.size.x * both.size.y;
 }
 
+/// How far the two reach into each other, across their thinner side.
+float depthOf(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.empty() ? 0 : std::min(both.size.x, both.size.y);
+}
+
+/// Whether the object is part of Zezo's speech while he speaks.
+bool speaks(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent().get())
+        if (const auto guide = above->get<GuidePanel>(); guide && guide->isExplaining()) return true;
+    return false;
+}
+
 /// A hint box is a bubble with Zezo's face in it and its text in "HintText".
 bool isHintBox(const Object& object) {
     const auto image = object.get<Image>();
@@ -76,13 +94,20 @@ struct Shown {
 } // namespace
 
 std::string Gallery::pointerProblems() const {
-    std::vector<Shown> hands, hints, labels, faces, veils;
+    std::vector<Shown> hands, hints, labels, buttons, faces, veils;
+    bool isSpeaking = false;
     const DisplayList screen;
     int depth = 0;
     screen.forEach([&](const Object& object, const Stamp& stamp) {
         ++depth;
         if (stamp.tint.a <= .05f) return;
+        isSpeaking |= speaks(object);
         const Rect rect = stamp.transform.bounds(stamp.rect);
+        // A button's face is a box; the houses, vehicles and shops are tapped on their pictures, whose air is wide.
+        const auto button = object.get<Button>();
+        if (const auto image = object.get<Image>();
+            button && button->isEnabled() && image && image->isEnabled() && image->boxStyle())
+            buttons.push_back({&object, rect, depth});
         if (const auto image = object.get<Image>(); image && image->isEnabled() && image->sprite() == "icons/hand") {
             const Vec2 glove = rect.size * (glows(object) ? 1 : gloveShare);
             hands.push_back({&object, {rect.centre() - glove / 2, glove}, depth});
@@ -119,20 +144,36 @@ std::string Gallery::pointerProblems() const {
             paths.push_back(where(*hand.object->parent()->parent()));
         found += fmt::format("{} hands  {}\n", hands.size(), fmt::join(paths, "  "));
     }
+    if (isSpeaking)
+        for (const Shown& hand : hands)
+            found += fmt::format("hand during a speech  {}\n", where(*hand.object->parent()->parent()));
+
+    // Whether the cover lies on what was drawn before it in its scene, with no panel's backdrop between: that one
+    // already veils what lies below it, and what is drawn later lies on top.
+    const auto liesOn = [&](const Shown& cover, const Shown& under) {
+        if (&under.object->scene() != &cover.object->scene() || under.depth > cover.depth) return false;
+        if (std::ranges::any_of(
+                veils, [&](const Shown& veil) { return veil.depth > under.depth && veil.depth < cover.depth; }))
+            return false;
+        return !isWithin(under.object, *cover.object->parent()->parent()) && !isWithin(under.object, *cover.object);
+    };
     for (const auto& [kind, covers] : {std::pair{"hand", &hands}, std::pair{"hint", &hints}})
         for (const Shown& cover : *covers)
-            for (const Shown& text : labels) {
-                // A panel's backdrop already veils what lies below it, and what is drawn later lies on top.
-                if (&text.object->scene() != &cover.object->scene() || text.depth > cover.depth) continue;
-                if (std::ranges::any_of(
-                        veils, [&](const Shown& veil) { return veil.depth > text.depth && veil.depth < cover.depth; }))
-                    continue;
-                if (isWithin(text.object, *cover.object->parent()->parent())) continue;
-                if (kind == std::string("hint") && isWithin(text.object, *cover.object)) continue;
-                if (const float area = overlap(cover.rect, text.rect); area > coveredArea)
+            for (const Shown& text : labels)
+                if (const float area = overlap(cover.rect, text.rect); area > coveredArea && liesOn(cover, text))
                     found += fmt::format("{} over \"{}\" ({:.0f} px2)  {}  {}\n", kind, textOf(*text.object), area,
                                          where(*cover.object), where(*text.object));
-            }
+    // The pictures and prices of a button reach to its edges.
+    for (const Shown& hint : hints)
+        for (const Shown& button : buttons)
+            if (const float reach = depthOf(hint.rect, button.rect); reach > edgeDepth && liesOn(hint, button))
+                found += fmt::format("hint over a button ({:.0f} px deep)  {}  {}\n", reach, where(*hint.object),
+                                     where(*button.object));
+    for (const Shown& hand : hands)
+        for (const Shown& hint : hints)
+            if (const float area = overlap(hand.rect, hint.rect); area > coveredArea)
+                found += fmt::format("hand over a hint ({:.0f} px2)  {}  {}\n", area, where(*hand.object),
+                                     where(*hint.object));
     return found;
 }
 

@@ -47,15 +47,16 @@ Layout purchase() {
     return row({cost, fill}).gap(24).fillWidth();
 }
 
-/// Over the choices and the fill button, which are the last things in the dialog.
+/// Over the choices and the fill button, which are the last things in the dialog. The hand at the fill button stands
+/// under it, clear of its figures, which run close to its right edge.
 Layout tutorialHints() {
     const auto hint = [](std::string name, const std::string& textKey, Vec2 hand) {
-        return group(std::move(name), {hintBubble("Bubble", textKey).anchor(Anchor::Bottom, 0, 300),
+        return group(std::move(name), {hintBubble("Bubble", textKey).anchor(Anchor::Bottom, 0, 340),
                                        pointer("Hand", Pointing::Up).anchor(Anchor::Bottom, hand.x, hand.y)})
             .hidden();
     };
     return group("TutorialPanels", {hint("Click4Hours", "CityHintFourHours", {-120, -100}),
-                                    hint("FillSupply", "CityHintFill", {340, 76})})
+                                    hint("FillSupply", "CityHintFill", {340, 160})})
         .fill()
         .anchor(Anchor::Centre)
         .ignoresInput();

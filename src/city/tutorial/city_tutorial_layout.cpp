@@ -75,7 +75,8 @@ Layout buildingHint(const std::string& textKey, Vec2 bubble, Hint::Test applies 
     return townHint(textKey, {direction == Pointing::Down ? Vec2{0, -90} : Vec2{110, 0}, bubble, direction}, applies);
 }
 
-/// A hand at a part of the bars, `aside` from its middle where a label is in the way.
+/// A hand at a part of the bars, `aside` from its middle where a label is in the way. Zezo speaks of these parts
+/// while their stage passes, so the hand keeps out of his speech and of the panels like every other hint.
 Layout barHint(Pointing direction, float aside = 0) {
     const bool isAbove = direction == Pointing::Down;
     return group({glowingHand("Hand", direction)
@@ -83,7 +84,8 @@ Layout barHint(Pointing direction, float aside = 0) {
         .fill()
         .anchor(Anchor::Centre)
         .sortingOrder(hintSortingOrder)
-        .moving(motion::fadeIn(.4f));
+        .moving(motion::fadeIn(.4f))
+        .with<Hint>(nullptr);
 }
 
 /// The map button sits in the corner right under the bar's counters, where a hand would cover one of them: a ring
@@ -91,7 +93,7 @@ Layout barHint(Pointing direction, float aside = 0) {
 Layout mapHint() {
     constexpr BoxStyle ring{transparent, transparent, 44, 12, theme::gold.top};
     return group({box("Ring", ring).fill().scaled(1.12f).moving(motion::pulse(.06f, .8f)),
-                  hintBubble("Bubble", "CityHintMap").anchor(Anchor::TopRight, -120, -450)})
+                  hintBubble("Bubble", "CityHintMap").anchor(Anchor::TopRight, -120, -790)})
         .fill()
         .anchor(Anchor::Centre)
         .sortingOrder(hintSortingOrder)
@@ -129,7 +131,7 @@ void hangHints(Object& layer) {
         {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {140, 720})},
         {"Bakery", buildingHint("CityHintOpenBakery", {240, 270}, standsEmpty)},
         {"BottomLeft/Entertainment", barHint(Pointing::Down)},
-        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {310, 330})},
+        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {410, 330})},
         {"Cinema", buildingHint("CityHintOpenCinema", {210, 270}, standsEmpty, Pointing::Left)},
         {"BottomRight/MapButton", mapHint()},
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},

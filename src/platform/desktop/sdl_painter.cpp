@@ -68,12 +68,17 @@ std::uint32_t greyed(std::uint32_t pixel) {
 
 } // namespace
 
-struct BackgroundRegion {
+struct PixelRegion {
     pixman_region32_t region;
-    bool isDue = false;
 
-    BackgroundRegion() { pixman_region32_init(&region); }
-    ~BackgroundRegion() { pixman_region32_fini(&region); }
+    PixelRegion() { pixman_region32_init(&region); }
+    PixelRegion(const PixelRegion&) = delete;
+    PixelRegion& operator=(const PixelRegion&) = delete;
+    ~PixelRegion() { pixman_region32_fini(&region); }
+};
+
+struct BackgroundRegion : PixelRegion {
+    bool isDue = false;
 };
 
 Transform letterbox(Vec2 size) {
@@ -83,7 +88,8 @@ Transform letterbox(Vec2 size) {
 }
 
 SdlPainter::SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes)
-    : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()) {}
+    : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()),
+      hidden(std::make_unique<PixelRegion>()) {}
 
 SdlPainter::~SdlPainter() = default;
 
@@ -108,6 +114,7 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     background->isDue = true;
     screen.paint(*this);
     fillBackground();
+    dropHidden();
     compose(width, height);
     evict();
 }
@@ -150,15 +157,41 @@ void SdlPainter::fill(const PixelRect& area, Color color) {
     const PixelRect seen = meet(area, currentClip);
     if (seen.width <= 0) return;
     const Rect target{{area.x, area.y}, {area.width, area.height}};
-    operations.push_back(
-        {nullptr, target, 0, color, currentClip, seen, hashOf(nullptr, target, 0, color, currentClip)});
+    operations.push_back({nullptr, target, 0, color, currentClip, seen, color.a >= 1 ? seen : PixelRect{},
+                          hashOf(nullptr, target, 0, color, currentClip)});
 }
 
-void SdlPainter::copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint) {
+void SdlPainter::copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint,
+                            bool isOpaque) {
     const PixelRect seen = meet(PixelRect::nearestTo(turnedBounds(target, degrees)), currentClip);
     if (seen.width <= 0) return;
-    operations.push_back(
-        {texture, target, degrees, tint, currentClip, seen, hashOf(texture.get(), target, degrees, tint, currentClip)});
+    const PixelRect covered = isOpaque ? meet(PixelRect::nearestTo(target), currentClip) : PixelRect{};
+    operations.push_back({texture, target, degrees, tint, currentClip, seen, covered,
+                          hashOf(texture.get(), target, degrees, tint, currentClip)});
+}
+
+void SdlPainter::dropHidden() {
+    // From the top down, gathering what opaque things cover.
+    pixman_region32_t& covered = hidden->region;
+    pixman_region32_clear(&covered);
+    std::vector<bool> isHidden(operations.size());
+    bool isAnyHidden = false;
+    for (std::size_t index = operations.size(); index-- > 0;) {
+        const Operation& operation = operations[index];
+        const PixelRect& seen = operation.seen;
+        const pixman_box32_t box{seen.x, seen.y, seen.x + seen.width, seen.y + seen.height};
+        if (pixman_region32_contains_rectangle(&covered, &box) == PIXMAN_REGION_IN) {
+            isHidden[index] = isAnyHidden = true;
+            continue;
+        }
+        const PixelRect& area = operation.covered;
+        if (area.width > 0 && area.height > 0)
+            pixman_region32_union_rect(&covered, &covered, area.x, area.y, static_cast<unsigned>(area.width),
+                                       static_cast<unsigned>(area.height));
+    }
+    if (!isAnyHidden) return;
+    std::size_t index = 0;
+    std::erase_if(operations, [&](const Operation&) { return isHidden[index++]; });
 }
 
 void SdlPainter::compose(int width, int height) {
@@ -394,9 +427,10 @@ void SdlPainter::copy(const Raster& raster, const Stamp& stamp) {
     }
     clipTo(stamp.clip);
     const bool isStraight = degrees == 0 && target.size == natural;
+    const bool isOpaque = isStraight && raster.isOpaque && stamp.tint.a >= 1;
     coverBackground(isStraight ? PixelRect::nearestTo(target) : PixelRect::nearestTo(turnedBounds(target, degrees)),
-                    isStraight && raster.isOpaque && stamp.tint.a >= 1);
-    copyRaster(raster.texture, target, degrees, stamp.tint);
+                    isOpaque);
+    copyRaster(raster.texture, target, degrees, stamp.tint, isOpaque);
 }
 
 void SdlPainter::clipTo(const Rect& canvasRect) {
@@ -406,6 +440,20 @@ void SdlPainter::clipTo(const Rect& canvasRect) {
 
 void SdlPainter::evict() {
     const std::size_t before = cachedBytes_;
+    // Once a zoom or a resize has passed, the rasters a thing had at other scales only take room, however much there
+    // is: of those that have not served for a while, the one that served last is kept.
+    constexpr std::uint64_t framesToForget = 120;
+    if (frame % 64 == 0) {
+        for (auto& [key, entry] : cache) {
+            if (entry.rasters.size() < 2) continue;
+            const std::uint64_t newest = std::ranges::max(entry.rasters, {}, &Raster::lastUsed).lastUsed;
+            std::erase_if(entry.rasters, [&](const Raster& raster) {
+                const bool isPassed = raster.lastUsed < newest && raster.lastUsed + framesToForget < frame;
+                if (isPassed) cachedBytes_ -= bytesPerEntry + 4ul * raster.width * raster.height;
+                return isPassed;
+            });
+        }
+    }
     for (std::uint64_t age = 4096; cachedBytes_ > cacheBytes && age >= 4; age /= 4) {
         for (auto& [key, entry] : cache) {
             std::erase_if(entry.rasters, [&](const Raster& raster) {

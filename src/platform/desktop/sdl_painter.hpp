@@ -11,6 +11,7 @@ namespace quorrin {
 class Bitmap;
 class DisplayList;
 struct BackgroundRegion;
+struct PixelRegion;
 
 /// Draws the canvas with SDL. Everything is rasterised once, at the size at which it rests on screen, so that most
 /// drawing is plain copying, which is quick even without a graphics card.
@@ -66,6 +67,8 @@ private:
         PixelRect clip;
         /// What it may touch.
         PixelRect seen;
+        /// What it hides wholly under opaque pixels; empty if it lets anything show through.
+        PixelRect covered;
         std::size_t hash;
 
         bool operator==(const Operation& o) const;
@@ -81,7 +84,9 @@ private:
     void coverBackground(const PixelRect& area, bool isOpaque);
     void fillBackground();
     void fill(const PixelRect& area, Color color);
-    void copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint);
+    void copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint, bool isOpaque);
+    /// Leaves out what lies wholly under opaque things drawn after it.
+    void dropHidden();
     /// Lays this frame's operations over each other where the picture differs from the last frame's.
     void compose(int width, int height);
     /// Redraws the runs of columns, in bands of rows, that changed.
@@ -95,6 +100,8 @@ private:
     PixelRect currentClip{}, canvasArea{}, composedClip{};
     /// The part of the canvas that nothing opaque has covered yet in this frame, while nothing else has been drawn.
     std::unique_ptr<BackgroundRegion> background;
+    /// What opaque things cover, gathered while hidden ones are left out.
+    std::unique_ptr<PixelRegion> hidden;
     std::vector<Operation> operations, lastOperations;
     std::vector<PixelRect> changedAreas;
     bool isLastFrameShown = false;

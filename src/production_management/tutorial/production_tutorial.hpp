@@ -105,7 +105,9 @@ private:
     bool waitingOver = false;
     bool startedCoroutineInGUI = false;
     bool playerReadMessage = false;
-    RoutineHandle offerWait;
+    /// The wait of a stage that ends by itself if the player lets it be; stopped when the player ends it first, so
+    /// that it cannot end the next stage too.
+    RoutineHandle patienceWait;
 
     Errand recruitManagerSteps = Errand::FillBucket;
     bool waitForCashIncome = false;

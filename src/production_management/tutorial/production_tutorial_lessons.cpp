@@ -203,10 +203,11 @@ bool ProductionTutorial::offerSecondHouse() {
 bool ProductionTutorial::teachVideoBoost() {
     dropOutgrownFakes();
     if (completeIf(hasVisited("BoostScene", VideoBoost))) {
+        patienceWait.stop();
         allGameObjects[StoryGoals]->show();
         return true;
     }
-    if (!std::exchange(startedCoroutineInGUI, true)) startWait(patience);
+    if (!std::exchange(startedCoroutineInGUI, true)) patienceWait = startWait(patience);
     return false;
 }
 
@@ -248,10 +249,10 @@ bool ProductionTutorial::teachPowerUps() {
 bool ProductionTutorial::teachZezoOffers() {
     if (completeIf(hasVisited("ZezoBonus", ZezoOffers) && Scenes::count() == 1)) {
         deactivateTutorialPanel(ZezoOffers);
-        offerWait.stop();
+        patienceWait.stop();
         return true;
     }
-    if (!std::exchange(startedCoroutineInGUI, true)) offerWait = startWait(patience);
+    if (!std::exchange(startedCoroutineInGUI, true)) patienceWait = startWait(patience);
     return false;
 }
 

@@ -111,8 +111,8 @@ private:
     Handle<Object> lessons, beds, barrier;
 };
 
-Layout bubble(const std::string& textKey, float x = 540) {
-    return hintBubble("Bubble", textKey).at(x, bubbleY);
+Layout bubble(const std::string& textKey, float x = 540, float y = bubbleY) {
+    return hintBubble("Bubble", textKey).at(x, y);
 }
 
 Layout hint(const std::string& textKey, const Aim& aim) {
@@ -160,10 +160,14 @@ Layout stagePanel(int stage) {
     case Shop: return hint("HintShop", {"BottomNavBar/Shop", Pointing::Down, overBar});
     case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp", Pointing::Down, overBar});
     case ZezoOffers:
-        return group(
-            {bubble("HintZezoOffer", 660), tutorialHand("ArrowImage", {"ZezoOffer", Pointing::Left, {160, 60}})});
+        // Narrower, between his balloon and the arrow to the next house at the right edge.
+        return group({bubble("HintZezoOffer", 595).width(660),
+                      tutorialHand("ArrowImage", {"ZezoOffer", Pointing::Left, {160, 60}})});
     case WayToCity: return wayToCity();
-    case DailyReward: return hint("HintDailyReward", {"DailyRewardButton", Pointing::Left, {130, 0}});
+    case DailyReward:
+        // A little lower, clear of the glow around the hand at the button.
+        return group({bubble("HintDailyReward", 540, bubbleY + 40),
+                      tutorialHand("ArrowImage", {"DailyRewardButton", Pointing::Left, {130, 0}})});
     case SecondScene: return hint("HintSecondScene", atMap);
     case FirstPrestige: return hint("HintPrestige", {"BottomNavBar/PrestigeButton", Pointing::Down, overBar});
     default: return group({}); // The managers have hints of their own, and the idle cash asks for nothing.

@@ -116,11 +116,13 @@ Layout sceneUnlockDialog() {
                                 .gap(0);
     const Layout showcase =
         box("", theme::skyWell, {image("Landmark", landmarkOf("B1")).height(320), earnings}).asRow(70).size(884, 350);
+    // The row leaves room at the right, where the tutorial's hand points at the button from inside the screen.
     const Layout buy = primaryButton("UnlockButton", Text{"Unlock"}, "icons/unlock")
                            .width(420)
                            .onClick(&MapController::OnUnlockButtonClicked);
     return unlockDialog(
-        "", {showcase, row("Candies", repeat(5, candyTile)).gap(14), row({unlockPrice(), buy}).gap(24).fillWidth(),
+        "", {showcase, row("Candies", repeat(5, candyTile)).gap(14),
+             row({unlockPrice(), buy}).gap(24).fillWidth().margin({0, 0, 96, 0}),
              paragraph("TEXT_enough_money", Text{"MapEnoughCash"}, theme::body.sized(36).colored(theme::gain)),
              paragraph("TEXT_not_enough_money", Text{"MapNotEnoughCash"}, theme::body.sized(36).colored(theme::loss))});
 }
@@ -144,16 +146,23 @@ public:
 protected:
     void onLateFrame() override {
         constexpr float gap = 64;
+        // Half the glow around the hand, and a little air.
+        constexpr float handRoom = 86;
         if (!target) target = object().scene().root().tryChild(path);
         const bool isShown = target && target->isActiveInHierarchy();
         object().alpha = isShown ? 1 : 0;
         if (!isShown) return;
         const Rect rect = target->screenRect();
+        Vec2 place;
         switch (direction) {
-        case Pointing::Down: object().setPosition({rect.centre().x, rect.origin.y - gap}); break;
-        case Pointing::Left: object().setPosition({rect.end().x + gap, rect.centre().y}); break;
-        default: object().setPosition({rect.origin.x - gap, rect.centre().y});
+        case Pointing::Down: place = {rect.centre().x, rect.origin.y - gap}; break;
+        case Pointing::Left: place = {rect.end().x + gap, rect.centre().y}; break;
+        default: place = {rect.origin.x - gap, rect.centre().y};
         }
+        // A button at the edge of the screen is pointed at from inside it, over its own end, rather than by a hand
+        // that is half cut off.
+        place.x = std::clamp(place.x, handRoom, canvasSize.x - handRoom);
+        object().setPosition(place);
     }
 
 private:

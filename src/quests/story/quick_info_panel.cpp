@@ -5,6 +5,7 @@
 #include "platform/animation/pose.hpp"
 #include "quests/story/quest_manager.hpp"
 #include "quests/story/story_texts.hpp"
+#include "ui/guide_panel.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -13,18 +14,6 @@ namespace {
 using Prompt = QuestManager::Prompt;
 
 constexpr double secondsBeforeCollectArrow = 5;
-
-/// One pointer at a time: the first goal's hand waits while Zezo is speaking, and shows once his speech is closed.
-class WaitsForTheGuide : public Component {
-protected:
-    void onPresent(Look& look) override {
-        if (!guide) guide = tryFind("ZezoTutorialPanel");
-        if (guide && guide->isActive()) look.pose.alpha = 0;
-    }
-
-private:
-    Handle<Object> guide;
-};
 
 /// Mirrors the story line in the top bar. It looks every frame, but touches a text only when something has changed.
 class QuickInfoPanel : public Component {
