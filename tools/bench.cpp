@@ -3,15 +3,18 @@
 #include "platform/desktop/offscreen.hpp"
 #include "platform/desktop/owned.hpp"
 #include "platform/desktop/sdl_painter.hpp"
+#include "platform/scene/display_list.hpp"
 #include "platform/scene/input.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "support/saves/progress.hpp"
 
+#include "platform/scene/display_list.hpp"
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 namespace quorrin {
@@ -162,6 +165,30 @@ void undrawnFrame(benchmark::State& state) {
     state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1000;
 }
 
+/// Evicts the game from the processor's caches, as the window's sleep between frames and the other programs do.
+void evictCaches(std::vector<char>& junk) {
+    for (size_t i = 0; i < junk.size(); i += 64)
+        ++junk[i];
+    benchmark::DoNotOptimize(junk.data());
+}
+
+/// The window at rest: a step 60 times a second, and the display list built for every other one, each from caches
+/// that other work has emptied. Only the step and the building of the list are timed.
+void restingFrame(benchmark::State& state) {
+    LateGame game;
+    std::vector<char> junk(64 << 20); // Twice the largest cache; freed before the rows that count memory.
+    std::vector<double> steps, lists;
+    for (auto _ : state) {
+        evictCaches(junk);
+        steps.push_back(secondsFor([&] { game.engine().frame(1.0 / 60); }));
+        if (Time::frameCount() % 2 != 0) continue;
+        evictCaches(junk);
+        lists.push_back(secondsFor([&] { benchmark::DoNotOptimize(DisplayList().fingerprint()); }));
+    }
+    state.counters["step_ms"] = median(steps) * 1000;
+    state.counters["list_ms"] = median(lists) * 1000;
+}
+
 void drawnFrame(benchmark::State& state, const char* sceneId, int floors, bool isLarge = false) {
     LateGame game(sceneId, floors, isLarge);
     if (game.tryObject("Floor1")) game.reveal("Floor1/LevelButton");
@@ -243,6 +270,7 @@ void memoryOverFiveHundredChanges(benchmark::State& state, bool isLarge) {
 BENCHMARK(bareFrame);
 BENCHMARK(pixmanFloor);
 BENCHMARK(undrawnFrame)->Iterations(20'000);
+BENCHMARK(restingFrame)->Iterations(2'000);
 BENCHMARK_CAPTURE(drawnFrame, floors30, "A1", 30)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors3, "A1", 3)->Iterations(600);
 BENCHMARK_CAPTURE(drawnFrame, floors30large, "A1", 30, true)->Iterations(600);

@@ -5,6 +5,7 @@
 #include "support/saves/progress.hpp"
 
 #include <filesystem>
+#include <sstream>
 
 namespace quorrin {
 namespace {
@@ -12,8 +13,23 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = DrawPacing::Clock;
 
+/// Sums up where every object of the loaded scenes stands, shown or not, which no save holds.
+std::string placesOfEverything() {
+    std::ostringstream places;
+    const std::function<void(const Object&)> add = [&](const Object& object) {
+        places << object.name() << (object.isActive() ? '@' : '~') << object.position().x << ',' << object.position().y
+               << ';';
+        for (const Object* child : object.children())
+            add(*child);
+    };
+    for (Scene* scene : Scenes::loaded())
+        add(scene->root());
+    return fmt::format("{:016x}", std::hash<std::string>{}(places.str()));
+}
+
 /// Drawing works out layouts and poses, but must never change the game: the same seeded play, with every frame
-/// drawn, some or none, leaves the same save files to the byte and takes the same steps.
+/// drawn, some or none, leaves the same save files to the byte and takes the same steps. Nor may the rests that
+/// components take between frames: played once more with every component stepped in every frame, it saves the same.
 TEST(DrawingRate, TheSameSeededPlaySavesTheSameWhateverIsDrawn) {
     constexpr int actions = 300;
     struct Start {
@@ -24,22 +40,25 @@ TEST(DrawingRate, TheSameSeededPlaySavesTheSameWhateverIsDrawn) {
     for (const Start& start : {Start{Progress::MidGame, "A1", 3}, Start{Progress::LateGame, "Icecream_City", 8}}) {
         struct Run {
             int drawsPerSecond;
+            bool ignoresRests = false;
             TemporaryFolder folder;
             std::vector<std::string> steps;
             std::map<std::string, std::string> files;
         };
-        Run runs[] = {{0}, {15}, {30}, {60}};
+        Run runs[] = {{0}, {15}, {30}, {60}, {30, true}};
         for (Run& run : runs) {
             Trial trial([&](Trial& own) {
                 Harness game;
                 game.options.dataFolder = run.folder.path();
                 game.options.seed = start.seed;
                 game.options.drawsPerSecond = run.drawsPerSecond;
+                game.options.ignoresRests = run.ignoresRests;
                 SavedGame(game, start.progress, start.place).write();
                 game.launch();
                 RandomPlayer player(game, own, start.seed);
                 player.play(actions);
                 player.findWayOn();
+                own.step(fmt::format("everything stands at {}", placesOfEverything()));
                 const int drawn = game.framesDrawn();
                 game.quit();
                 own.step(fmt::format("drew {} frames", drawn));
@@ -53,7 +72,8 @@ TEST(DrawingRate, TheSameSeededPlaySavesTheSameWhateverIsDrawn) {
         EXPECT_EQ(drawn(runs[0]), "drew 0 frames");
         EXPECT_NE(drawn(runs[1]), drawn(runs[3])) << "drawing at 15 and 60 a second drew as many frames";
         for (Run& run : runs) {
-            SCOPED_TRACE(fmt::format("{} in {}, drawn {} times a second", start.place, start.seed, run.drawsPerSecond));
+            SCOPED_TRACE(fmt::format("{} in {}, drawn {} times a second{}", start.place, start.seed, run.drawsPerSecond,
+                                     run.ignoresRests ? ", without rests" : ""));
             ASSERT_FALSE(run.steps.empty());
             run.steps.pop_back();
             EXPECT_EQ(run.steps, runs[0].steps);

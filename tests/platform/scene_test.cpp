@@ -30,6 +30,19 @@ class Stepper : public Component {
     void onGui() override { note("gui"); }
 };
 
+/// Counts its frames, and rests for a second whenever asked to.
+class Dozer : public Component {
+public:
+    int frames = 0;
+    bool restsNext = false;
+
+private:
+    void onFrame() override {
+        ++frames;
+        if (std::exchange(restsNext, false)) restUntil(Time::now() + 1);
+    }
+};
+
 class Sleeper : public Component {
 public:
     std::vector<std::pair<bool, Ticks>> pauses;
@@ -57,6 +70,10 @@ Routine outer() {
 
 Routine hoard(std::shared_ptr<int>) {
     co_await until([] { return false; });
+}
+
+Routine doze(std::shared_ptr<int>) {
+    co_await seconds(100);
 }
 
 Routine stumble(Handle<Object> gone) {
@@ -96,6 +113,7 @@ TEST_F(SceneGraph, HandlesListenersAndRoutinesEndWithTheirOwnerAtTheEndOfTheFram
     const Handle<Witness> child = find<Witness>("Child");
     const auto treasure = std::make_shared<int>();
     const RoutineHandle routine = child->startRoutine(hoard(treasure));
+    const RoutineHandle sleeping = child->startRoutine(doze(treasure));
     Messenger::event("Ping").add(child, [] { note("pong"); });
     notes();
 
@@ -106,6 +124,7 @@ TEST_F(SceneGraph, HandlesListenersAndRoutinesEndWithTheirOwnerAtTheEndOfTheFram
     Messenger::broadcast("Ping");
     EXPECT_FALSE(child);
     EXPECT_FALSE(routine.isRunning());
+    EXPECT_FALSE(sleeping.isRunning());
     EXPECT_EQ(treasure.use_count(), 1);
     EXPECT_THAT(notes(), ElementsAre("pong", "destroy Parent", "destroy Child"));
 }
@@ -114,13 +133,41 @@ TEST_F(SceneGraph, RoutinesRunToTheirFirstWaitNestAndCanBeStopped) {
     show(witness("Owner"));
     notes();
     find<Witness>("Owner")->startRoutine(outer());
-    find<Witness>("Owner")->after(.5, [] { note("stopped too late"); }).stop();
-    wait(59 / 60.0);
+    const auto kept = std::make_shared<int>();
+    find<Witness>("Owner")->after(.5, [kept] { note("stopped too late"); }).stop();
+    frame();
+    EXPECT_EQ(kept.use_count(), 1) << "a stopped routine that waits out a time is let go at once";
+    wait(58 / 60.0);
     EXPECT_THAT(notes(), ElementsAre("inner begins"));
     frame();
     EXPECT_THAT(notes(), ElementsAre("inner ends", "outer goes on"));
     frame();
     EXPECT_THAT(notes(), ElementsAre("outer ends"));
+}
+
+TEST_F(SceneGraph, AResterIsNotSteppedUntilItsTimeOrAWakeAndADeadOneIsLetGo) {
+    show(group("Owner").with<Dozer>());
+    const Handle<Dozer> dozer = find<Dozer>("Owner");
+    dozer->frames = 0;
+    dozer->restsNext = true;
+    frame();
+    wait(59 / 60.0);
+    EXPECT_EQ(dozer->frames, 1);
+    frame();
+    EXPECT_EQ(dozer->frames, 2) << "steps again in the frame in which its time is up";
+
+    dozer->restsNext = true;
+    frame();
+    wait(.5);
+    dozer->wake();
+    frame();
+    EXPECT_EQ(dozer->frames, 4);
+
+    dozer->restsNext = true;
+    frame();
+    find("Owner")->destroy();
+    wait(2);
+    EXPECT_FALSE(dozer);
 }
 
 TEST_F(SceneGraph, AnEmptyHandleEndsTheRoutineWithAnErrorInsteadOfACrash) {

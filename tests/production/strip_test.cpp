@@ -11,6 +11,7 @@
 #include "production/floors/floor_controler.hpp"
 #include "production/floors/floor_idle.hpp"
 #include "production/floors/money_bucket.hpp"
+#include "production/floors/vovuv_controller.hpp"
 #include "production/harbour/ship_controler.hpp"
 #include "production/harbour/ship_idle.hpp"
 #include "production/hub/idle_manager.hpp"
@@ -91,6 +92,25 @@ TEST_F(Strip, AFarBucketReadsItsAmountOnlyOnceItComesIntoView) {
     reveal(farText);
     draw();
     EXPECT_EQ(text(farText), IdleNumber(bucket(25)).ToString());
+}
+
+TEST_F(Strip, AFarLevelButtonIsWorkedOutOnlyOnceItComesIntoViewAndThenAtOnce) {
+    const std::string farButton = "Floor25/LevelFastButton";
+    sceneWith(30, 100, true).start();
+    FloorIdle& far = *hub().getFloorIdle(25);
+    wait(1);
+    hub().productionIdlesProps[25].idleLevel += 5;
+    scripts<GameManager>()->setCashMoney(Location::Location1, 0);
+    wait(1);
+    EXPECT_NE(text(farButton + "/LevelNumber"), far.getLevelText()) << "a level off screen was formatted";
+
+    reveal(farButton);
+    EXPECT_EQ(text(farButton + "/LevelNumber"), far.getLevelText());
+    EXPECT_EQ(text(farButton + "/LevelCost"), far.getLevelUpCost().ToString());
+    EXPECT_TRUE(looksGrey(farButton));
+    scripts<GameManager>()->setCashMoney(Location::Location1, far.getLevelUpCost() * 2);
+    EXPECT_TRUE(canTap(farButton)) << "the price is compared with the cash of the moment";
+    EXPECT_FALSE(looksGrey(farButton));
 }
 
 TEST_F(Strip, MoneyTravelsFromBucketToCashAcrossRestartsWithNothingLostOrDoubled) {
@@ -248,6 +268,34 @@ TEST_F(Strip, WorkersHiredDuringPlayComeOutOfTheDoor) {
     wait(1.5);
     for (const char* newcomer : newcomers)
         EXPECT_TRUE(isShown(newcomer)) << newcomer;
+}
+
+/// Workers rest between frames while they cook or stand at the bucket. Played once with rests and once with every
+/// worker stepped in every frame, the same scene must pay the same and put every worker at the same spot, also while
+/// newcomers join the queue.
+TEST(WorkersAtRest, MoveAndPayAsIfSteppedInEveryFrame) {
+    const auto play = [](bool ignoresRests) {
+        std::vector<std::string> seen;
+        Harness game;
+        game.options.ignoresRests = ignoresRests;
+        SavedGame save(game, Progress::TutorialDone);
+        save.buildScene("A1", 3, 8, true);
+        save.start();
+        for (int sample = 0; sample < 120; ++sample) {
+            if (sample == 40) scripts<IdleManager>()->productionIdlesProps[1].idleLevel = 49;
+            game.wait(0.25);
+            std::string line = IdleNumber(scripts<GameManager>()->getCashMoney()).ToString();
+            for (const auto& worker : game.object("Floors").getAllInChildren<VovuvController>())
+                line += fmt::format(" {}:{},{}", worker->name(), worker->object().position().x,
+                                    worker->object().position().y);
+            seen.push_back(line);
+        }
+        return seen;
+    };
+    const std::vector<std::string> resting = play(false), stepped = play(true);
+    ASSERT_EQ(resting.size(), stepped.size());
+    for (size_t sample = 0; sample < resting.size(); ++sample)
+        ASSERT_EQ(resting[sample], stepped[sample]) << "after " << (sample + 1) * 0.25 << " s";
 }
 
 TEST_F(Strip, EverySkinRunsWithAllThirtyFloors) {

@@ -7,6 +7,7 @@
 #include "platform/desktop/version.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/input.hpp"
+#include "platform/scene/scheduler.hpp"
 #include "platform/services/log.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/text/markup.hpp"
@@ -151,6 +152,7 @@ const std::string& Harness::dataFolder() const {
 void Harness::boot() {
     kill();
     engine_ = std::make_unique<Engine>([this] { return options.clock; });
+    runState<Scheduler>().ignoresRests = options.ignoresRests;
     Log::setSink([this](Log::Level level, const std::string& line) {
         constexpr size_t mostLines = 20'000;
         if (options.echoLog) std::fprintf(stderr, "%s\n", line.c_str());
@@ -351,6 +353,7 @@ bool Harness::canTap(std::string_view path) const {
 }
 
 std::string Harness::text(std::string_view path) const {
+    const DisplayList presented; // As for look(): what is on screen is brought up to date when it is drawn.
     const Label* label = firstShownLabel(object(path));
     if (!label) throw PlayError(object(path).path() + " shows no text");
     return shownText(*label);

@@ -61,6 +61,8 @@ public:
         int screenWidth = 540, screenHeight = 960;
         /// Frames drawn a second while the game runs, as a window would, each only if the picture changed; 0 for none.
         int drawsPerSecond = 0;
+        /// Steps every component in every frame, though it asked to rest.
+        bool ignoresRests = false;
     };
     struct Seen {
         std::string path, text;
@@ -124,7 +126,7 @@ public:
     bool isShown(std::string_view path) const;
     /// Whether a tap would reach it now, and find it interactable.
     bool canTap(std::string_view path) const;
-    /// The text of its label, or of the first shown label below it.
+    /// The text of its label, or of the first shown label below it, as it would be drawn now.
     std::string text(std::string_view path) const;
     std::vector<Seen> look() const;
     /// Whether it would be drawn grey now, as a button is while what it does cannot be done. It must be on screen.

@@ -21,6 +21,7 @@ void CoinChanger::onCreate() {
 
 void CoinChanger::onFrame() {
     if (timer.tick()) showCoin();
+    restUntil(timer.nextTickTime());
 }
 
 Location CoinChanger::locationToShow() const {

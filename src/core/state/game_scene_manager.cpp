@@ -80,7 +80,12 @@ void GameSceneManager::onGui() {
 }
 
 void GameSceneManager::setIdleCashText() {
-    if (idleCashText) idleCashText->setText(scripts<IdleManager>()->getIdleCashForScene().ToString() + "/s");
+    if (!idleCashText) return;
+    const IdleNumber rate = scripts<IdleManager>()->getIdleCashForScene();
+    if (rate.getValue() == shownIdleCash && shownIn.get() == idleCashText.get()) return;
+    shownIdleCash = rate.getValue();
+    shownIn = idleCashText;
+    idleCashText->setText(rate.ToString() + "/s");
 }
 
 void GameSceneManager::toggleManagerDisplay() {

@@ -54,6 +54,7 @@ public:
 
     // The top bar's income rate. Unless it is wired, the label is "IdleCashText" of this scene.
     Handle<Label> idleCashText;
+    /// Writes the rate again when it has changed.
     void setIdleCashText();
     IdleNumber getIdleCash() const { return idleCash; }
     void setIdleCashAfterLeveling(IdleNumber amount) { idleCash = amount; }
@@ -77,6 +78,9 @@ protected:
     void onGui() override;
 
 private:
+    /// The rate that the top bar shows, and the label that shows it.
+    double shownIdleCash = IdleNumber::NaN;
+    Handle<Label> shownIn;
     void toggleManagerDisplay();
     void showUpdateNotesOnce();
 

@@ -8,6 +8,8 @@ public:
     /// The first tick comes after one to two durations, which spreads out timers made in the same frame.
     explicit TickTimer(float tickDuration);
     bool tick();
+    /// The game time before which `tick()` cannot answer true.
+    double nextTickTime() const { return lastTickTime + tickDuration; }
 
 private:
     float tickDuration;

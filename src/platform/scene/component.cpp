@@ -27,6 +27,10 @@ RoutineHandle Component::after(double delaySeconds, std::function<void()> action
     return startRoutine(delayed(delaySeconds, std::move(action)));
 }
 
+void Component::wake() {
+    if (std::exchange(restsUntil_, 0) != 0) runState<Scheduler>().wake(*this);
+}
+
 void Component::stopAllRoutines() {
     runState<Scheduler>().stopRoutinesOf(*this);
 }

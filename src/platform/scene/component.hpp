@@ -26,6 +26,12 @@ public:
     RoutineHandle after(double delaySeconds, std::function<void()> action);
     void stopAllRoutines();
 
+    /// Has nothing to do in its steps before this game time: they are not called until then, and cost nothing
+    /// meanwhile. For a component that would only count the time in each frame.
+    void restUntil(double gameTime) { restsUntil_ = gameTime; }
+    /// Ends a rest, so that its next steps are called. For whatever changes what it waits for.
+    void wake();
+
     // Short forms of the object's look-ups.
     template <class T>
     Handle<T> get() const {
@@ -80,6 +86,7 @@ private:
     bool skips(Step step) const { return skippedSteps_ >> static_cast<unsigned>(step) & 1u; }
 
     Object* object_ = nullptr;
+    double restsUntil_ = 0;
     unsigned skippedSteps_ = 0;
     bool enabled_ = true;
     bool live_ = false;

@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <climits>
+#include <deque>
 
 namespace quorrin {
 namespace {
@@ -40,7 +41,21 @@ private:
 
 } // namespace
 
+/// The lists of children that sorting groups put off, kept from one display list to the next by depth, so that
+/// building a list allocates nothing once the first has been built.
+struct DisplayList::Spares {
+    std::deque<std::vector<Deferred>> byDepth;
+    size_t depth = 0;
+    size_t lastItemCount = 0;
+};
+
+DisplayList::Spares& DisplayList::spares() {
+    static Spares kept;
+    return kept;
+}
+
 DisplayList::DisplayList() {
+    items.reserve(spares().lastItemCount);
     const Item screen{nullptr, {.clip = {{}, canvasSize}}, true};
     std::vector<Object*> roots;
     for (Scene* scene : Scenes::loaded())
@@ -51,6 +66,7 @@ DisplayList::DisplayList() {
         Arrangement::update(*root);
         visit(*root, screen, none);
     }
+    spares().lastItemCount = items.size();
 }
 
 void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred>& deferred) {
@@ -96,8 +112,24 @@ void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred
 
 void DisplayList::visitChildren(const Item& item, std::vector<Deferred>& deferred) {
     const bool isGroup = item.object->isSortingGroup || item.object->clipsChildren;
-    std::vector<Deferred> own;
-    std::vector<Deferred>& later = isGroup ? own : deferred;
+    if (!isGroup) {
+        visitChildrenOf(item, deferred, deferred);
+        return;
+    }
+    Spares& kept = spares();
+    if (kept.depth == kept.byDepth.size()) kept.byDepth.emplace_back();
+    struct Borrowed {
+        Spares& kept;
+        std::vector<Deferred>& list;
+        ~Borrowed() {
+            list.clear();
+            --kept.depth;
+        }
+    } own{kept, kept.byDepth[kept.depth++]};
+    visitChildrenOf(item, own.list, deferred);
+}
+
+void DisplayList::visitChildrenOf(const Item& item, std::vector<Deferred>& later, std::vector<Deferred>& deferred) {
     for (Object* child : item.object->children_) {
         if (!child->active_ || (child->camera && !child->camera->isShown())) continue;
         const int order = child->camera && child->camera->isOverlay ? INT_MAX : child->sortingOrder;
@@ -106,6 +138,8 @@ void DisplayList::visitChildren(const Item& item, std::vector<Deferred>& deferre
         else
             visit(*child, item, later);
     }
+    if (&later == &deferred) return; // Not a group: the nearest one sorts them.
+    std::vector<Deferred>& own = later;
     for (size_t next = 0, sorted = 0; next < own.size(); ++next) {
         if (std::exchange(sorted, own.size()) != own.size())
             std::stable_sort(own.begin() + next, own.end(), [](auto& a, auto& b) { return a.order < b.order; });

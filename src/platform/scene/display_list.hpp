@@ -34,8 +34,14 @@ private:
         int order;
     };
 
+    struct Spares;
+    static Spares& spares();
+
     void visit(Object& object, const Item& parent, std::vector<Deferred>& deferred);
     void visitChildren(const Item& item, std::vector<Deferred>& deferred);
+    /// Visits the children, putting off into `later` those that are sorted: `deferred` itself unless the item is a
+    /// sorting group, which then draws them in order.
+    void visitChildrenOf(const Item& item, std::vector<Deferred>& later, std::vector<Deferred>& deferred);
 
     std::vector<Item> items;
 };

@@ -20,6 +20,19 @@ class Scene;
 
 /// A named rectangle in a scene's tree. What it shows and does comes from its components.
 class Object final : public Tracked {
+    // What drawing reads of every object it passes comes first, together with the public look below, so that
+    // building the display list touches few cache lines of each: it passes a thousand objects 30 times a second.
+    std::vector<Object*> children_;
+    Graphic* graphic_ = nullptr;
+    Vec2 position_;
+    Vec2 scale_{1, 1};
+    float rotation_ = 0;
+    /// False once every component has shown that it leaves the look alone, so that drawing need not ask them again.
+    bool mayChangeLook_ = true;
+    bool active_ = true;
+    bool activeInHierarchy_ = false;
+    bool doomed_ = false;
+
 public:
     Object(Scene& scene, Object* parent);
     ~Object() override;
@@ -115,6 +128,12 @@ public:
     Placement& editPlacement();
 
     // Appearance and input, each for the whole subtree.
+    Handle<Camera> camera;
+    /// Above 0, the object is drawn after the rest of its sorting group, lowest order first. The group is the nearest
+    /// ancestor that clips or is marked as one, or else the scene.
+    int sortingOrder = 0;
+    /// If set, the subtree is skipped while the object's rectangle is further off screen than this.
+    float cullMargin = -1;
     float alpha = 1;
     /// Drawn without colour: the locked look.
     bool grey = false;
@@ -123,19 +142,17 @@ public:
     /// Swallows taps that land on this object's rectangle. Buttons and scroll views do so anyway.
     bool blocksInput = false;
     bool clipsChildren = false;
-    /// If set, the subtree is skipped while the object's rectangle is further off screen than this.
-    float cullMargin = -1;
-    /// Above 0, the object is drawn after the rest of its sorting group, lowest order first. The group is the nearest
-    /// ancestor that clips or is marked as one, or else the scene.
-    int sortingOrder = 0;
     bool isSortingGroup = false;
-    Handle<Camera> camera;
     /// Written by animators. It moves the picture only: layout and positions know nothing of it.
     Pose pose;
     /// Plays a decorative motion from its beginning, in place of the last one.
     void play(Motion motion);
 
 private:
+    ArrangedBox box_;
+    Motion motion_;
+    Placement placement_;
+
     friend class Arrangement;
     friend class Component;
     friend class DisplayList;
@@ -171,26 +188,12 @@ private:
     void invalidateLayout();
     Transform localTransform(const Pose& extra = {}) const;
 
+    double motionStart_ = 0;
     std::string name_;
     Scene* scene_;
     Object* parent_;
-    std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    Graphic* graphic_ = nullptr;
-    /// False once every component has shown that it leaves the look alone, so that drawing need not ask them again.
-    bool mayChangeLook_ = true;
-    bool active_ = true;
-    bool activeInHierarchy_ = false;
-    bool doomed_ = false;
     bool underConstruction_ = false;
-
-    Vec2 position_;
-    Vec2 scale_{1, 1};
-    float rotation_ = 0;
-    Placement placement_;
-    ArrangedBox box_;
-    Motion motion_;
-    double motionStart_ = 0;
 };
 
 /// The object at `path` in the base scene, else in the panels from the top down, else among the persistent objects.

@@ -25,8 +25,6 @@ bool stepFrame(Frame frame) {
 } // namespace
 
 bool Wait::isOver() const {
-    // Frame times do not add up exactly; without the slack a wait would often last one frame too long.
-    constexpr double slack = 1e-6;
     return Time::now() + slack >= notBefore && (!condition || condition());
 }
 
@@ -48,6 +46,15 @@ Routine::~Routine() {
 
 bool Routine::step() {
     return frame && stepFrame(frame);
+}
+
+double Routine::wakeTime() const {
+    if (!frame || frame.done()) return 0;
+    Frame innermost = frame;
+    while (innermost.promise().inner)
+        innermost = innermost.promise().inner;
+    const Wait& wait = innermost.promise().wait;
+    return wait.condition ? 0 : wait.notBefore;
 }
 
 Routine::promise_type::~promise_type() {
@@ -72,7 +79,7 @@ bool RoutineHandle::isRunning() const {
 }
 
 void RoutineHandle::stop() {
-    if (routine) routine->owner = nullptr;
+    if (routine) routine->stop();
 }
 
 } // namespace quorrin

@@ -14,6 +14,8 @@ struct Wait {
     std::function<bool()> condition;
 
     bool isOver() const;
+    /// Frame times do not add up exactly; without this slack a wait would often last one frame too long.
+    static constexpr double slack = 1e-6;
 };
 
 Wait nextFrame();
@@ -32,6 +34,9 @@ public:
 
     /// Runs to the next wait, if the last one is over. False once the routine has ended.
     bool step();
+    /// The game time before which stepping cannot wake it: that of the wait it is in, or 0 if it waits for a
+    /// condition, which is tested at every step.
+    double wakeTime() const;
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> frame) : frame(frame) {}

@@ -44,7 +44,7 @@ void Scheduler::runStartSteps() {
             if (!component || !component->live_ || component->started_) continue;
             component->started_ = true;
             for (auto& list : stepping)
-                list.push_back(component);
+                list.push_back({0, component});
             guarded(*component, [&] { component->onStart(); });
         }
     }
@@ -66,36 +66,70 @@ void Scheduler::runFrame(float deltaSeconds) {
 void Scheduler::runStep(Component::Step step, void (Component::*call)()) {
     auto& list = stepping[static_cast<size_t>(step)];
     bool hasIdlers = false;
-    for (const auto& entry : list) {
-        Component* component = entry.get();
-        if (component && component->live_) guarded(*component, [&] { (component->*call)(); });
+    const double now = Time::now() + Wait::slack; // As a routine's wait counts it.
+    for (auto& entry : list) {
+        if (entry.wakeTime > now) continue;
+        Component* component = entry.component.get();
+        if (component && component->live_) {
+            guarded(*component, [&] { (component->*call)(); });
+            entry.wakeTime = ignoresRests ? 0 : component->restsUntil_;
+        }
         hasIdlers |= !component || component->skips(step);
     }
-    if (hasIdlers) std::erase_if(list, [step](const auto& entry) { return !entry || entry->skips(step); });
+    if (hasIdlers)
+        std::erase_if(list, [step](const auto& entry) { return !entry.component || entry.component->skips(step); });
+}
+
+void Scheduler::wake(Component& component) {
+    for (auto& list : stepping)
+        for (auto& entry : list)
+            if (entry.wakeTime != 0 && entry.component.get() == &component) entry.wakeTime = 0;
+}
+
+void RunningRoutine::stop() {
+    owner = nullptr;
+    scheduler->routinesMayHaveEnded = true;
 }
 
 RoutineHandle Scheduler::start(Component& owner, Routine routine) {
-    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
-    step(running);
-    return RoutineHandle(&running);
+    const size_t index = routines.size();
+    RunningRoutine* running =
+        routines.emplace_back(0, std::make_unique<RunningRoutine>(*this, owner, std::move(routine))).running.get();
+    step(routines[index]); // It may start routines of its own.
+    return RoutineHandle(running);
 }
 
-void Scheduler::step(RunningRoutine& running) {
+void Scheduler::step(Slot& slot) {
+    RunningRoutine& running = *slot.running;
     running.lastFrame = Time::frameCount();
     bool goesOn = false;
     guarded(*running.owner, [&] { goesOn = running.routine.step(); });
-    if (!goesOn) running.owner = nullptr;
+    if (goesOn) {
+        slot.wakeTime = running.routine.wakeTime();
+    } else {
+        running.owner = nullptr;
+        routinesMayHaveEnded = true;
+    }
 }
 
 void Scheduler::stepRoutines() {
-    for (size_t i = 0; i < routines.size(); ++i) // Routines start routines, so the list may grow.
-        if (routines[i]->owner && routines[i]->lastFrame != Time::frameCount()) step(*routines[i]);
-    std::erase_if(routines, [](const auto& running) { return !running->owner; });
+    const double now = Time::now() + Wait::slack;
+    for (size_t i = 0; i < routines.size(); ++i) { // Routines start routines, so the list may grow.
+        if (routines[i].wakeTime > now) continue;
+        RunningRoutine& running = *routines[i].running;
+        if (running.owner && running.lastFrame != Time::frameCount()) {
+            step(routines[i]);
+        } else if (!running.owner) {
+            routinesMayHaveEnded = true;
+        }
+    }
+    if (std::exchange(routinesMayHaveEnded, false))
+        std::erase_if(routines, [](const Slot& slot) { return !slot.running->owner; });
 }
 
 void Scheduler::stopRoutinesOf(const Component& owner) {
-    for (const auto& running : routines)
-        if (running->owner == &owner) running->owner = nullptr;
+    for (const Slot& slot : routines)
+        if (slot.running->owner == &owner) slot.running->stop();
 }
 
 void Scheduler::destroyLater(Object& object) {
@@ -103,6 +137,7 @@ void Scheduler::destroyLater(Object& object) {
 }
 
 void Scheduler::retire(Object& object) {
+    routinesMayHaveEnded = true; // Their owners go now.
     for (const auto& component : object.getAllInChildren<Component>()) {
         if (std::exchange(component->destroyed_, true) || !component->created_) continue;
         if (std::exchange(component->live_, false)) guarded(*component, [&] { component->onDisable(); });

@@ -7,14 +7,22 @@
 
 namespace quorrin {
 
+class Scheduler;
+
 class RunningRoutine : public Tracked {
 public:
-    RunningRoutine(Component& owner, Routine routine) : owner(&owner), routine(std::move(routine)) {}
+    RunningRoutine(Scheduler& scheduler, Component& owner, Routine routine)
+        : owner(&owner), routine(std::move(routine)), scheduler(&scheduler) {}
+
+    void stop();
 
     /// Empty once the routine has ended or was stopped.
     Handle<Component> owner;
     Routine routine;
     std::uint64_t lastFrame = 0;
+
+private:
+    Scheduler* scheduler;
 };
 
 /// Calls every component's steps and routines in their fixed order. Only the engine talks to it.
@@ -29,6 +37,11 @@ public:
     /// Runs the destruction steps of everything on and below `object`, without deleting it.
     void retire(Object& object);
 
+    /// Ends the component's rest in every step.
+    void wake(Component& component);
+    /// Calls every step whatever rests were asked for: for comparing play with rests and without.
+    bool ignoresRests = false;
+
     RoutineHandle start(Component& owner, Routine routine);
     void stopRoutinesOf(const Component& owner);
 
@@ -39,15 +52,31 @@ public:
     void offerBackKey(const Scene& scene);
 
 private:
+    friend class RunningRoutine;
+    /// A routine and the game time before which it has nothing to do, kept side by side so that the routines that
+    /// wait out a time are passed over without reaching into them.
+    struct Slot {
+        double wakeTime;
+        std::unique_ptr<RunningRoutine> running;
+    };
+
+    /// A component in the list of one step, and the game time before which it rests; read without reaching into it.
+    struct Stepping {
+        double wakeTime;
+        Handle<Component> component;
+    };
+
     void runStep(Component::Step step, void (Component::*call)());
     void stepRoutines();
-    void step(RunningRoutine& running);
+    void step(Slot& slot);
     void notify(const std::function<void(Component&)>& call);
 
     std::vector<Handle<Component>> created;
     std::vector<Handle<Component>> unstarted;
-    std::array<std::vector<Handle<Component>>, 4> stepping;
-    std::vector<std::unique_ptr<RunningRoutine>> routines;
+    std::array<std::vector<Stepping>, 4> stepping;
+    std::vector<Slot> routines;
+    /// Some routine may have lost its owner or been stopped since the last sweep.
+    bool routinesMayHaveEnded = false;
     std::vector<Handle<Object>> doomed;
     float physicsBacklog = 0;
 };

@@ -16,10 +16,25 @@ constexpr float timeWhenLevelUpFiringStarts = 1.0f;
 constexpr float frequencyForLeveling = 0.1f;
 constexpr int firstTutorialStageWithFastLeveling = 4;
 
+/// Refreshes the button just before it is drawn or hit.
+class FastLevelButtonLook : public Component {
+public:
+    FastLevelButtonLook(IdleBase& element, FastLevelButton& button) : element(&element), button(button) {}
+
+private:
+    void onPresent(Look&) override {
+        if (element) button.refresh();
+    }
+
+    Handle<IdleBase> element;
+    FastLevelButton& button;
+};
+
 } // namespace
 
 FastLevelButton::FastLevelButton(IdleBase& element, Object& buttonObject) : element(element) {
     findFastLevelButtonElements(buttonObject);
+    buttonObject.add<FastLevelButtonLook>(element, *this);
     levelFastButton->onPress.add(&element, [this] { startLevlingWithFastLevelButton(); });
     levelFastButton->onRelease.add(&element, [this] { resetFastLevelElements(); });
 }
@@ -32,7 +47,6 @@ void FastLevelButton::findFastLevelButtonElements(Object& buttonObject) {
 }
 
 void FastLevelButton::handleFastlevelButton() {
-    refresh();
     if (startedLeveling) hold();
 }
 

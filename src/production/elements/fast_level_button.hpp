@@ -14,8 +14,11 @@ class FastLevelButton {
 public:
     FastLevelButton(IdleBase& element, Object& buttonObject);
 
-    /// Once a frame.
+    /// Once a frame: a held button buys on.
     void handleFastlevelButton();
+    /// Brings level, price, progress and greyness up to date. The button does so by itself whenever it is drawn or
+    /// tapped, and only then: most floors' buttons are off screen.
+    void refresh();
     void forgetTexts() { shownLevel = -1; }
 
 private:
@@ -24,7 +27,6 @@ private:
     void resetFastLevelElements();
     void buyLevel();
     void hold();
-    void refresh();
     void setLevelProgress();
 
     IdleBase& element;

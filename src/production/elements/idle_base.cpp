@@ -62,7 +62,7 @@ void IdleBase::onStart() {
     for (IdleTypeIds stat : getSupportedIdleTypeIds())
         getIdleValue(stat, getIdleLevel());
     setManagerInfos();
-    fastButton->handleFastlevelButton();
+    fastButton->refresh();
 }
 
 void IdleBase::onFrame() {

@@ -45,28 +45,31 @@ void VovuvController::onStart() {
     enrolAndDress(*rori, IdleType::Floor);
     journey = {floorIdle->getIdleManagerIdle().hasManager() && GameSceneManager::initializingProductionWorker(),
                Time::now()};
+    awakeSince = Time::now() - Time::delta();
     moveSpeed = floorIdle->getMoveSpeed();
     scripts<IdleManager>()->addWorkingVovuv(this);
 }
 
 void VovuvController::onFrame() {
-    interpolationTime += Time::delta();
     const bool isManaged = floorIdle->getIdleManagerIdle().hasManager();
     if (isManaged && floorIdle->hasAllWorkers()) activateVovuv();
 
     // The crew stands shoulder to shoulder, so a tap must reach an idle worker rather than a busy one in front.
-    clickArea->sortingOrder = vovuvWorking ? 0 : 2 * static_cast<int>(canvasSize.y) - object().sortingOrder;
+    const int clickOrder = vovuvWorking ? 0 : 2 * static_cast<int>(canvasSize.y) - object().sortingOrder;
+    if (std::exchange(shownClickOrder, clickOrder) != clickOrder) clickArea->sortingOrder = clickOrder;
 
     closeUpTheQueue();
     if (vovuvWorking) {
         moveVovuv();
         if (isManaged && emotion->isActive() && !hidingEmotion.isRunning())
             hidingEmotion = startRoutine(EmotionController::deactivateEmotions(rori));
-    } else if (interpolationTime > secondsUntilSleepy) {
+    } else if (Time::now() - awakeSince > secondsUntilSleepy) {
         if (TutorialController::getTutorialStageForProdScene() > lastWakefulTutorialStage)
             scripts<EmotionController>()->activateEmotion(*rori, Emotions::sleepy);
-        interpolationTime = 0;
+        awakeSince = Time::now();
     }
+    // Cooking at the pot, or done shuffling up at the bucket, a worker has nothing to do until the work is over.
+    if (isAnimating && (!walkingBack || object().position() == points.start->position())) restUntil(workEnds);
 }
 
 void VovuvController::activateVovuv() {
@@ -91,9 +94,10 @@ bool VovuvController::Activated() const {
 
 /// A worker who stands at the bucket follows its start point, which moves up when a colleague joins.
 void VovuvController::closeUpTheQueue() {
-    const Vec2 here = object().position(), place = points.start->position();
     const bool standsInQueue = !vovuvWorking || (isAnimating && walkingBack);
-    if (!standsInQueue || here == place) return;
+    if (!standsInQueue) return;
+    const Vec2 here = object().position(), place = points.start->position();
+    if (here == place) return;
     object().setPosition(distance(here, place) < 1 ? place : lerp(here, place, shuffleRate * Time::delta()));
 }
 
@@ -115,8 +119,10 @@ Routine VovuvController::work() {
     if (!walkingBack) waitTime = 0.5f * floorIdle->getEarnTime();
     if (waitTime == 0) waitTime = usualWorkSeconds;
     animator->speed = usualWorkSeconds / waitTime;
+    workEnds = Time::now() + waitTime;
 
     co_await seconds(waitTime);
+    wake();
 
     if (walkingBack) {
         transferMoneyInBucket();
@@ -167,9 +173,11 @@ const WalkPoints& VovuvController::getMovementPoints() {
 
 void VovuvController::setVovuvPositions(const WalkPoints& firstWorkersPoints) {
     points = firstWorkersPoints.copyForNewWorker(stepAside);
-    // The whole queue moves up, so that it ends at the bucket however long it is.
+    // The whole queue moves up, so that it ends at the bucket however long it is, and those in it follow.
     for (Object* place : points.start->parent()->children())
         place->setPosition(place->position() - stepAside);
+    for (const Handle<VovuvController>& colleague : object().parent()->getAllInChildren<VovuvController>())
+        colleague->wake();
     object().setPosition(points.start->position());
 }
 

@@ -4,6 +4,8 @@
 #include "production/motion/animation_controller.hpp"
 #include "production/motion/walk_points.hpp"
 
+#include <limits>
+
 namespace quorrin {
 
 class Animator;
@@ -64,7 +66,12 @@ private:
     bool readyForNewAnimation = false;
     float waitTime = 0;
     float moveSpeed = 1;
-    float interpolationTime = 0;
+    /// Since when the worker has stood idle, for its sleepy bubble.
+    double awakeSince = 0;
+    /// When the work at the pot or the bucket is over.
+    double workEnds = 0;
+    /// The sorting order last given to the tap area, which nothing else changes.
+    int shownClickOrder = std::numeric_limits<int>::min();
 };
 
 } // namespace quorrin

@@ -91,7 +91,8 @@ protected:
         lessons = object().parent();
         beds = find("InhabitantsTutArrow");
     }
-    void onLateFrame() override {
+    /// Only the look changes, so it is worked out when the reminders are drawn.
+    void onPresent(Look&) override {
         const bool isOutranked =
             (beds && beds->isActiveInHierarchy()) ||
             std::ranges::any_of(TutorialHand::all(), [&](const TutorialHand* hand) {
