@@ -49,7 +49,8 @@ Layout freeGift() {
                                .moving(motion::pulse(.05f, 1))
                                .onClick(&ShopManager::FreeBoost);
     return banner("FreeGift", Text{"FreeGiftTitle"}, showcase("shop/offers/freeGift", honey, true),
-                  {blurb(Text{"FreeGiftText"}), collect.holding({alertBadge("Alert")})})
+                  // The words stop short of the corner where the badge pokes up from the button.
+                  {blurb(Text{"FreeGiftText"}).margin({0, 0, 64, 0}), collect.holding({alertBadge("Alert")})})
         .margin({0, 36, 0, 0});
 }
 
