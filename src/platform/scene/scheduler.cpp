@@ -95,17 +95,18 @@ RoutineHandle Scheduler::start(Component& owner, Routine routine) {
     const size_t index = routines.size();
     RunningRoutine* running =
         routines.emplace_back(0, std::make_unique<RunningRoutine>(*this, owner, std::move(routine))).running.get();
-    step(routines[index]); // It may start routines of its own.
+    step(index); // It may start routines of its own.
     return RoutineHandle(running);
 }
 
-void Scheduler::step(Slot& slot) {
-    RunningRoutine& running = *slot.running;
+void Scheduler::step(size_t index) {
+    RunningRoutine& running = *routines[index].running;
     running.lastFrame = Time::frameCount();
     bool goesOn = false;
     guarded(*running.owner, [&] { goesOn = running.routine.step(); });
     if (goesOn) {
-        slot.wakeTime = running.routine.wakeTime();
+        // Read again: a routine that starts routines may have moved the list.
+        routines[index].wakeTime = running.routine.wakeTime();
     } else {
         running.owner = nullptr;
         routinesMayHaveEnded = true;
@@ -118,7 +119,7 @@ void Scheduler::stepRoutines() {
         if (routines[i].wakeTime > now) continue;
         RunningRoutine& running = *routines[i].running;
         if (running.owner && running.lastFrame != Time::frameCount()) {
-            step(routines[i]);
+            step(i);
         } else if (!running.owner) {
             routinesMayHaveEnded = true;
         }

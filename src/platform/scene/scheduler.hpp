@@ -68,7 +68,7 @@ private:
 
     void runStep(Component::Step step, void (Component::*call)());
     void stepRoutines();
-    void step(Slot& slot);
+    void step(size_t index);
     void notify(const std::function<void(Component&)>& call);
 
     std::vector<Handle<Component>> created;
