@@ -17,7 +17,7 @@ TEST_F(Animators, FireEveryEventInOrderEvenOffScreenWhenAFrameSpansSeveralClips)
         .atEnd("Out", "Back")
         .atEnd("Back", "Out");
     show(group("Figure").at(-5000, 0).with<Animator>(&graph));
-    find<Animator>("Figure")->speed = 100;
+    find<Animator>("Figure")->setSpeed(100);
     frame(); // With the first frame, 1.68 s of clips.
     EXPECT_EQ(events, "abcabcabca");
     kill();

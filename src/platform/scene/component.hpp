@@ -4,6 +4,9 @@
 #include "platform/scene/routine.hpp"
 #include "platform/scene/run_state.hpp"
 
+#include <array>
+#include <cstdint>
+
 namespace quorrin {
 
 struct Look;
@@ -87,6 +90,8 @@ private:
 
     Object* object_ = nullptr;
     double restsUntil_ = 0;
+    /// Where in each step's list the scheduler last saw it begin a rest: it is there or, after others left, before.
+    std::array<std::uint32_t, 4> restSlots_{};
     unsigned skippedSteps_ = 0;
     bool enabled_ = true;
     bool live_ = false;

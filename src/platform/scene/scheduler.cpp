@@ -67,12 +67,14 @@ void Scheduler::runStep(Component::Step step, void (Component::*call)()) {
     auto& list = stepping[static_cast<size_t>(step)];
     bool hasIdlers = false;
     const double now = Time::now() + Wait::slack; // As a routine's wait counts it.
-    for (auto& entry : list) {
+    for (size_t index = 0; index < list.size(); ++index) {
+        Stepping& entry = list[index];
         if (entry.wakeTime > now) continue;
         Component* component = entry.component.get();
         if (component && component->live_) {
             guarded(*component, [&] { (component->*call)(); });
             entry.wakeTime = ignoresRests ? 0 : component->restsUntil_;
+            if (entry.wakeTime > now) component->restSlots_[static_cast<size_t>(step)] = static_cast<std::uint32_t>(index);
         }
         hasIdlers |= !component || component->skips(step);
     }
@@ -81,9 +83,15 @@ void Scheduler::runStep(Component::Step step, void (Component::*call)()) {
 }
 
 void Scheduler::wake(Component& component) {
-    for (auto& list : stepping)
-        for (auto& entry : list)
-            if (entry.wakeTime != 0 && entry.component.get() == &component) entry.wakeTime = 0;
+    for (size_t step = 0; step < stepping.size(); ++step) {
+        if (component.skips(static_cast<Component::Step>(step))) continue;
+        auto& list = stepping[step];
+        for (size_t i = std::min<size_t>(component.restSlots_[step] + 1, list.size()); i-- > 0;) {
+            if (list[i].component.get() != &component) continue;
+            list[i].wakeTime = 0;
+            break;
+        }
+    }
 }
 
 void RunningRoutine::stop() {

@@ -118,7 +118,7 @@ Routine VovuvController::work() {
     startAnimation(walkingBack ? Move::VovuvWorkDown : Move::VovuvWorkUp);
     if (!walkingBack) waitTime = 0.5f * floorIdle->getEarnTime();
     if (waitTime == 0) waitTime = usualWorkSeconds;
-    animator->speed = usualWorkSeconds / waitTime;
+    animator->setSpeed(usualWorkSeconds / waitTime);
     workEnds = Time::now() + waitTime;
 
     co_await seconds(waitTime);
@@ -133,7 +133,7 @@ Routine VovuvController::work() {
     isAnimating = false;
     readyForNewAnimation = true;
     journey.startTime = Time::now();
-    animator->speed = 1;
+    animator->setSpeed(1);
 }
 
 void VovuvController::transferMoneyInBucket() {
