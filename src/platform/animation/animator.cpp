@@ -133,6 +133,7 @@ void Animator::play(std::string_view state, float startProgress) {
     time = startProgress * current->clip.length;
     firedUpTo = time > 0 ? time : -1;
     transitionsAreDue = true;
+    isHeldAtEnd = false;
     ++entries;
     // Within a step the new clip begins where the old one stopped; a jump from outside counts from the next step on.
     anchorClip = time;
@@ -260,6 +261,7 @@ void Animator::advance(double until, float rate) {
     }
     if (takeTransition(true)) return;
     if (!clip.loops || clip.length <= 0) {
+        isHeldAtEnd = true;
         playedTo = until;
         return;
     }
@@ -272,14 +274,13 @@ void Animator::restUntilSomethingHappens() {
     const Clip& clip = current->clip;
     if (!isActiveAndEnabled() || transitionsAreDue || clip.driver) return;
     constexpr double never = std::numeric_limits<double>::infinity();
-    const float stop = nextStop();
-    if (!(anchorRate > 0) || runsFreely() || (time >= stop && stop == clip.length && !clip.loops)) {
+    if (!(anchorRate > 0) || runsFreely() || isHeldAtEnd) {
         restUntil(never);
         return;
     }
     // Early enough that no rounding lets a stop pass unseen: at worst it wakes a frame before it is due.
     constexpr double margin = 1e-3;
-    restUntil(anchorAt + (stop - anchorClip) / anchorRate - margin);
+    restUntil(anchorAt + (nextStop() - anchorClip) / anchorRate - margin);
 }
 
 float Animator::speedFactor() {

@@ -159,6 +159,8 @@ private:
     /// outside, or while hidden.
     bool restarts = true;
     bool isStepping = false;
+    /// The clip has played to its end, and stays there until a transition or a jump.
+    bool isHeldAtEnd = false;
     /// Events up to this time have fired in this pass.
     float firedUpTo = -1;
     unsigned entries = 0;
