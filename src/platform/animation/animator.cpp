@@ -150,7 +150,7 @@ float Animator::fractionOf(float clipTime) const {
 }
 
 float Animator::progress() const {
-    return fractionOf(isStepping ? time : clipTimeAt(Time::now()));
+    return fractionOf(isStepping || !isActiveAndEnabled() ? time : clipTimeAt(Time::now()));
 }
 
 bool Animator::runsFreely() const {
@@ -299,7 +299,7 @@ void Animator::moveTo(float newTime) {
 
 void Animator::onPresent(Look&) {
     if (!isEnabled()) return;
-    const float shown = clipTimeAt(Time::now());
+    const float shown = isActiveAndEnabled() ? clipTimeAt(Time::now()) : time;
     const auto& tracks = current->clip.tracks;
     if (targets.empty())
         for (const auto& track : tracks)

@@ -74,7 +74,8 @@ void Scheduler::runStep(Component::Step step, void (Component::*call)()) {
         if (component && component->live_) {
             guarded(*component, [&] { (component->*call)(); });
             entry.wakeTime = ignoresRests ? 0 : component->restsUntil_;
-            if (entry.wakeTime > now) component->restSlots_[static_cast<size_t>(step)] = static_cast<std::uint32_t>(index);
+            if (entry.wakeTime > now)
+                component->restSlots_[static_cast<size_t>(step)] = static_cast<std::uint32_t>(index);
         }
         hasIdlers |= !component || component->skips(step);
     }
