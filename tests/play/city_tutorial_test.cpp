@@ -41,6 +41,8 @@ protected:
 
     void buildAndFill(const std::string& building, int firstStage) {
         listenAt(firstStage);
+        // The view glides on to the building.
+        wait(2);
         tap(building + "/LockedPanel/UnlockWithCashButton");
         listenAt(firstStage + 2);
         wait(2);
@@ -126,7 +128,7 @@ TEST_F(CityLessons, ZezoWelcomesClearOfTheGoalAndOfTheHouseHeSpeaksOf) {
 }
 
 /// Each stage's glide brings what it speaks of wholly into the view, with its name as wide as the language writes it
-/// and the buttons that buy it. `arrange` moves things about before the glide.
+/// and the buttons that buy it, by the time Zezo has had his say. `arrange` moves things about before the glide.
 class CityLessonsView : public CityLessons {
 protected:
     void expectInView(int stage, const std::string& building, const std::string& name,
@@ -139,8 +141,11 @@ protected:
         save.preferences.set("Language", name);
         save.start();
         if (arrange) arrange();
-        if (stage == 1 || stage == 7)
+        // The machine is shown only after Zezo's words on it, and he praises it again while the view is still there.
+        if (stage == 1 || stage == 6 || stage == 7)
             wait(4);
+        else if (stage == 5)
+            waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
         else
             listenAt(stage);
         const Rect view = object("CityView").screenRect();
@@ -162,7 +167,7 @@ protected:
 
 TEST_F(CityLessonsView, EachGlideShowsTheBuildingWithItsNameAndPrices) {
     const std::pair<int, const char*> glides[] = {
-        {-1, "House (1)"}, {0, "SuperCandyMachine"}, {1, "SuperCandyMachine"}, {5, "Bakery"},
+        {-1, "House (1)"}, {0, "SuperCandyMachine"}, {1, "SuperCandyMachine"}, {5, "SuperCandyMachine"}, {6, "Bakery"},
         {7, "Bakery"},     {10, "Cinema"},           {16, "Townhall"},         {19, "Observatory"}};
     for (const char* language : {"English", "German", "Russian", "Chinese", "French"})
         for (const auto& [stage, building] : glides)

@@ -167,8 +167,9 @@ bool CityTutorial::checkIfPlayerFulfilledTutorialStep(int stage) {
 
 void CityTutorial::checkIfNewCameraPositionIsNeededAndStartLerping(int stage) {
     if (stage == BuildHouse) return scrollToSecondHouse();
-    if (stage == OpenMachine || stage == StartMachine) return scrollToSCM();
-    if (stage >= ExplainFood && stage <= ChooseFood) return scrollToBakery();
+    // Zezo begins to explain food by praising the machine, so the view goes to the bakery only once it is for sale.
+    if (stage == OpenMachine || stage == StartMachine || stage == ExplainFood) return scrollToSCM();
+    if (stage >= BuildBakery && stage <= ChooseFood) return scrollToBakery();
     if (stage == ExplainEntertainment || stage == BuildCinema) return scrollToCinema();
     if (stage == OpenTownHall) return scrollToTownhall();
     newTutorialStepInitialized = true;
