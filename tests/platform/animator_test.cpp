@@ -44,8 +44,9 @@ TEST_F(Animators, UseUpTriggersAndLeaveNoPoseBehind) {
 }
 
 /// An animator rests while nothing can happen in its clip, and its clip is worked out from the time. Over frames of
-/// uneven length, with its pace and parameters set from outside, a jump, and its figure hidden for a while, it must
-/// pass the same points of the same clips and fire its events in the same frames as when stepped in every frame.
+/// uneven length, one of none, with its pace and parameters set from outside, a jump, and its figure hidden for a
+/// while, it must pass the same points of the same clips and fire its events in the same frames as when stepped in
+/// every frame.
 TEST_F(Animators, AtRestPlayAsIfSteppedInEveryFrame) {
     using enum Clip::Property;
     std::string events;
@@ -86,7 +87,7 @@ TEST_F(Animators, AtRestPlayAsIfSteppedInEveryFrame) {
             case 760: rig.setSpeed(2.5f); break;
             default: break;
             }
-            engine().frame(frame % 3 == 0 ? 1.0 / 24 : 1.0 / 90);
+            engine().frame(frame == 40 ? 0 : frame % 3 == 0 ? 1.0 / 24 : 1.0 / 90);
             run.seen.push_back(fmt::format("{} {}@{}", frame, rig.stateName(), rig.progress()));
             run.progress.push_back(rig.progress());
         }

@@ -273,6 +273,8 @@ void Animator::advance(double until, float rate) {
 void Animator::restUntilSomethingHappens() {
     const Clip& clip = current->clip;
     if (!isActiveAndEnabled() || transitionsAreDue || clip.driver) return;
+    // A pace set in a frame that lasted no time is taken up only by the next step.
+    if (speed_ * speedFactor() != anchorRate) return;
     constexpr double never = std::numeric_limits<double>::infinity();
     if (!(anchorRate > 0) || runsFreely() || isHeldAtEnd) {
         restUntil(never);
