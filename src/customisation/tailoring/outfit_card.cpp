@@ -4,7 +4,6 @@
 #include "customisation/outfits/outfit_manager.hpp"
 #include "ui/kit.hpp"
 
-
 namespace quorrin {
 
 Layout outfitCard(const OutfitCardNames& names, float width) {
