@@ -3,6 +3,7 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "customisation/chests/chest_manager.hpp"
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
@@ -206,6 +207,13 @@ const GreyCase cases[] = {
      [](GameTest& game) { game.tap("1Hour"); }, "MessageScene", true, "FillChooseTime"},
     {"AFillTooDear", openBakery, "FillButton", [](GameTest&) { setSuperCandies(10); },
      [](GameTest&) { setSuperCandies(2e6); }, "NotEnoughSuperCandies"},
+    {"OpeningAChestWithNoneLeft",
+     [](GameTest& game) {
+         startAt(game, Progress::TutorialDone, "A1");
+         game.tap("ChestButton");
+     },
+     "MultipleRareButton", [](GameTest&) { scripts<ChestManager>()->rarechests = 0; },
+     [](GameTest&) { scripts<ChestManager>()->rarechests = 2; }, "MessageScene", true, "ChestsNoneLeft"},
     {"AVideoBoostForDiamonds",
      [](GameTest& game) {
          startAt(game, Progress::MidGame, "A1");
