@@ -99,6 +99,7 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
     ++frame;
+    cachedDraws = 0;
     stretched = false;
     currentClip = {0, 0, width, height};
 
@@ -339,7 +340,8 @@ void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) 
     fill(area, color);
 }
 
-void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise) {
+template <class Rasterise>
+void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise) {
     const Vec2 size = stamp.rect.size;
     if (stamp.rect.empty() || stamp.clip.empty() || stamp.tint.a <= 0) return;
     stamp.transform.origin = stamp.transform(stamp.rect.origin);
@@ -367,11 +369,21 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
         raster.scale = scale;
         return raster;
     };
-    const Raster& raster = rasterFor(cache[key], scale, make);
+    const Raster& raster = rasterFor(entryFor(key), scale, make);
     if (raster.texture) copy(raster, stamp);
 }
 
-SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::function<Raster()>& make) {
+SdlPainter::Entry& SdlPainter::entryFor(std::size_t key) {
+    const std::size_t index = cachedDraws++;
+    if (index < lastEntries.size() && lastEntries[index].first == key) return *lastEntries[index].second;
+    Entry& entry = cache[key];
+    if (index >= lastEntries.size()) lastEntries.resize(index + 1);
+    lastEntries[index] = {key, &entry};
+    return entry;
+}
+
+template <class Make>
+SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const Make& make) {
     const auto mismatch = [scale](const Raster& raster) { return std::abs(std::log(raster.scale / scale)); };
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
     if (best == entry.rasters.end()) {
@@ -462,7 +474,8 @@ void SdlPainter::evict() {
                 return isOld;
             });
         }
-        std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); });
+        if (std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); }) > 0)
+            lastEntries.clear();
     }
     // Rasters of all sizes, and the pictures they are made from, come and go with every scene; the holes they leave in
     // the heap would stay resident.
@@ -477,6 +490,7 @@ void SdlPainter::dropTextures() {
     lastOperations.clear();
     isLastFrameShown = false;
     cache.clear();
+    lastEntries.clear();
     cachedBytes_ = 0;
 }
 
