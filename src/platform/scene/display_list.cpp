@@ -90,6 +90,8 @@ void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred
     stamp.tint = stamp.tint * look.tint;
     stamp.tint.a *= object.alpha * pose.alpha;
     stamp.grey = look.grey;
+    // A wholly transparent subtree that lets taps through shows nothing and takes nothing: a figure's hidden side.
+    if (stamp.tint.a == 0 && !item.takesInput) return;
 
     const Rect seen = stamp.transform.bounds(stamp.rect).intersection(stamp.clip);
     if (!seen.empty() && (object.graphic_ || object.blocksInput)) items.push_back(item);
