@@ -369,21 +369,29 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
         raster.scale = scale;
         return raster;
     };
-    const Raster& raster = rasterFor(entryFor(key), scale, make);
+    const Raster& raster = rasterFor(key, scale, make);
     if (raster.texture) copy(raster, stamp);
 }
 
-SdlPainter::Entry& SdlPainter::entryFor(std::size_t key) {
+template <class Make>
+SdlPainter::Raster& SdlPainter::rasterFor(std::size_t key, float scale, const Make& make) {
+    // A frame mostly draws what the last one drew, in the same order: the same draw of the last frame found the raster.
     const std::size_t index = cachedDraws++;
-    if (index < lastEntries.size() && lastEntries[index].first == key) return *lastEntries[index].second;
-    Entry& entry = cache[key];
-    if (index >= lastEntries.size()) lastEntries.resize(index + 1);
-    lastEntries[index] = {key, &entry};
-    return entry;
+    if (index >= recentDraws.size()) recentDraws.resize(index + 1);
+    RecentDraw& recent = recentDraws[index];
+    if (recent.key == key && recent.rasters == rasterChanges && recent.raster->scale == scale) {
+        recent.raster->lastUsed = frame;
+        return *recent.raster;
+    }
+    if (recent.key != key || recent.entries != entryChanges) recent = {key, &cache[key], nullptr, entryChanges, 0};
+    Raster& raster = rasterIn(*recent.entry, scale, make);
+    recent.raster = &raster;
+    recent.rasters = rasterChanges;
+    return raster;
 }
 
 template <class Make>
-SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const Make& make) {
+SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& make) {
     const auto mismatch = [scale](const Raster& raster) { return std::abs(std::log(raster.scale / scale)); };
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
     if (best == entry.rasters.end()) {
@@ -393,6 +401,7 @@ SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const Make&
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
             best = entry.rasters.insert(entry.rasters.end(), make());
+            ++rasterChanges;
             cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
             churnedBytes += 4ul * best->width * best->height;
         } else {
@@ -474,11 +483,11 @@ void SdlPainter::evict() {
                 return isOld;
             });
         }
-        if (std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); }) > 0)
-            lastEntries.clear();
+        if (std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); }) > 0) ++entryChanges;
     }
     // Rasters of all sizes, and the pictures they are made from, come and go with every scene; the holes they leave in
     // the heap would stay resident.
+    if (cachedBytes_ != before) ++rasterChanges;
     constexpr std::size_t worthReturning = 16 << 20;
     if ((churnedBytes += before - cachedBytes_) >= worthReturning) {
         malloc_trim(0);
@@ -490,7 +499,8 @@ void SdlPainter::dropTextures() {
     lastOperations.clear();
     isLastFrameShown = false;
     cache.clear();
-    lastEntries.clear();
+    ++entryChanges;
+    ++rasterChanges;
     cachedBytes_ = 0;
 }
 

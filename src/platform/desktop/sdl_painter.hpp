@@ -75,10 +75,10 @@ private:
 
     template <class Rasterise>
     void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise);
-    /// The cache's entry for a key. A frame mostly asks for what the last one asked for, in the same order.
-    Entry& entryFor(std::size_t key);
     template <class Make>
-    Raster& rasterFor(Entry& entry, float scale, const Make& make);
+    Raster& rasterFor(std::size_t key, float scale, const Make& make);
+    template <class Make>
+    Raster& rasterIn(Entry& entry, float scale, const Make& make);
     Raster upload(const Bitmap& bitmap, bool grey);
     void copy(const Raster& raster, const Stamp& stamp);
     void clipTo(const Rect& canvasRect);
@@ -109,9 +109,17 @@ private:
     std::vector<PixelRect> changedAreas;
     bool isLastFrameShown = false;
     std::unordered_map<std::size_t, Entry> cache;
-    /// The key and the entry that each cached draw of the last frame asked for, in the order of drawing.
-    std::vector<std::pair<std::size_t, Entry*>> lastEntries;
+    /// What each cached draw of the last frame found, in the order of drawing. It holds while no entry has gone
+    /// from the cache and, for the raster, while no raster has come or gone.
+    struct RecentDraw {
+        std::size_t key = 0;
+        Entry* entry = nullptr;
+        Raster* raster = nullptr;
+        std::uint64_t entries = 0, rasters = 0;
+    };
+    std::vector<RecentDraw> recentDraws;
     std::size_t cachedDraws = 0;
+    std::uint64_t entryChanges = 1, rasterChanges = 1;
     std::size_t cachedBytes_ = 0;
     /// Rasters made and dropped since memory was last handed back to the system.
     std::size_t churnedBytes = 0;
