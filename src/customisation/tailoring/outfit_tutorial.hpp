@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timing/tick_timer.hpp"
 #include "customisation/outfits/outfit.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "platform/scene/component.hpp"
@@ -24,8 +25,14 @@ protected:
     virtual Handle<Object> nextTap() const = 0;
 
 private:
+    void placeHand(Object& hand, Object& target);
+
     int explainingStage, pointingStage;
     bool pointing = false;
+    /// Where the target was when the hand was last placed beside it.
+    Handle<Object> placedFor;
+    Rect placedAt;
+    TickTimer replaceTimer{.5f};
 };
 
 /// Explains the wardrobe and points at the first outfit.
