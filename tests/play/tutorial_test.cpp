@@ -146,6 +146,11 @@ TEST_F(Tutorial, TheHandsOfTheGoalsWaitUntilZezoHasSpoken) {
     player.listenToGuide();
     wait(.5);
     EXPECT_TRUE(isSeen("InhabitantsTutArrow"));
+    // It points at them from the room below the diamonds, clear of the settings and of the counters above.
+    const Rect hand = object("InhabitantsTutArrow").screenRect();
+    for (const char* neighbour : {"SettingsButton", "DiamondsTextField", "CashTextField"})
+        EXPECT_TRUE(hand.intersection(object(neighbour).screenRect()).empty()) << neighbour;
+    EXPECT_FALSE(hand.intersection(object("InhabitantsTextField").screenRect()).empty());
 }
 
 TEST_F(Tutorial, TheShopOpensLateAndIsPointedAtUntilTheGiftIsTaken) {

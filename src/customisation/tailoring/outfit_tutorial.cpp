@@ -69,14 +69,15 @@ float overlap(const Rect& a, const Rect& b) {
 /// own card's picture. A smaller hand is taken where a large one does not fit, and the hand keeps within the screen.
 void OutfitTutorialLesson::placeHand(Object& hand, Object& target) {
     const Rect rect = target.screenRect();
-    // What lies around changes with the tab chosen and the cards held, now and then.
-    if (rect == placedAt && &target == placedFor.get() && !replaceTimer.tick()) return;
-    placedAt = rect;
-    placedFor = &target;
     const Object* panel = &target;
     while (panel->parent())
         panel = panel->parent().get();
-    const std::vector<Rect> obstacles = obstaclesAround(*panel, target);
+    // What lies around changes with the tab chosen and the cards held.
+    std::vector<Rect> obstacles = obstaclesAround(*panel, target);
+    if (rect == placedAt && &target == placedFor.get() && obstacles == placedAmong) return;
+    placedAt = rect;
+    placedFor = &target;
+    placedAmong = std::move(obstacles);
     constexpr float baseSize = 110;
     struct Place {
         Vec2 centre;
@@ -107,7 +108,7 @@ void OutfitTutorialLesson::placeHand(Object& hand, Object& target) {
                     if (!onScreen) continue;
                     float cost = 0;
                     for (const Rect& part : glove)
-                        for (const Rect& obstacle : obstacles)
+                        for (const Rect& obstacle : placedAmong)
                             cost += overlap(part, obstacle);
                     // Rather large, beside rather than above or below, and near the middle of the edge.
                     cost += (baseSize - size) * 2 + (across ? 0 : 40) + std::abs(along - .5f) * 40 + into / 8;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/timing/tick_timer.hpp"
 #include "customisation/outfits/outfit.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "platform/scene/component.hpp"
@@ -29,10 +28,10 @@ private:
 
     int explainingStage, pointingStage;
     bool pointing = false;
-    /// Where the target was when the hand was last placed beside it.
+    /// Where the target was when the hand was last placed beside it, and what lay around.
     Handle<Object> placedFor;
     Rect placedAt;
-    TickTimer replaceTimer{.5f};
+    std::vector<Rect> placedAmong;
 };
 
 /// Explains the wardrobe and points at the first outfit.
