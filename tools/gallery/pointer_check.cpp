@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace quorrin {
@@ -225,10 +226,14 @@ std::string Gallery::pointerProblems() const {
     for (const Hand& hand : hands) {
         std::set<const Object*> targets;
         if (const Object* holder = buttonOf(*holderOf(hand))) targets.insert(holder);
-        for (float reach = 0; targets.empty() && reach < 240; reach += 8)
+        // What lies on the target, as its price button lies on a house, is met a little further on.
+        std::optional<float> reached;
+        for (float reach = 0; reach < (reached ? *reached + 48 : 240); reach += 8)
             for (const Part& part : parts)
-                if (part.depth < hand.depth && part.rect.contains(hand.tip + hand.toward * reach))
+                if (part.depth < hand.depth && part.rect.contains(hand.tip + hand.toward * reach)) {
                     targets.insert(part.button);
+                    if (!reached) reached = reach;
+                }
         std::map<const Object*, float> lyingOn;
         for (const Part& part : parts)
             if (!targets.contains(part.button) && liesOn(hand, part))

@@ -29,7 +29,8 @@ constexpr float bubbleY = 592;
 /// Zezo often talks about the buttons down there.
 constexpr float bottomBarHeight = 160;
 
-/// Keeps the hints out of sight while Zezo or a panel has the player's attention.
+/// Keeps the hints out of sight while Zezo or a panel has the player's attention, the barrier's panel in the scene
+/// among them.
 class HintCurtain : public Component {
 protected:
     void onCreate() override {
@@ -37,11 +38,14 @@ protected:
         guide = child("ZezoTutorialPanel");
     }
     void onLateFrame() override {
-        hints->setActive(!guide->isActive() && Scenes::count() == 1 && !Scenes::isChangingBaseScene());
+        if (!barrier) barrier = tryFind("BlockadePanel");
+        const bool isBarrierOpen = barrier && barrier->isActive();
+        hints->setActive(!guide->isActive() && !isBarrierOpen && Scenes::count() == 1 &&
+                         !Scenes::isChangingBaseScene());
     }
 
 private:
-    Handle<Object> hints, guide;
+    Handle<Object> hints, guide, barrier;
 };
 
 bool shipHasCargoWaiting(const ShipControler& ship) {
@@ -109,7 +113,7 @@ private:
         return false;
     }
 
-    Handle<Object> lessons, beds, barrier;
+    Handle<Object> lessons, beds;
 };
 
 Layout bubble(const std::string& textKey, float x = 540, float y = bubbleY) {
