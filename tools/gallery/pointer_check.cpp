@@ -22,8 +22,9 @@
 namespace quorrin {
 namespace {
 
-/// A figure fills the middle of its picture, and a hand may lie on the air around it.
-constexpr float figureShare = .75f;
+/// A figure fills the middle of its picture, and a hand may lie on the air around it. A building, which is more than
+/// `buildingWidth` across, stands in wider air, left for its sign and its smoke.
+constexpr float figureShare = .75f, buildingShare = .5f, buildingWidth = 300;
 
 /// Whether the hand stands on a glow, as the tutorials' hands do.
 bool glows(const Object& hand) {
@@ -96,9 +97,10 @@ struct Shown {
     int depth;
 };
 
-/// Where a hand lies through its whole bob, where its finger ends at rest, and which way it points.
+/// Where a hand lies through its whole bob, with its glow if it stands on one, where its finger ends at rest, and
+/// which way it points.
 struct Hand : Shown {
-    std::vector<Rect> glove;
+    std::vector<Rect> glove, withGlow;
     Vec2 tip, toward;
 };
 
@@ -112,10 +114,10 @@ Hand handOf(const Object& object, const Stamp& stamp, int depth) {
                                : up.y < 0                      ? Pointing::Up
                                                                : Pointing::Down;
     const auto [finger, palm] = gloveOf(rest.centre(), rest.size.x, direction);
-    std::vector<Rect> glove{finger, palm};
-    if (glows(object)) glove = {drawn};
+    std::vector<Rect> glove{finger, palm}, withGlow = glove;
+    if (glows(object)) withGlow = {drawn};
     const Vec2 tip = fingertipOf(rest.centre(), rest.size.x, direction);
-    return {{&object, drawn, depth}, std::move(glove), tip, up / std::max(up.length(), 1.0f)};
+    return {{&object, drawn, depth}, std::move(glove), std::move(withGlow), tip, up / std::max(up.length(), 1.0f)};
 }
 
 /// A button's face, or a picture on it, and the button.
@@ -158,7 +160,8 @@ std::string Gallery::pointerProblems() const {
         // A picture that holds others is a frame: what it holds is measured instead.
         if (const Object* button = buttonOf(object);
             button && isImage && !isHand && (image->boxStyle() || object.children().empty())) {
-            const Vec2 figure = rect.size * (image->boxStyle() ? 1 : figureShare);
+            const float share = image->boxStyle() ? 1 : rect.size.x > buildingWidth ? buildingShare : figureShare;
+            const Vec2 figure = rect.size * share;
             if (figure.x * figure.y < .3f * canvasSize.x * canvasSize.y)
                 parts.push_back({{&object, {rect.centre() - figure / 2, figure}, depth}, button});
         }
@@ -212,7 +215,7 @@ std::string Gallery::pointerProblems() const {
     };
     for (const Hand& hand : hands)
         for (const Shown& text : labels)
-            if (const float area = covered(hand.glove, text.rect); area > coveredArea && liesOn(hand, text))
+            if (const float area = covered(hand.withGlow, text.rect); area > coveredArea && liesOn(hand, text))
                 found += fmt::format("hand over \"{}\" ({:.0f} px2)  {}  {}\n", textOf(*text.object), area,
                                      where(*hand.object), where(*text.object));
     for (const Shown& hint : hints)
@@ -222,7 +225,8 @@ std::string Gallery::pointerProblems() const {
                                      where(*hint.object), where(*text.object));
 
     // A hand points at the buttons that its finger touches or reaches first (a button and its stand-in may lie on
-    // one another), or at the one that holds it; it keeps off the faces and pictures of the others.
+    // one another), or at the one that holds it; its glove keeps off the faces and pictures of the others, which
+    // show through its glow.
     for (const Hand& hand : hands) {
         std::set<const Object*> targets;
         if (const Object* holder = buttonOf(*holderOf(hand))) targets.insert(holder);
@@ -251,7 +255,7 @@ std::string Gallery::pointerProblems() const {
                                      where(*button.object));
     for (const Hand& hand : hands)
         for (const Shown& hint : hints)
-            if (const float area = covered(hand.glove, hint.rect); area > coveredArea)
+            if (const float area = covered(hand.withGlow, hint.rect); area > coveredArea)
                 found += fmt::format("hand over a hint ({:.0f} px2)  {}  {}\n", area, where(*hand.object),
                                      where(*hint.object));
     return found;

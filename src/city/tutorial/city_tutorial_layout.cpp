@@ -50,6 +50,8 @@ struct HintPlace {
     Vec2 hand;
     Vec2 bubble;
     Pointing direction = Pointing::Up;
+    /// Beside a small button, or between two buildings, a smaller hand keeps off the neighbours.
+    float handScale = 1.3f;
 };
 
 Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test applies = nullptr) {
@@ -58,21 +60,23 @@ Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test a
     // The town is drawn smaller than the canvas; so much keeps the bubble's words as large as the look asks.
     return group({hintBubble("Bubble", textKey).scaled(1.1f).anchor(Anchor::Bottom, place.bubble.x, place.bubble.y),
                   glowingHand("Hand", place.direction)
-                      .scaled(1.3f)
+                      .scaled(place.handScale)
                       .anchor(from[static_cast<int>(place.direction)], place.hand.x, place.hand.y)})
         .sortingOrder(hintSortingOrder)
         .with<Hint>(applies);
 }
 
-/// The hand under the offer's cash button.
+/// The hand under the offer's cash button, small enough to keep off the roof of the building below.
 Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr) {
-    return townHint(textKey, {{-110, 275}, bubble}, applies);
+    return townHint(textKey, {{-110, 252}, bubble, Pointing::Up, 1}, applies);
 }
 
-/// The hand over the roof, clear of the name under the building; or beside it, where a neighbour's price is above.
+/// The hand over the roof, clear of the name under the building; or beside it, smaller, where a neighbour's price is
+/// above and the neighbour stands close.
 Layout buildingHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr,
                     Pointing direction = Pointing::Down) {
-    return townHint(textKey, {direction == Pointing::Down ? Vec2{0, -90} : Vec2{110, 0}, bubble, direction}, applies);
+    if (direction == Pointing::Down) return townHint(textKey, {{0, -90}, bubble, direction}, applies);
+    return townHint(textKey, {{87, 0}, bubble, direction, 1}, applies);
 }
 
 /// A hand at a part of the bars, `aside` from its middle where a label is in the way. Zezo speaks of these parts
@@ -137,7 +141,8 @@ void hangHints(Object& layer) {
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
         {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", {0, 478})},
         {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
-        {"Observatory/LockedPanel", townHint("CityHintObservatory", {{0, 275}, {210, 478}}, observatoryIsAffordable)},
+        {"Observatory/LockedPanel",
+         townHint("CityHintObservatory", {{0, 252}, {210, 478}, Pointing::Up, 1}, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));

@@ -18,7 +18,8 @@ namespace {
 using namespace tutorial;
 
 constexpr Aim atWorker{"Floor0/FloorWorker/clickarea", Pointing::Down, {0, -170}};
-constexpr Aim atTrain{"Train_rig Variant/ClickArea", Pointing::Up, {20, 130}, "TrainArrow"};
+/// From the left, on the grass before the wagon; from below it would lie on the first house's manager.
+constexpr Aim atTrain{"Train_rig Variant/ClickArea", Pointing::Right, {-300, 10}, "TrainArrow"};
 constexpr Aim atShip{"Boat_rig Variant/ClickArea", Pointing::Up, {0, 210}, "ShipArrow"};
 /// Close over a button of the bar, so that the hand stays clear of the level buttons' prices above it.
 constexpr Vec2 overBar{0, -110};
@@ -199,8 +200,12 @@ Layouts managerHints() {
 /// These two may stay for long. The free cash says what the tap is for; the barrier shows it.
 Layout reminders() {
     return group("Reminders",
-                 {group("CashTutArrow",
-                        {bubble("HintFreeCash", 560), tutorialHand("Hand", {"CashTextField", Pointing::Up, {20, 104}})})
+                 {group("CashTutArrow", {bubble("HintFreeCash", 560),
+                                         // Small, in the room between the counters and the goal below them.
+                                         tutorialHand("Hand", {.targetPath = "CashTextField",
+                                                               .direction = Pointing::Up,
+                                                               .offset = {20, 59},
+                                                               .scale = .62f})})
                       .hidden(),
                   tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
                       .hidden()})
