@@ -87,13 +87,14 @@ const GalleryTour tailoringLesson("tailoring_lesson", [](Gallery& game) {
     game.picture("tailoring_lesson_craft");
 });
 
-// Cards for a train driver and for nothing in the houses: the hand leads to the train's tab first.
+// Cards for a train driver and for nothing in the houses: the hand leads to the train's tab first, beside the
+// fabrics on the shelf above.
 const GalleryTour tailoringLessonTrain("tailoring_lesson_train", [](Gallery& game) {
     game.boot();
     OutfitAndRessourceSaveData cards;
     cards.savedAmountOfRessources.assign(Ressource::kindCount, 0);
     using enum Ressource::Material;
-    for (const Ressource::Material kind : {Linen, SilverButton, CarrotPowder, Saffron})
+    for (const Ressource::Material kind : {Linen, SilverButton, CarrotPowder, Saffron, Hemp, Wool})
         cards.savedAmountOfRessources[std::ranges::find(Ressource::catalogue(), kind, &Ressource::material) -
                                       Ressource::catalogue().begin()] = 1;
     cards.savedOutfitData = OutfitCatalogue::completed({});

@@ -89,10 +89,11 @@ void OutfitTutorialLesson::placeHand(Object& hand, Object& target) {
     for (const float size : {110.0f, 90.0f, 76.0f})
         for (const Pointing direction : {Pointing::Left, Pointing::Right, Pointing::Up, Pointing::Down}) {
             const bool across = direction == Pointing::Left || direction == Pointing::Right;
-            // Along the edge that the finger comes from, and how far into the target it reaches.
-            const float edgeLength = across ? rect.size.y : rect.size.x;
+            // Along the edge that the finger comes from, and how far into the target it reaches: up to its middle,
+            // as into a tab whose word is short.
+            const float depth = across ? rect.size.x : rect.size.y;
             for (float along = .1f; along < .95f; along += .1f)
-                for (float into = -8; into <= std::min(edgeLength, across ? rect.size.x : rect.size.y) / 2; into += 8) {
+                for (float into = -8; into <= depth / 2; into += 8) {
                     const Vec2 tip = direction == Pointing::Left    ? Vec2{rect.end().x - into, 0}
                                      : direction == Pointing::Right ? Vec2{rect.origin.x + into, 0}
                                      : direction == Pointing::Up    ? Vec2{0, rect.end().y - into}
