@@ -1,7 +1,8 @@
 // A tutorial shows one hand at a time, beside what it points at, and a hint box never covers what it speaks of. This
 // lists, for each picture, a second hand, a hand beside Zezo's speech, a hand dimmed under a panel opened over it,
 // every label that a hand or a hint box lies over, every button whose face or picture a hand lies on other than the
-// one it points at, every button whose edge a hint box lies over, and a hand over a hint box.
+// one it points at, every button whose edge a hint box lies over, every sign that a hint box touches, and a hand over
+// a hint box.
 #include "gallery.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
@@ -40,6 +41,8 @@ bool glows(const Object& hand) {
 constexpr float coveredArea = 150;
 /// A bubble that reaches this far into a button has left the air around it and lies on its edge.
 constexpr float edgeDepth = 6;
+/// A sign has no air around its words: a bubble that reaches into it at all touches them.
+constexpr float signDepth = .5f;
 
 bool isWithin(const Object* object, const Object& ancestor) {
     while (object && object != &ancestor)
@@ -90,6 +93,13 @@ bool isHintBox(const Object& object) {
     return hasText && hasZezo;
 }
 
+/// A sign is a box that holds a label, as a name plate under a building does.
+bool isSign(const Object& object) {
+    const auto image = object.get<Image>();
+    if (!image || !image->boxStyle() || object.get<Button>() || isHintBox(object)) return false;
+    return std::ranges::any_of(object.children(), [](const Object* child) { return child->get<Label>().get(); });
+}
+
 struct Shown {
     const Object* object;
     Rect rect;
@@ -134,7 +144,7 @@ const Object* buttonOf(const Object& object) {
 } // namespace
 
 std::string Gallery::pointerProblems() const {
-    std::vector<Shown> hints, labels, buttons, faces, veils;
+    std::vector<Shown> hints, labels, buttons, signs, faces, veils;
     std::vector<Hand> hands;
     std::vector<Part> parts;
     bool isSpeaking = false;
@@ -153,6 +163,7 @@ std::string Gallery::pointerProblems() const {
         const bool isHand = isImage && image->sprite() == "icons/hand";
         if (isHand) hands.push_back(handOf(object, stamp, depth));
         if (isHintBox(object)) hints.push_back({&object, rect, depth});
+        if (isSign(object) && isImage) signs.push_back({&object, rect, depth});
         if (isImage && image->boxStyle() && image->boxStyle()->top.a > .99f && stamp.tint.a > .99f)
             faces.push_back({&object, rect, depth});
         if (isImage && image->boxStyle() && rect.size.x * rect.size.y > .8f * canvasSize.x * canvasSize.y)
@@ -253,6 +264,11 @@ std::string Gallery::pointerProblems() const {
             if (const float reach = depthOf(hint.rect, button.rect); reach > edgeDepth && liesOn(hint, button))
                 found += fmt::format("hint over a button ({:.0f} px deep)  {}  {}\n", reach, where(*hint.object),
                                      where(*button.object));
+    for (const Shown& hint : hints)
+        for (const Shown& sign : signs)
+            if (const float reach = depthOf(hint.rect, sign.rect); reach > signDepth && liesOn(hint, sign))
+                found += fmt::format("hint touches a sign ({:.0f} px deep)  {}  {}\n", reach, where(*hint.object),
+                                     where(*sign.object));
     for (const Hand& hand : hands)
         for (const Shown& hint : hints)
             if (const float area = covered(hand.withGlow, hint.rect); area > coveredArea)
