@@ -79,7 +79,7 @@ Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = n
 /// under each other: the hand comes up under the cash button, `handX` from the offer's middle, and a narrower bubble
 /// stands on its right at its height.
 Layout besideHandHint(const std::string& textKey, float handX, Hint::Test applies = nullptr) {
-    return townHint(textKey, {{handX, 287}, {handX + 500, 288}, Pointing::Up, 693}, applies);
+    return townHint(textKey, {{handX, 264}, {handX + 500, 288}, Pointing::Up, 693, 1}, applies);
 }
 
 /// The hand over the roof, clear of the name under the building; or beside it, smaller, where a neighbour's price is
@@ -87,7 +87,7 @@ Layout besideHandHint(const std::string& textKey, float handX, Hint::Test applie
 Layout buildingHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr,
                     Pointing direction = Pointing::Down) {
     if (direction == Pointing::Down) return townHint(textKey, {{0, -90}, bubble, direction}, applies);
-    return townHint(textKey, {{87, 0}, bubble, direction, 0, 1}, applies);
+    return townHint(textKey, {{70, 0}, bubble, direction, 0, 1}, applies);
 }
 
 /// A hand at a part of the bars, `aside` from its middle where a label is in the way. Zezo speaks of these parts

@@ -21,9 +21,12 @@ constexpr Aim atWorker{"Floor0/FloorWorker/clickarea", Pointing::Down, {0, -170}
 /// From the left, on the grass before the wagon; from below it would lie on the first house's manager.
 constexpr Aim atTrain{"Train_rig Variant/ClickArea", Pointing::Right, {-300, 10}, "TrainArrow"};
 constexpr Aim atShip{"Boat_rig Variant/ClickArea", Pointing::Up, {0, 210}, "ShipArrow"};
-/// Close over a button of the bar, so that the hand stays clear of the level buttons' prices above it.
-constexpr Vec2 overBar{0, -110};
-constexpr Aim atMap{"BottomNavBar/MapButton", Pointing::Down, overBar};
+/// Small, with its finger on the top of a button of the bar, so that the hand stays clear of the level buttons and
+/// the managers just above the bar.
+constexpr Aim onBar(const char* button) {
+    return {.targetPath = button, .direction = Pointing::Down, .offset = {0, -66}, .scale = .5f};
+}
+constexpr Aim atMap = onBar("BottomNavBar/MapButton");
 
 /// The band of sky between the HUD and the roofs.
 constexpr float bubbleY = 592;
@@ -163,8 +166,8 @@ Layout stagePanel(int stage) {
         // From below, in the open sky; from the left it would lie on the city button.
         return group(
             {bubble("HintOverview", 420), tutorialHand("ArrowImage", {"IdleOverviewButton", Pointing::Up, {0, 150}})});
-    case Shop: return hint("HintShop", {"BottomNavBar/Shop", Pointing::Down, overBar});
-    case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp", Pointing::Down, overBar});
+    case Shop: return hint("HintShop", onBar("BottomNavBar/Shop"));
+    case PowerUps: return hint("HintPowerUps", onBar("BottomNavBar/PowerUp"));
     case ZezoOffers:
         // Narrower, between his balloon and the arrow to the next house at the right edge.
         return group({bubble("HintZezoOffer", 595).width(660),
@@ -175,7 +178,7 @@ Layout stagePanel(int stage) {
         return group({bubble("HintDailyReward", 540, bubbleY + 40),
                       tutorialHand("ArrowImage", {"DailyRewardButton", Pointing::Left, {130, 0}})});
     case SecondScene: return hint("HintSecondScene", atMap);
-    case FirstPrestige: return hint("HintPrestige", {"BottomNavBar/PrestigeButton", Pointing::Down, overBar});
+    case FirstPrestige: return hint("HintPrestige", onBar("BottomNavBar/PrestigeButton"));
     default: return group({}); // The managers have hints of their own, and the idle cash asks for nothing.
     }
 }
