@@ -152,7 +152,7 @@ void hangHints(Object& layer) {
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
         {"SpecialBuildings/Park/LockedPanel", besideHandHint("CityHintPark", -215)},
         {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
-        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 0, observatoryIsAffordable)},
+        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 125, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));
