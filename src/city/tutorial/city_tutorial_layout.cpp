@@ -70,9 +70,10 @@ Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test a
         .with<Hint>(applies);
 }
 
-/// The hand under the offer's cash button, small enough to keep off the roof of the building below.
-Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr) {
-    return townHint(textKey, {{-110, 252}, bubble, Pointing::Up, 0, 1}, applies);
+/// The hand under the offer's cash button, small enough to keep off the roof of the building below; `handX` from the
+/// offer's middle, further left where that building's sign stands right under the button.
+Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr, float handX = -110) {
+    return townHint(textKey, {{handX, 252}, bubble, Pointing::Up, 0, 1}, applies);
 }
 
 /// The park's and the observatory's prices stand too close above the town hall's row of names for a hand and a bubble
@@ -146,13 +147,13 @@ void hangHints(Object& layer) {
         {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {140, 720})},
         {"Bakery", buildingHint("CityHintOpenBakery", {240, 270}, standsEmpty)},
         {"BottomLeft/Entertainment", barHint(Pointing::Down)},
-        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {410, 330})},
+        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {410, 330}, nullptr, -195)},
         {"Cinema", buildingHint("CityHintOpenCinema", {210, 270}, standsEmpty, Pointing::Left)},
         {"BottomRight/MapButton", mapHint()},
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
         {"SpecialBuildings/Park/LockedPanel", besideHandHint("CityHintPark", -215)},
         {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
-        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 125, observatoryIsAffordable)},
+        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 132, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));
