@@ -80,7 +80,7 @@ Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = n
 /// under each other: the hand comes up under the cash button, `handX` from the offer's middle, and a narrower bubble
 /// stands on its right at its height.
 Layout besideHandHint(const std::string& textKey, float handX, Hint::Test applies = nullptr) {
-    return townHint(textKey, {{handX, 264}, {handX + 500, 288}, Pointing::Up, 693, 1}, applies);
+    return townHint(textKey, {{handX, 252}, {handX + 500, 288}, Pointing::Up, 693, .85f}, applies);
 }
 
 /// The hand over the roof, clear of the name under the building; or beside it, smaller, where a neighbour's price is
@@ -153,7 +153,7 @@ void hangHints(Object& layer) {
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
         {"SpecialBuildings/Park/LockedPanel", besideHandHint("CityHintPark", -215)},
         {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
-        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 132, observatoryIsAffordable)},
+        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 150, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));
