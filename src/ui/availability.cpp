@@ -1,6 +1,7 @@
 #include "ui/availability.hpp"
 
 #include "platform/animation/pose.hpp"
+#include "platform/widgets/button.hpp"
 
 namespace quorrin {
 
@@ -13,6 +14,12 @@ void greyUnless(Object& button, std::function<bool()> canDoNow) {
         own->canDoNow = std::move(canDoNow);
     else
         button.add<Availability>(std::move(canDoNow));
+}
+
+bool canPress(const Object& button) {
+    const auto tappable = button.get<Button>();
+    const auto availability = button.get<Availability>();
+    return tappable && tappable->isTappable() && (!availability || availability->isPossible());
 }
 
 Layout greyUnless(const Layout& button, std::function<bool()> canDoNow) {

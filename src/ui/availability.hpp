@@ -24,6 +24,9 @@ protected:
 /// Gives the button this condition, in place of any it had.
 void greyUnless(Object& button, std::function<bool()> canDoNow);
 
+/// Whether a tap on the button would do what it says: it takes taps, and is not grey.
+bool canPress(const Object& button);
+
 /// The same in a layout.
 Layout greyUnless(const Layout& button, std::function<bool()> canDoNow);
 

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Chests, TheFirstCommonChestIsTheWoodenOneEvenThroughOpenAll) {
     openInventory({.CommonChests = 3});
-    EXPECT_FALSE(canTap("RareButton") || canTap("MultipleRareButton"));
+    EXPECT_TRUE(looksGrey("RareButton") && looksGrey("MultipleRareButton"));
     tap("MultipleCommonButton");
     EXPECT_FALSE(Preferences::hasKey("ChestRarity"));
     tap("OpenChestButton");

@@ -58,7 +58,7 @@ protected:
         const IdleNumber candies = scripts<GameManager>()->getAmountOfSuperCandies();
         scripts<GameManager>()->setSuperCandies(Location::Location1, 0);
         tap("12Hours");
-        EXPECT_FALSE(canTap("FillButton"));
+        EXPECT_TRUE(looksGrey("FillButton"));
         EXPECT_FALSE(isShown("FillSupply/Hand"));
         scripts<GameManager>()->setSuperCandies(Location::Location1, candies);
         tap("4Hours");

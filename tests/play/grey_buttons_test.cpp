@@ -1,7 +1,9 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
 #include "customisation/cards/outfit_and_ressource_save_data.hpp"
+#include "customisation/chests/chest_manager.hpp"
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
@@ -37,11 +39,12 @@ struct GreyCase {
     std::function<void(GameTest&)> open;
     const char* button;
     std::function<void(GameTest&)> cannot, can;
-    /// The scene or the sheet that a tap on it opens while it is grey, so that the player learns why; empty if no
-    /// tap is tried.
+    /// The scene or the sheet that a tap on it opens while it is grey, so that the player learns why.
     const char* refusal = "";
     /// Whether `cannot` can follow `can`, so that the button is seen going grey again.
     bool goesBack = true;
+    /// The key of the text that the refusal shows, where one sheet says more than one thing.
+    const char* saying = "";
 };
 
 void PrintTo(const GreyCase& c, std::ostream* out) {
@@ -123,10 +126,11 @@ void openBakery(GameTest& game) {
 }
 
 const GreyCase cases[] = {
+    // A chest's own panel tells what it holds and what it costs, and its grey price opens "NotEnoughDiamonds".
     {"AChestForDiamonds", openShop, "WoodenChest/BuyButton", [](GameTest&) { setDiamonds(22); },
-     [](GameTest&) { setDiamonds(50); }},
+     [](GameTest&) { setDiamonds(50); }, "ConfirmPurchaseChest"},
     {"TheLegendaryChest", openShop, "LegendaryChest/BuyButton", [](GameTest&) { setDiamonds(605); },
-     [](GameTest&) { setDiamonds(850); }},
+     [](GameTest&) { setDiamonds(850); }, "ConfirmPurchaseChest"},
     {"TheChestsConfirmation",
      [](GameTest& game) {
          openShop(game);
@@ -134,13 +138,13 @@ const GreyCase cases[] = {
      },
      "Panel/Button", [](GameTest&) { setDiamonds(605); }, [](GameTest&) { setDiamonds(850); }, "NotEnoughDiamonds"},
     {"ABoostForDiamonds", openShop, "X100Boost/BuyButton", [](GameTest&) { setDiamonds(0); },
-     [](GameTest&) { setDiamonds(100'000); }},
+     [](GameTest&) { setDiamonds(100'000); }, "ConfirmPurchase"},
     {"ASkillPointForCashInTheShop", openShop, "ChocolateSkillPoint/CashButton", [](GameTest&) { setCash(0); },
      [](GameTest&) { setCash(1e300); }, "NotEnoughCash"},
     {"TenSkillPointsForDiamondsInTheShop", openShop, "x10ChocolateSkillPoint/DiamondsButton",
      [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
     {"ASkillWithoutAPoint", openSky, "InfoPanel/UpgradeButton", [](GameTest&) { setChocolateSkillPoints(0); },
-     [](GameTest&) { setChocolateSkillPoints(50); }},
+     [](GameTest&) { setChocolateSkillPoints(50); }, "MissingSkillpointPanel"},
     {"AHouseForCash", [](GameTest& game) { startAt(game, Progress::TutorialDone, "A1"); },
      "Floor3/FloorLockedSymbol/UnlockWithCashButton", [](GameTest&) { setCash(51'400); },
      [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
@@ -170,9 +174,9 @@ const GreyCase cases[] = {
      },
      "HireButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
     {"TheForgeWithNoCardChosen", openForge, "ForgeButton", [](GameTest&) {},
-     [](GameTest& game) { game.revealAndTap("Material0"); }, "", false},
+     [](GameTest& game) { game.revealAndTap("Material0"); }, "InfoPanelRessources", false, "ForgeChooseCard"},
     {"TheForgeWithTooFewCards", openForge, "ForgeButton", [](GameTest& game) { game.revealAndTap("Material1"); },
-     [](GameTest& game) { game.revealAndTap("Material0"); }, "InfoPanelRessources"},
+     [](GameTest& game) { game.revealAndTap("Material0"); }, "InfoPanelRessources", true, "ForgeTooFewCards"},
     // An outfit not yet crafted has no colours to keep; crafting it lets the first ones be kept as they are.
     {"KeepingTheColoursOfANewOutfit",
      [](GameTest& game) {
@@ -180,7 +184,8 @@ const GreyCase cases[] = {
          openTailor(game);
          game.tap("Outfit0");
      },
-     "SelectColorButton", [](GameTest&) {}, [](GameTest& game) { game.tap("CraftButton"); }, "", false},
+     "SelectColorButton", [](GameTest&) {}, [](GameTest& game) { game.tap("CraftButton"); }, "MessageScene", false,
+     "OutfitCraftFirst"},
     // Once kept, only a new colour makes the button worth pressing.
     {"KeepingTheColoursAgain",
      [](GameTest& game) {
@@ -196,11 +201,19 @@ const GreyCase cases[] = {
          game.tap("PrimaryColorButton");
          game.tap("PrimaryColorScrollView/Color0/Button");
      },
-     "", false},
+     "MessageScene", false, "OutfitPickColourFirst"},
+    // Right after a fill nothing is chosen, and a fill of nothing would do nothing.
     {"AFillOfNothing", openBakery, "FillButton", [](GameTest& game) { game.tap("FillButton"); },
-     [](GameTest& game) { game.tap("1Hour"); }},
+     [](GameTest& game) { game.tap("1Hour"); }, "MessageScene", true, "FillChooseTime"},
     {"AFillTooDear", openBakery, "FillButton", [](GameTest&) { setSuperCandies(10); },
-     [](GameTest&) { setSuperCandies(2e6); }},
+     [](GameTest&) { setSuperCandies(2e6); }, "NotEnoughSuperCandies"},
+    {"OpeningAChestWithNoneLeft",
+     [](GameTest& game) {
+         startAt(game, Progress::TutorialDone, "A1");
+         game.tap("ChestButton");
+     },
+     "MultipleRareButton", [](GameTest&) { scripts<ChestManager>()->rarechests = 0; },
+     [](GameTest&) { scripts<ChestManager>()->rarechests = 2; }, "MessageScene", true, "ChestsNoneLeft"},
     {"AVideoBoostForDiamonds",
      [](GameTest& game) {
          startAt(game, Progress::MidGame, "A1");
@@ -215,7 +228,7 @@ const GreyCase cases[] = {
          game.tap("WorldMapButton");
          game.tap("IcecreamIsland");
      },
-     "UnlockButton", [](GameTest&) { setCash(1e30); }, [](GameTest&) { setCash(2e37); }},
+     "UnlockButton", [](GameTest&) { setCash(1e30); }, [](GameTest&) { setCash(2e37); }, "NotEnoughCash"},
     {"PayingForABarrier", openBarrier, "UnblockButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
      "NotEnoughCash"},
     {"SkippingABarriersWait",
@@ -251,14 +264,21 @@ const GreyCase cases[] = {
          game.waitForScene("MapScene");
          game.tap("MapButtons/PrestigeButton");
      },
-     "RowA1/RowButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); }},
+     "RowA1/RowButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); }, "PrestigeScene"},
     {"APrestige",
      [](GameTest& game) {
          startAt(game, Progress::MidGame, "A1");
          game.tap("PrestigeButton");
      },
-     "PrestigeOverviewPanel/PrestigeButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); }},
+     "PrestigeOverviewPanel/PrestigeButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e300); },
+     "NotEnoughCash"},
 };
+
+/// Whether a shown label reads the text of this key.
+bool says(const GameTest& game, const char* key) {
+    const std::string wanted = ScriptTexts::Localize(key);
+    return std::ranges::any_of(game.look(), [&](const Harness::Seen& seen) { return seen.text == wanted; });
+}
 
 class GreyButtons : public GameTest, public testing::WithParamInterface<GreyCase> {};
 
@@ -266,22 +286,31 @@ class GreyButtons : public GameTest, public testing::WithParamInterface<GreyCase
 // frame of a purchase, a reward or the income.
 TEST_P(GreyButtons, FollowWhatCanBeDoneAndStillSayWhy) {
     const GreyCase& c = GetParam();
+    const auto aTapSaysWhy = [&] {
+        tap(c.button);
+        EXPECT_TRUE(scenes().back() == c.refusal || isShown(c.refusal)) << "a tap says why";
+        if (*c.saying != '\0') {
+            EXPECT_TRUE(says(*this, c.saying)) << "with " << c.saying;
+        }
+    };
     c.open(*this);
     reveal(c.button);
     c.cannot(*this);
     frame();
     EXPECT_TRUE(looksGrey(c.button)) << "in the state where it cannot be done";
+    // Where the button does not go grey again, the tap is tried now, and the refusal closed again.
+    if (!c.goesBack) {
+        aTapSaysWhy();
+        if (scenes().back() == c.refusal) back();
+    }
     c.can(*this);
     frame();
     EXPECT_FALSE(looksGrey(c.button)) << "in the state where it can be done";
-    if (c.goesBack) {
-        c.cannot(*this);
-        frame();
-        EXPECT_TRUE(looksGrey(c.button)) << "back in the state where it cannot be done";
-    }
-    if (*c.refusal == '\0') return;
-    tap(c.button);
-    EXPECT_TRUE(scenes().back() == c.refusal || isShown(c.refusal)) << "a tap says why";
+    if (!c.goesBack) return;
+    c.cannot(*this);
+    frame();
+    EXPECT_TRUE(looksGrey(c.button)) << "back in the state where it cannot be done";
+    aTapSaysWhy();
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, GreyButtons, testing::ValuesIn(cases),
@@ -295,6 +324,18 @@ TEST_F(GreyButton, TheTownHallStaysGreyWithoutTheSchoolHoweverRichThePlayer) {
     EXPECT_TRUE(looksGrey("Row0/PanelBody/UpgradeState/UpgradeButton"));
     tap("Row0/PanelBody/UpgradeState/UpgradeButton");
     EXPECT_EQ(scenes().back(), "MissingRequirement");
+}
+
+TEST_F(GreyButton, AFullStoreSaysSoWhateverTimeIsChosen) {
+    openBakery(*this);
+    tap("24Hours");
+    tap("FillButton");
+    tap("4Hours");
+    EXPECT_TRUE(looksGrey("FillButton"));
+    const IdleNumber before = scripts<GameManager>()->getAmountOfSuperCandies();
+    tap("FillButton");
+    EXPECT_TRUE(says(*this, "FillStockedFull"));
+    EXPECT_EQ(scripts<GameManager>()->getAmountOfSuperCandies(), before);
 }
 
 TEST_F(GreyButton, TheNextSceneIsOfferedAsTheCashComesInAndIsGreyWithoutFreeBeds) {

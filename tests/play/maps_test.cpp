@@ -131,7 +131,7 @@ TEST_F(Maps, APrestigeFromTheOverviewStartsTheSceneOverWithTheNextFactor) {
     const int workers = ledger().getTotalWorkersInContinent();
     openMap();
     tap("MapButtons/PrestigeButton");
-    EXPECT_FALSE(canTap("RowB1/RowButton"));
+    EXPECT_TRUE(looksGrey("RowB1/RowButton"));
     EXPECT_FALSE(isShown("RowD1"));
     tap("RowA1/RowButton");
     EXPECT_EQ(text("PrestigeScene/PrestigeOverviewPanel/TitlePanel/Text"), "Camp Choc");
@@ -144,7 +144,7 @@ TEST_F(Maps, APrestigeFromTheOverviewStartsTheSceneOverWithTheNextFactor) {
     EXPECT_LT(ledger().getTotalWorkersInContinent(), workers);
     tap("PrestigeButton");
     EXPECT_EQ(text("Faktor1") + text("Faktor2"), "4x20x");
-    EXPECT_FALSE(canTap("PrestigeOverviewPanel/PrestigeButton"));
+    EXPECT_TRUE(looksGrey("PrestigeOverviewPanel/PrestigeButton"));
 }
 
 TEST_F(Maps, TheOverviewShowsAFifthOfAClosedScenesRateFromEitherContinent) {
@@ -183,8 +183,13 @@ TEST_F(Maps, NoPrestigeAtTheMaximumOrAbroad) {
     EXPECT_TRUE(canTap("RowF1/RowButton"));
     showContinent("IcecreamIsland");
     tap("MapButtons/PrestigeButton");
-    EXPECT_TRUE(isShown("RowA2/RowButton"));
-    EXPECT_FALSE(canTap("RowA2/RowButton"));
+    EXPECT_TRUE(looksGrey("RowA2/RowButton"));
+    // Its panel still opens, and says where it can be had.
+    tap("RowA2/RowButton");
+    EXPECT_TRUE(looksGrey("PrestigeOverviewPanel/PrestigeButton"));
+    tap("PrestigeOverviewPanel/PrestigeButton");
+    EXPECT_THAT(text("MessageText"), HasSubstr("continent"));
+    EXPECT_EQ(GameManager::getCurrentLocation(), Location::Location1);
 }
 
 TEST_F(Maps, EveryLaterSceneOfBothContinentsCanBeBoughtInTurn) {

@@ -100,7 +100,7 @@ TEST_F(Tailoring, ChestsAndTheForgeYieldADyedOutfitThatOutlastsARestart) {
     tap("CraftButton");
     EXPECT_NEAR(floorValue(IdleTypeIds::EARN_TIME) / output, 1.5, 1e-6);
     EXPECT_EQ(text("SecondaryColorObjects/AmountNeededText"), "3x");
-    EXPECT_FALSE(canTap("CraftButton"));
+    EXPECT_TRUE(looksGrey("CraftButton"));
     back();
 
     tap("OpenForgeButton");
@@ -163,12 +163,15 @@ TEST_F(Tailoring, CardsBecomeADyedOutfitThatChangesAFloorAcrossARestart) {
     EXPECT_TRUE(isShown("OutfitShadow/LockMark"));
     EXPECT_EQ(text("FactorText"), "+10% candy house output");
     EXPECT_EQ(text("ButtonObjects/AmountNeededText"), "1x");
-    EXPECT_FALSE(canTap("SelectButton"));
-    EXPECT_FALSE(canTap("SelectColorButton"));
+    EXPECT_TRUE(looksGrey("SelectButton"));
+    EXPECT_TRUE(looksGrey("SelectColorButton"));
+    tap("SelectButton");
+    EXPECT_EQ(text("MessageText"), "Craft this outfit first.");
+    back();
 
     tap("CraftButton");
     EXPECT_FALSE(isShown("OutfitShadow/LockMark"));
-    EXPECT_TRUE(canTap("SelectColorButton")) << "the first colours can be kept";
+    EXPECT_FALSE(looksGrey("SelectColorButton")) << "the first colours can be kept";
     EXPECT_NEAR(floorValue(IdleTypeIds::EARN_TIME) / output, 1.1, 1e-6);
     EXPECT_EQ(text("NextFactorText"), "+50% candy house output");
     EXPECT_TRUE(isShown("CraftAnimation"));
@@ -185,11 +188,15 @@ TEST_F(Tailoring, CardsBecomeADyedOutfitThatChangesAFloorAcrossARestart) {
     const Rect slider = object("PrimaryColorSlider").screenRect();
     drag(slider.origin + slider.size / 2, slider.origin + slider.size * 1.1f);
     tap("SelectColorButton");
-    EXPECT_FALSE(canTap("SelectColorButton"));
+    EXPECT_TRUE(looksGrey("SelectColorButton"));
 
     tap("CraftButton");
     EXPECT_EQ(text("ButtonObjects/AmountNeededText"), "18x");
-    EXPECT_FALSE(canTap("CraftButton"));
+    EXPECT_TRUE(looksGrey("CraftButton"));
+    tap("CraftButton");
+    EXPECT_EQ(text("MessageText"), "You need more cards for this outfit: the ones in red are short.");
+    back();
+    EXPECT_EQ(ChangingRoomState::get().outfitsUpgraded, 4) << "a grey Craft button takes no cards";
     EXPECT_EQ(ChangingRoomState::get().outfitsUpgraded, 4);
     EXPECT_EQ(ChangingRoomState::get().outfitsColorized, 1);
     back();
@@ -242,7 +249,7 @@ TEST_F(Tailoring, ColoursCountOnlyOnceConfirmedAndGoWithTheirOutfit) {
 
     tap("Outfit0");
     EXPECT_EQ(text("SecondaryColorBoostText"), "+22.5%");
-    EXPECT_FALSE(canTap("SelectColorButton"));
+    EXPECT_TRUE(looksGrey("SelectColorButton"));
     tap("DefaultOutfitButton");
     tap("SelectColorButton");
     EXPECT_TRUE(saved(0).isActive && saved(0).primaryDefaultColorActive && saved(0).secondaryDefaultColorActive);
@@ -254,7 +261,10 @@ TEST_F(Tailoring, UpgradesEndAtTheTopLevel) {
     openWorker(50'000, 14);
     tap("CraftButton");
     EXPECT_EQ(text("OutfitShadow/LevelText"), "Level 15");
-    EXPECT_FALSE(canTap("CraftButton"));
+    EXPECT_TRUE(looksGrey("CraftButton"));
+    tap("CraftButton");
+    EXPECT_EQ(text("MessageText"), "This outfit is at its highest level.");
+    back();
     EXPECT_FALSE(isShown("NextFactorGO"));
     back();
     EXPECT_FALSE(isShown("Outfit0/Glow"));
@@ -342,7 +352,7 @@ TEST_F(Tailoring, AFirstIronChestLeadsToAnOutfitThatCanBeCrafted) {
     EXPECT_TRUE(canTap("CraftButton"));
     back();
     tap("Outfit0");
-    EXPECT_FALSE(canTap("CraftButton"));
+    EXPECT_TRUE(looksGrey("CraftButton"));
     EXPECT_FALSE(isShown("TutorialGameObjects/Tut01")) << "no hand over a grey Craft button";
     back();
     tap(lesson->path());

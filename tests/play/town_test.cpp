@@ -47,6 +47,8 @@ TEST_F(Town, AFillCostsOnlyTheRoomThatIsLeftAndCannotBeBoughtTwice) {
     EXPECT_EQ(text("CostValueText"), "302.4K");
     tap("FillButton");
     tap("FillButton");
+    EXPECT_EQ(text("MessageText"), "Choose how long to fill it first.");
+    back();
     EXPECT_EQ(superCandies(), 2e6 - workers * 4 * hour);
     EXPECT_EQ(text("ValueText"), "21/75");
     EXPECT_EQ(text("CostValueText"), "0");
@@ -64,7 +66,7 @@ TEST_F(Town, MaxChoosesWhatThePlayerCanPayFor) {
     revealAndTap("Cinema");
     tap("12Hours");
     EXPECT_TRUE(isShown("NotEnoughSuperCandyText"));
-    EXPECT_FALSE(canTap("FillButton"));
+    EXPECT_TRUE(looksGrey("FillButton"));
     tap("MaxButton");
     EXPECT_EQ(text("FillValueText"), "0h:00m:47");
     tap("FillButton");

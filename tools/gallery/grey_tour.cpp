@@ -66,6 +66,9 @@ const GalleryTour greyCity("grey-city", [](Gallery& game) {
     game.revealAndTap("Bakery");
     game.tap("FillButton");
     game.picture("grey-city-fill-done");
+    // A grey button still says why.
+    game.tap("FillButton");
+    game.picture("grey-city-fill-done-tapped", 3);
 });
 
 const GalleryTour greySkills("grey-skills", [](Gallery& game) {
@@ -91,16 +94,26 @@ const GalleryTour greyTailor("grey-tailor", [](Gallery& game) {
     game.tap("OpenForgeButton");
     if (game.isShown("ForgeTutorial")) game.tap("ForgeTutorial/GotItButton");
     game.picture("grey-forge-nothing-chosen");
+    game.tap("ForgeButton");
+    game.picture("grey-forge-nothing-chosen-tapped");
     // Wool, the sixth fabric on the shelf, is forged ten at a time.
     game.revealAndTap("Material5");
     game.picture("grey-forge-too-few");
+    game.tap("ForgeButton");
+    game.picture("grey-forge-too-few-tapped");
+    game.wait(2);
     game.tap("CloseForgeButton");
     game.tap("Outfit0");
+    game.tap("SelectColorButton");
+    game.picture("grey-tailor-keep-colours-not-crafted");
+    game.back();
     game.tap("CraftButton");
     // The first colours of a new outfit can be kept; once kept, nothing is new until a colour is picked.
     game.picture("tailor-keep-first-colours", 1);
     game.tap("SelectColorButton");
     game.picture("grey-tailor-keep-colours", 1);
+    game.tap("SelectColorButton");
+    game.picture("grey-tailor-keep-colours-tapped");
 });
 
 } // namespace

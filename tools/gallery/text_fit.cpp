@@ -7,6 +7,7 @@
 #include "platform/scene/object.hpp"
 #include "platform/text/markup.hpp"
 #include "platform/text/strings.hpp"
+#include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
 
@@ -23,6 +24,11 @@ namespace {
 constexpr float lineSpacing = 1.24f;
 /// Rounding and antialiasing.
 constexpr float slack = 1.5f;
+/// A caption that can shrink no further keeps this much of its button clear at either side, so that no letter
+/// touches the outline.
+constexpr float margin = 10;
+/// The size below which no text is drawn.
+constexpr float smallestFont = 30.5f;
 
 struct Face {
     const Object* box;
@@ -58,6 +64,11 @@ Rect inkOf(const TextSetting& setting, const Label& label, Rect room) {
 bool isInside(const Rect& inner, const Rect& outer) {
     return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
            inner.end().x <= outer.end().x + slack && inner.end().y <= outer.end().y + slack;
+}
+
+/// How near the text comes to the sides of the box that it is written on.
+float sideRoom(const Rect& inner, const Rect& outer) {
+    return std::min(inner.origin.x - outer.origin.x, outer.end().x - inner.end().x);
 }
 
 /// Chinese is written without spaces, and a line of it may end anywhere.
@@ -117,6 +128,10 @@ std::string Gallery::textFit() const {
                                      std::max({outer.origin.x - drawn.origin.x, outer.origin.y - drawn.origin.y,
                                                drawn.end().x - outer.end().x, drawn.end().y - outer.end().y}),
                                      where);
+            else if (const float room = sideRoom(drawn, outer);
+                     face->box->get<Button>() && setting.fontSize <= smallestFont && room < margin - slack)
+                found += fmt::format("touches a side of {}, {:.0f} px from it  {}\n", face->box->path(),
+                                     std::max(room, 0.0f), where);
         }
         if (isLoneShortWord(setting.lines))
             found += fmt::format("lone \"{}\" on its last line  {}\n", trim(setting.lines.back()), where);

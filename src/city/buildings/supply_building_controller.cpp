@@ -1,12 +1,16 @@
 #include "city/buildings/supply_building_controller.hpp"
 
 #include "city/state/city_controller.hpp"
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
 #include "platform/widgets/button.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
+
+#include <fmt/core.h>
 
 namespace quorrin {
 
@@ -113,10 +117,16 @@ void SupplyBuildingController::calcMaxFillTime(const SupplyBuilding& building) {
     fillTime = cappedFillTime(building, affordable, Time::clock());
 }
 
-void SupplyBuildingController::fillSupply(SupplyBuilding& building) {
+bool SupplyBuildingController::fillSupply(SupplyBuilding& building) {
     const IdleNumber cost = calcFillCost(building);
-    if (!upgradeButtonState) return scripts<SceneChangeManager>()->LoadSceneAdditive("NotEnoughSuperCandies");
-    if (cost <= 0) return OrvelLogger::Info("Nobody to serve in " + building.name());
+    if (!upgradeButtonState) {
+        scripts<SceneChangeManager>()->LoadSceneAdditive("NotEnoughSuperCandies");
+        return false;
+    }
+    if (cost <= 0) {
+        explainEmptyFill(building);
+        return false;
+    }
 
     const int served = getFactor(building);
     if (building.startTimeTicks == 0 || !building.isFilled()) building.startTimeTicks = Time::clock();
@@ -125,6 +135,24 @@ void SupplyBuildingController::fillSupply(SupplyBuilding& building) {
     scripts<GameManager>()->removeSuperCandies(cost);
     reportFill(served);
     _cityController->calcHappiness();
+    return true;
+}
+
+// A fill of nothing costs nothing and would do nothing: the player learns what is missing.
+void SupplyBuildingController::explainEmptyFill(const SupplyBuilding& building) {
+    // The room left grows by a second every second: a store topped up to a day stays "full" for a minute.
+    constexpr int fullEnough = 60;
+    const int served = getFactor(building);
+    const char* why = "FillChooseTime";
+    if (served <= 0)
+        why = "FillNobodyToServe";
+    else if (cappedFillTime(building, maxSupplyTime, Time::clock()) < fullEnough)
+        why = "FillStockedFull";
+    else if (!scripts<GameManager>()->hasEnoughSuperCandies(static_cast<double>(served)))
+        return scripts<SceneChangeManager>()->LoadSceneAdditive("NotEnoughSuperCandies");
+    OrvelLogger::Info(fmt::format("No fill in {}: {}", building.name(), why));
+    if (!MessageSceneController::isPanelOpen())
+        MessageSceneController::startMessageScene(*this, ScriptTexts::Localize(why));
 }
 
 } // namespace quorrin

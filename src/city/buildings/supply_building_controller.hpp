@@ -26,7 +26,8 @@ public:
     void setFillTime(int seconds);
     /// Chooses the longest fill that the player can pay for.
     void calcMaxFillTime(const SupplyBuilding& building);
-    void fillSupply(SupplyBuilding& building);
+    /// Fills the building for the chosen time; false if the fill was refused, and the player told why.
+    bool fillSupply(SupplyBuilding& building);
 
 protected:
     using SupplyController::SupplyController;
@@ -46,6 +47,7 @@ protected:
 
 private:
     void setMaxCapacityAndUpgradeCost(SupplyBuilding& building);
+    void explainEmptyFill(const SupplyBuilding& building);
     void setLevelUpCosts(SupplyBuilding& building);
 
     Handle<SupplyBuilding> opened;

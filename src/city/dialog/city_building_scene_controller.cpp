@@ -118,7 +118,6 @@ void CityBuildingSceneController::setRemainingTime() {
 
 void CityBuildingSceneController::updateFillCost() {
     costText->setText(controller->calcFillCost(*building).ToString());
-    fillButton->setInteractable(controller->upgradeButtonState);
     // The lesson's hand asks for the fill only while it can be paid.
     child("TutorialPanels/FillSupply/Hand")->setActive(controller->upgradeButtonState);
 }
@@ -166,7 +165,8 @@ void CityBuildingSceneController::OnFillButtonClicked() {
         child("TutorialPanels/FillSupply")->hide();
         exitButton->object().show();
     }
-    controller->fillSupply(*building);
+    // A grey button still takes its tap, and the controller says why nothing was filled.
+    if (!controller->fillSupply(*building)) return;
     calculateLeftTimeUntilSupplyEnds();
     controller->setFillTime(0);
     showCapacity();

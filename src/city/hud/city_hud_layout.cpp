@@ -76,7 +76,7 @@ Layout cityBottomBar(Location location) {
                              happinessMeter("Happiness").at(168, 222)});
     const Layout right =
         row("BottomRight",
-            {tileButton("ShopButton", "icons/shop", Text{"Shop"}), boostButton(),
+            {tileButton("ShopButton", "icons/shop", Text{"HudShop"}), boostButton(),
              tileButton("QuestButton", "icons/quests", Text{"Quests"}).holding({alertBadge("Image").hidden()}),
              tileButton("MapButton", "icons/map", Text{"Map"})})
             .gap(14)

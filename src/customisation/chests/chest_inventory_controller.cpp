@@ -1,5 +1,6 @@
 #include "customisation/chests/chest_inventory_controller.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/balance_figure.hpp"
@@ -11,6 +12,7 @@
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/label.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 
@@ -37,18 +39,12 @@ void ChestInventoryController::onStart() {
         shelves.push_back(
             {child<Button>(name + "Button"), child<Button>("Multiple" + name + "Button"), child<Label>(name + "Text")});
         const int index = static_cast<int>(shelves.size()) - 1;
+        // Grey with none left, and a tap says so.
+        for (const Handle<Button>& button : {shelves.back().openOne, shelves.back().openAll})
+            greyUnless(button->object(), [this, index] { return countOf(index) > 0; });
         showBalance(
             shelves.back().left->object(), [this, index] { return IdleNumber(countOf(index)); },
             [](const IdleNumber& count) { return ScriptTexts::Localize("Left") + " " + BalanceFigure::whole(count); });
-    }
-    onFrame();
-}
-
-void ChestInventoryController::onFrame() {
-    for (int index = 0; index < std::ssize(shelves); ++index) {
-        const int count = countOf(index);
-        shelves[index].openOne->setInteractable(count > 0);
-        shelves[index].openAll->setInteractable(count > 0);
     }
 }
 
@@ -68,7 +64,12 @@ void ChestInventoryController::openMultipleChests(int kindIndex) {
 
 void ChestInventoryController::open(int kindIndex, int wanted) {
     const bool alreadyOpeningChest = Scenes::isLoading("CardScene");
-    if (alreadyOpeningChest || countOf(kindIndex) <= 0) return;
+    if (alreadyOpeningChest) return;
+    if (countOf(kindIndex) <= 0) {
+        if (!MessageSceneController::isPanelOpen())
+            MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("ChestsNoneLeft"));
+        return;
+    }
 
     // The first Common chest is always the wooden one, opened by itself: it holds the cards of the first outfit.
     const bool isWooden = kinds[kindIndex].rarity == Rarity::Common && Preferences::getInt("FirstChest") == 0;

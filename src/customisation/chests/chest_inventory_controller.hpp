@@ -34,7 +34,6 @@ public:
 
 protected:
     void onStart() override;
-    void onFrame() override;
     Handle<Button> getExitButton() override;
 
 private:

@@ -103,7 +103,8 @@ Layout tooFewCardsHint() {
         .asRow(20)
         .padding(28, 24)
         .width(720)
-        .anchor(Anchor::Centre)
+        // Under the forge button, clear of the cards and their counts that it speaks of.
+        .anchor(Anchor::Bottom, 0, -8)
         .ignoresInput()
         .moving(motion::popIn())
         .hidden();

@@ -123,7 +123,6 @@ void ForgePanelController::fillItemNeededPanel(Ressource::Material material, int
     getSecondsNeededForUnblocking(rarityType);
     chosenCard = Ressource::of(material);
     forge.forgeRarity = ForgeTerms::getRarityTypeForForgedCard(rarityType);
-    child<Button>("ForgeButton")->setInteractable(true);
 }
 
 float ForgePanelController::getSecondsNeededForUnblocking(Rarity rarity) {
@@ -144,23 +143,29 @@ void ForgePanelController::clearChoice() {
     child<Label>("neededAmountText")->setText("");
     showUnknownCard(*child("ForgedItem"), Rarity::Rare);
     child<Label>("Stage1/TimeText")->setText("-");
-    child<Button>("ForgeButton")->setInteractable(false);
 }
 
 void ForgePanelController::onForgeButtonClicked() {
     ForgeState& forge = ForgeState::get();
     if (forge.forgeStage != ForgeState::choosing) return;
-    if (!chosenCard || !RessourceManager::getInstance().spend(
-                           {chosenCard->material}, ForgeTerms::getItemsNeededForForging(chosenCard->rarity))) {
-        child("InfoPanelRessources")->show();
-        hint.stop();
-        hint = after(hintSeconds, [this] { child("InfoPanelRessources")->hide(); });
-        return;
-    }
+    if (!chosenCard) return showHint("ForgeChooseCard");
+    if (!RessourceManager::getInstance().spend({chosenCard->material},
+                                               ForgeTerms::getItemsNeededForForging(chosenCard->rarity)))
+        return showHint("ForgeTooFewCards");
     forge.forgeStartTimeTicks = Time::clock();
     forge.forgeStage = ForgeState::waiting;
     save();
     onCardsChanged();
+}
+
+// The forge button is grey while it cannot start; a tap on it says why.
+void ForgePanelController::showHint(const char* textKey) {
+    Object& bubble = *child("InfoPanelRessources");
+    bubble.child<Label>("Text")->setKey(textKey);
+    bubble.hide();
+    bubble.show();
+    hint.stop();
+    hint = after(hintSeconds, [this] { child("InfoPanelRessources")->hide(); });
 }
 
 void ForgePanelController::onVideoButtonClicked() {

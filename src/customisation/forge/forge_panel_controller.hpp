@@ -44,6 +44,7 @@ private:
     void showStage();
     void showForgedCard();
     void clearChoice();
+    void showHint(const char* textKey);
 
     std::optional<Ressource> chosenCard;
     int shownStage = 0;

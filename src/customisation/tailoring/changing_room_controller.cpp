@@ -1,5 +1,6 @@
 #include "customisation/tailoring/changing_room_controller.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/cash_icon.hpp"
 #include "core/state/game_manager.hpp"
@@ -105,6 +106,11 @@ void ChangingRoomController::initChangingRoomPanel(std::shared_ptr<Outfit> thisO
     chosenOutfit = std::move(thisOutfit);
     tailoring = find<TailoringPanelController>("TailoringPanel");
     coloring = child<ColoringPanel>("ColorContent");
+    // Grey buttons still take their taps, so that they can say why they cannot be pressed.
+    greyUnless(*child("CraftButton"),
+               [this] { return chosenOutfit && OutfitManager::canAffordNextStep(*chosenOutfit); });
+    greyUnless(*child("SelectButton"),
+               [this] { return chosenOutfit && chosenOutfit->isUnlocked && !chosenOutfit->isActive; });
     initOutfitPanel();
     coloring->initColoringPanel(chosenOutfit, model);
 }
@@ -128,18 +134,12 @@ void ChangingRoomController::displayOutfitInOutfitPanel() {
     if (!isAtTop) child<Label>("NextFactorText")->setText(getNextFactorStringByOutfit(outfit));
     child<Label>("CraftButton/Text")->setKey(isAtTop ? "Max" : outfit.isUnlocked ? "Upgrade" : "Craft");
     showEquipped();
-    setActivationStatusForCraftButtonWithOutfit();
     setRessourceImagesAndAmountsNeeded();
     setTransparencyForNeededRessourceImage();
 }
 
-void ChangingRoomController::setActivationStatusForCraftButtonWithOutfit() {
-    child<Button>("CraftButton")->setInteractable(OutfitManager::canAffordNextStep(*chosenOutfit));
-}
-
 void ChangingRoomController::showEquipped() {
     const bool isWorn = chosenOutfit->isUnlocked && chosenOutfit->isActive;
-    child<Button>("SelectButton")->setInteractable(chosenOutfit->isUnlocked && !isWorn);
     child<Label>("SelectButton/Text")->setKey(isWorn ? "Equipped" : "Select");
     child("OutfitActive")->setActive(isWorn);
 }
@@ -168,13 +168,14 @@ void ChangingRoomController::setTransparencyForNeededRessourceImage() {
 void ChangingRoomController::OnCraftButtonClicked() {
     if (DoubleClickSuppressor::suppress()) return;
     Outfit& outfit = *chosenOutfit;
-    if (!removeNeededRessourcesFromInventory(outfit)) return;
+    if (OutfitManager::isAtTopLevel(outfit)) return explain("OutfitAtTopLevel");
+    if (!removeNeededRessourcesFromInventory(outfit)) return explain("OutfitTooFewCards");
     finishTutorial();
     if (outfit.isUnlocked) {
         ++outfit.level;
     } else {
         outfit.isUnlocked = true;
-        child<Button>("SelectColorButton")->setInteractable(true);
+        coloring->offerFirstColours();
     }
     activateOutfit();
 
@@ -196,7 +197,25 @@ void ChangingRoomController::finishTutorial() {
     find<TailoringTutorial>("TutorialGameObjectsTailoring")->setTailoringTutorialObjects();
 }
 
+void ChangingRoomController::OnActivateButtonClicked() {
+    if (!chosenOutfit->isUnlocked) return explain("OutfitCraftFirst");
+    // "Equipped" says it already.
+    if (chosenOutfit->isActive) return;
+    equip();
+}
+
 void ChangingRoomController::OnSelectColorButtonClicked() {
+    if (!chosenOutfit->isUnlocked) return explain("OutfitCraftFirst");
+    if (!coloring->hasColoursToKeep()) return explain("OutfitPickColourFirst");
+    equip();
+}
+
+void ChangingRoomController::explain(const char* textKey) {
+    if (!MessageSceneController::isPanelOpen())
+        MessageSceneController::startMessageScene(*this, ScriptTexts::Localize(textKey));
+}
+
+void ChangingRoomController::equip() {
     startAnimation("NewColorSelected");
     coloring->confirm();
     WorkerSpriteResolvers::redressAllRodive(wearers(), *chosenOutfit);

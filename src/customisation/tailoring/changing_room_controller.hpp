@@ -30,7 +30,7 @@ public:
 
     void OnCraftButtonClicked();
     /// Equipping takes the colours being tried on along, and so counts as colouring.
-    void OnActivateButtonClicked() { OnSelectColorButtonClicked(); }
+    void OnActivateButtonClicked();
     /// Equips the outfit in the colours being tried on.
     void OnSelectColorButtonClicked();
 
@@ -45,13 +45,16 @@ private:
     void initChangingRoomPanel(std::shared_ptr<Outfit> thisOutfit);
     void initOutfitPanel();
     void displayOutfitInOutfitPanel();
-    void setActivationStatusForCraftButtonWithOutfit();
     void setRessourceImagesAndAmountsNeeded();
     void setTransparencyForNeededRessourceImage();
     void showEquipped();
     void finishTutorial();
     void activateOutfit();
+    /// Puts the outfit on, in the colours being tried on.
+    void equip();
     void startAnimation(const std::string& parameterName);
+    /// Why a grey button of this panel cannot be pressed now, in a message.
+    void explain(const char* textKey);
 
     /// The catalogue's own record.
     std::shared_ptr<Outfit> chosenOutfit;

@@ -88,6 +88,7 @@ void ColoringPanel::initColoringPanel(std::shared_ptr<Outfit> outfit, Handle<Wor
         initColorType(*side);
     child<Slider>("PrimaryColorSlider")->onValueChanged.add(this, [this](float) { OnPrimarySliderValueChanged(); });
     child<Slider>("SecondaryColorSlider")->onValueChanged.add(this, [this](float) { OnSecondarySliderValueChanged(); });
+    greyUnless(*child("SelectColorButton"), [this] { return hasNewColours && chosenOutfit->isUnlocked; });
     setChanged(false);
     initBothPalettePanels();
 }
@@ -224,7 +225,7 @@ void ColoringPanel::confirm() {
 // A button that cannot be pressed is drawn grey. Crafting a new outfit opens it too (ChangingRoomController), for the
 // first colours are then the ones to keep.
 void ColoringPanel::setChanged(bool isChanged) {
-    child<Button>("SelectColorButton")->setInteractable(isChanged);
+    hasNewColours = isChanged;
     child<Label>("SelectColorButton/Text")->setKey(isChanged ? "Choose" : "NothingNew");
 }
 

@@ -49,6 +49,10 @@ public:
     void OnSecondarySliderValueChanged() { applyShade(DyeSide::secondary); }
     void OnDefaultButtonClicked();
     void confirm();
+    /// A newly crafted outfit's first colours may be kept as they are.
+    void offerFirstColours() { hasNewColours = true; }
+    /// Whether "Keep colours" would change anything.
+    bool hasColoursToKeep() const { return hasNewColours; }
 
 private:
     /// The names of the side's colours, with what the palette shows of them.
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<Outfit> chosenOutfit;
     Outfit outfitCopy;
     Handle<WorkerSpriteResolvers> model;
+    bool hasNewColours = false;
 };
 
 /// "ColorContent", with a ColoringPanel on it. Its palettes open over whatever lies above it.

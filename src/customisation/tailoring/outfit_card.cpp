@@ -4,8 +4,6 @@
 #include "customisation/outfits/outfit_manager.hpp"
 #include "ui/kit.hpp"
 
-#include <algorithm>
-
 namespace quorrin {
 
 Layout outfitCard(const OutfitCardNames& names, float width) {
@@ -29,8 +27,8 @@ Layout outfitCard(const OutfitCardNames& names, float width) {
                 .moving(motion::popIn())
                 .hidden(),
             // Not crafted yet: the grid gives the level it starts at, the changing room says "Locked", and both
-            // cards carry the padlock.
-            image("LockMark", "icons/lock").size(72 * std::max(unit, .8f)).at(width - 58 * unit, 262 * unit).hidden(),
+            // cards carry the padlock, the same size beside the picture on either.
+            image("LockMark", "icons/lock").size(72 * unit).at(width - 58 * unit, 262 * unit).hidden(),
         });
 }
 

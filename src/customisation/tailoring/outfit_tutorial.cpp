@@ -146,8 +146,7 @@ void OutfitTutorialLesson::onFrame() {
     Object& hand = *child("Tut01");
     if (pointing) {
         const Handle<Object> target = nextTap();
-        const Handle<Button> button = target ? target->get<Button>() : Handle<Button>{};
-        hand.setActive(button && button->isTappable() && target->isActiveInHierarchy());
+        hand.setActive(target && canPress(*target) && target->isActiveInHierarchy());
         if (hand.isActive())
             placeHand(hand, *target);
         else

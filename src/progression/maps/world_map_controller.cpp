@@ -72,7 +72,6 @@ void WorldMapController::onGui() {
 void WorldMapController::initializeDialog() {
     const bool isAffordable = scripts<GameManager>()->hasEnoughCashMoneyToRemove(price());
     dialogPanel->child<Label>("money_needed")->setText(price().ToString());
-    dialogPanel->child<Button>("UnlockButton")->setInteractable(isAffordable);
     dialogPanel->child<Label>("UnlockButton/Text")->setKey(isAffordable ? "Unlock" : "NotEnoughCash");
 }
 

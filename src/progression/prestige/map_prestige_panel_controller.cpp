@@ -13,6 +13,7 @@
 #include "progression/maps/map_state.hpp"
 #include "progression/prestige/prestige.hpp"
 #include "progression/prestige/prestige_scenes.hpp"
+#include "ui/availability.hpp"
 
 namespace quorrin {
 namespace {
@@ -49,6 +50,11 @@ void MapPrestigePanelController::fillRow(Object& row, const std::string& sceneId
     row.child<Label>("Factor")->setText(Prestige::getFactorText(sceneId, counter));
     row.child<Label>("IdleCashValue")->setText(idleCashOf(sceneId).ToString());
     row.child<Button>("RowButton")->onClick.add(this, [this, sceneId] { onPrestigeButtonClicked(sceneId); });
+    // Grey while the fresh start cannot be paid, yet still opened: its panel tells the price and why.
+    greyUnless(*row.child("RowButton"), [sceneId, counter] {
+        return Prestige::isOnActiveContinent(sceneId) &&
+               scripts<GameManager>()->hasEnoughCashMoneyToRemove(Prestige::getBasePrice(sceneId, counter));
+    });
 }
 
 void MapPrestigePanelController::setMarks(Object& row, const std::string& sceneId, int counter) {
@@ -57,7 +63,6 @@ void MapPrestigePanelController::setMarks(Object& row, const std::string& sceneI
                         scripts<GameManager>()->hasEnoughCashMoneyToRemove(Prestige::getBasePrice(sceneId, counter));
     row.child("Trophy")->setActive(isAtMaximum);
     row.child("RowButton")->setActive(!isAtMaximum);
-    row.child<Button>("RowButton")->setInteractable(canPay);
     row.child("ExclamationMark")->setActive(canPay);
 }
 

@@ -1,5 +1,6 @@
 #include "progression/prestige/prestige_panel_controller.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/scene_info.hpp"
@@ -21,9 +22,16 @@ Handle<Button> PrestigePanelController::getExitButton() {
 void PrestigePanelController::onCreate() {
     PanelControllerBase::onCreate();
     prestigeButton = child<Button>("PrestigeButton");
-    prestigeButton->setInteractable(false);
     greyUnless(prestigeButton->object(), [this] { return isOffered && canPrestige(); });
-    prestigeButton->onClick.add(this, [this] { Prestige::resetScene(sceneId, cashToUnlock); });
+    prestigeButton->onClick.add(this, [this] { OnPrestigeButtonClicked(); });
+}
+
+// A grey button still says why: the cash is short ("NotEnoughCash"), or the scene lies on the other continent.
+void PrestigePanelController::OnPrestigeButtonClicked() {
+    if (!isOffered) return;
+    if (Prestige::isOnActiveContinent(sceneId)) return Prestige::resetScene(sceneId, cashToUnlock);
+    if (!MessageSceneController::isPanelOpen())
+        MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("PrestigeOnItsContinent"));
 }
 
 void PrestigePanelController::startDialog(std::string id) {
@@ -53,11 +61,6 @@ void PrestigePanelController::showOffer(int counter) {
     child<Label>("Faktor1")->setText(Prestige::getFactorText(sceneId, counter));
     child<Label>("Faktor2")->setText(Prestige::getFactorText(sceneId, counter + 1));
     isOffered = true;
-    prestigeButton->setInteractable(canPrestige());
-}
-
-void PrestigePanelController::onGui() {
-    if (isOffered) prestigeButton->setInteractable(canPrestige());
 }
 
 bool PrestigePanelController::canPrestige() const {

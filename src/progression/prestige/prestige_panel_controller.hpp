@@ -13,11 +13,10 @@ public:
 
 protected:
     void onCreate() override;
-    /// Income goes on while the dialog is open, and the button opens as soon as it covers the price.
-    void onGui() override;
     Handle<Button> getExitButton() override;
 
 private:
+    void OnPrestigeButtonClicked();
     void showOffer(int counter);
     bool canPrestige() const;
     void showMaximum(const std::string& displayName);
