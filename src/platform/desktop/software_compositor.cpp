@@ -1,3 +1,4 @@
+#include "platform/desktop/blending.hpp"
 #include "platform/desktop/compositor.hpp"
 #include "platform/desktop/owned.hpp"
 
@@ -25,8 +26,11 @@ float poseTolerance(int width, int height) {
     return std::max(finestTolerance, canvasTolerance * scale);
 }
 
+std::uint16_t word(float part) {
+    return static_cast<std::uint16_t>(std::clamp(part, 0.0f, 1.0f) * 65535);
+}
+
 Pixmap solid(Color color) {
-    const auto word = [](float part) { return static_cast<std::uint16_t>(std::clamp(part, 0.0f, 1.0f) * 65535); };
     const pixman_color_t premultiplied{word(color.r * color.a), word(color.g * color.a), word(color.b * color.a),
                                        word(color.a)};
     return Pixmap(pixman_image_create_solid_fill(&premultiplied));
@@ -197,11 +201,14 @@ public:
         // A copy that is redrawn in several parts of the frame, one after the other, is looked up once.
         if (texture.get() == last.texture && target.origin == last.target.origin && target.size == last.target.size &&
             degrees == last.degrees && tint == last.tint && last.image)
-            return blend(last.image, last.fade.get(), last.area);
+            return lay(last.image, last.area);
         last = {texture.get(), target, degrees, tint};
         auto& sprite = *static_cast<Sprite*>(texture.get());
         pixman_image_t* source = sprite.image.get();
-        if (tint.a < 1) last.fade = solid(Color{}.withAlpha(tint.a));
+        if (tint.a < 1) {
+            last.fade = solid(Color{}.withAlpha(tint.a));
+            last.fadeAlpha = word(tint.a) >> 8;
+        }
         pixman_image_t* const fade = last.fade.get();
         const Vec2 natural{pixman_image_get_width(source), pixman_image_get_height(source)};
         const bool isRecoloured = tint.withAlpha(1) != Color{};
@@ -210,7 +217,7 @@ public:
         if (isStraight && !isRecoloured) {
             last.image = source;
             last.area = PixelRect::nearestTo(target);
-            return blend(source, fade, last.area);
+            return lay(source, last.area);
         }
 
         const PixelRect snapped = PixelRect::nearestTo(target);
@@ -252,7 +259,7 @@ public:
         if (pose.image) {
             last.image = pose.image.get();
             last.area = snappedPose.at(pose.covered);
-            return blend(last.image, fade, last.area);
+            return lay(last.image, last.area);
         }
         const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
         pixman_image_t* const coloured = recoloured ? recoloured.get() : source;
@@ -272,7 +279,7 @@ public:
             *poseBytes += pose.bytes();
         }
         if (pose.image)
-            blend(pose.image.get(), fade, snappedPose.at(pose.covered));
+            lay(pose.image.get(), snappedPose.at(pose.covered));
         else
             drawTurned(coloured, snappedPose, fade);
     }
@@ -330,6 +337,23 @@ private:
                                  left, top, right - left, bottom - top);
     }
 
+    /// The same for a raster or a pose that is neither turned nor stretched, faded as the last copy asks, row by row
+    /// where the processor can do it quicker than pixman.
+    void lay(pixman_image_t* source, const PixelRect& area) {
+        if (!isQuick) return blend(source, last.fade.get(), area);
+        const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
+        const int top = std::max(area.y, clip.y), bottom = std::min(area.y + area.height, clip.y + clip.height);
+        if (left >= right || top >= bottom || !frameImage) return;
+
+        const bool isOpaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
+        const int sourceStride = pixman_image_get_stride(source) / 4,
+                  frameStride = pixman_image_get_stride(frameImage.get()) / 4;
+        const std::uint32_t* from = pixman_image_get_data(source) + (top - area.y) * sourceStride + (left - area.x);
+        std::uint32_t* into = pixman_image_get_data(frameImage.get()) + top * frameStride + left;
+        for (int y = top; y < bottom; ++y, from += sourceStride, into += frameStride)
+            blending::over(from, into, right - left, last.fadeAlpha, isOpaque);
+    }
+
     /// The poses that have not been asked for the longest go first, once there are too many; if this frame's alone
     /// are too many, all go, and each part is turned straight into the frame, as if it were asked for the first time.
     void evictPoses() {
@@ -357,6 +381,8 @@ private:
         float degrees = 0;
         Color tint;
         Pixmap fade;
+        /// Out of 255, as pixman takes it from `fade`.
+        unsigned fadeAlpha = 255;
         pixman_image_t* image = nullptr;
         PixelRect area{};
     } last;
@@ -370,6 +396,7 @@ private:
     std::shared_ptr<std::size_t> poseBytes = std::make_shared<std::size_t>(0);
     std::size_t poseBudget;
     float tolerance = finestTolerance;
+    bool isQuick = blending::isQuick();
     /// The sprites that have poses, perhaps gone by now.
     std::vector<std::weak_ptr<Sprite>> posed;
 };
