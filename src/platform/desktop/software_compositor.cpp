@@ -205,11 +205,7 @@ public:
         last = {texture.get(), target, degrees, tint};
         auto& sprite = *static_cast<Sprite*>(texture.get());
         pixman_image_t* source = sprite.image.get();
-        if (tint.a < 1) {
-            last.fade = solid(Color{}.withAlpha(tint.a));
-            last.fadeAlpha = word(tint.a) >> 8;
-        }
-        pixman_image_t* const fade = last.fade.get();
+        if (tint.a < 1) last.fadeAlpha = word(tint.a) >> 8;
         const Vec2 natural{pixman_image_get_width(source), pixman_image_get_height(source)};
         const bool isRecoloured = tint.withAlpha(1) != Color{};
         // A recoloured raster that is neither turned nor stretched keeps to whole pixels, as a plain one does.
@@ -227,7 +223,7 @@ public:
         if (isStraight) exact = {{snapped.x, snapped.y}, natural / 2, natural, 0};
         if (poseBudget == 0) {
             const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
-            return drawTurned(recoloured ? recoloured.get() : source, exact, fade);
+            return drawTurned(recoloured ? recoloured.get() : source, exact, fade());
         }
 
         // The pose is snapped to a few steps of angle, size and position. It is drawn straight into the frame when it
@@ -281,7 +277,7 @@ public:
         if (pose.image)
             lay(pose.image.get(), snappedPose.at(pose.covered));
         else
-            drawTurned(coloured, snappedPose, fade);
+            drawTurned(coloured, snappedPose, fade());
     }
 
     void end() override {
@@ -321,6 +317,12 @@ private:
         pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
     }
 
+    /// For pixman to fade the last copy by, if it asks for less than all of it.
+    pixman_image_t* fade() {
+        if (last.tint.a < 1 && !last.fade) last.fade = solid(Color{}.withAlpha(last.tint.a));
+        return last.fade.get();
+    }
+
     void drawTurned(pixman_image_t* source, const Placement& placement, pixman_image_t* fade) {
         const PixelRect covered = turn(source, placement);
         blend(source, fade, placement.at(covered));
@@ -340,7 +342,7 @@ private:
     /// The same for a raster or a pose that is neither turned nor stretched, faded as the last copy asks, row by row
     /// where the processor can do it quicker than pixman.
     void lay(pixman_image_t* source, const PixelRect& area) {
-        if (!isQuick) return blend(source, last.fade.get(), area);
+        if (!isQuick) return blend(source, fade(), area);
         const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
         const int top = std::max(area.y, clip.y), bottom = std::min(area.y + area.height, clip.y + clip.height);
         if (left >= right || top >= bottom || !frameImage) return;
@@ -380,6 +382,7 @@ private:
         Rect target;
         float degrees = 0;
         Color tint;
+        /// Made when pixman needs it.
         Pixmap fade;
         /// Out of 255, as pixman takes it from `fade`.
         unsigned fadeAlpha = 255;
