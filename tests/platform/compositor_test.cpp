@@ -171,7 +171,7 @@ TEST(SoftwareCompositor, KeepsNoMorePosesThanItMay) {
     }
 }
 
-TEST(Blending, LaysRowsToTheBitAsPixmanDoes) {
+TEST(Blending, LaysPixelsToTheBitAsPixmanDoes) {
     if (!blending::isQuick()) GTEST_SKIP() << "this processor leaves blending to pixman";
     // Clear, opaque and translucent pixels in runs and alone, a few not premultiplied, over noise; rows of every
     // length up to a few times the eight pixels laid at once, from every offset.
@@ -201,9 +201,19 @@ TEST(Blending, LaysRowsToTheBitAsPixmanDoes) {
                 const int left = y % 7, count = std::min(width - left, 1 + y * 2);
                 pixman_image_composite32(PIXMAN_OP_OVER, from.get(), mask.get(), into.get(), left, y, 0, 0, left, y,
                                          count, 1);
-                blending::over(&source[y * width + left], &laid[y * width + left], count, fade, isOpaque);
+                blending::over(&source[y * width + left], width, &laid[y * width + left], width, count, 1, fade,
+                               isOpaque);
             }
             EXPECT_EQ(laid, expected) << (isOpaque ? "opaque" : "translucent") << ", faded to " << fade;
+
+            // A block at once, into a wider picture.
+            constexpr int wide = 50;
+            std::vector<std::uint32_t> expectedBlock(wide * height, 0x00336699), laidBlock = expectedBlock;
+            const Owned<pixman_image_t, pixman_image_unref> intoWide(
+                pixman_image_create_bits(PIXMAN_x8r8g8b8, wide, height, expectedBlock.data(), wide * 4));
+            pixman_image_composite32(PIXMAN_OP_OVER, from.get(), mask.get(), intoWide.get(), 5, 3, 0, 0, 9, 1, 30, 17);
+            blending::over(&source[3 * width + 5], width, &laidBlock[wide + 9], wide, 30, 17, fade, isOpaque);
+            EXPECT_EQ(laidBlock, expectedBlock) << (isOpaque ? "opaque" : "translucent") << " block, faded to " << fade;
         }
     }
 }

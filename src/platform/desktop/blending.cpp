@@ -74,13 +74,15 @@ bool isQuick() {
     return isQuick;
 }
 
-void over(const std::uint32_t* source, std::uint32_t* target, int count, unsigned fade, bool isOpaque) {
-    if (count <= 0 || fade == 0) return;
-    if (isOpaque && fade >= 255) {
-        std::copy_n(source, count, target);
-        return;
+void over(const std::uint32_t* source, int sourceStride, std::uint32_t* target, int targetStride, int width, int height,
+          unsigned fade, bool isOpaque) {
+    if (width <= 0 || fade == 0) return;
+    for (int row = 0; row < height; ++row, source += sourceStride, target += targetStride) {
+        if (isOpaque && fade >= 255)
+            std::copy_n(source, width, target);
+        else
+            overEight(source, target, width, std::min(fade, 255u), isOpaque);
     }
-    overEight(source, target, count, std::min(fade, 255u), isOpaque);
 }
 
 #else
@@ -89,7 +91,7 @@ bool isQuick() {
     return false;
 }
 
-void over(const std::uint32_t*, std::uint32_t*, int, unsigned, bool) {}
+void over(const std::uint32_t*, int, std::uint32_t*, int, int, int, unsigned, bool) {}
 
 #endif
 

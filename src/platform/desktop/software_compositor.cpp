@@ -339,8 +339,8 @@ private:
                                  left, top, right - left, bottom - top);
     }
 
-    /// The same for a raster or a pose that is neither turned nor stretched, faded as the last copy asks, row by row
-    /// where the processor can do it quicker than pixman.
+    /// The same for a raster or a pose that is neither turned nor stretched, faded as the last copy asks, by the
+    /// game's own loop where the processor can do it quicker than pixman.
     void lay(pixman_image_t* source, const PixelRect& area) {
         if (!isQuick) return blend(source, fade(), area);
         const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
@@ -352,8 +352,7 @@ private:
                   frameStride = pixman_image_get_stride(frameImage.get()) / 4;
         const std::uint32_t* from = pixman_image_get_data(source) + (top - area.y) * sourceStride + (left - area.x);
         std::uint32_t* into = pixman_image_get_data(frameImage.get()) + top * frameStride + left;
-        for (int y = top; y < bottom; ++y, from += sourceStride, into += frameStride)
-            blending::over(from, into, right - left, last.fadeAlpha, isOpaque);
+        blending::over(from, sourceStride, into, frameStride, right - left, bottom - top, last.fadeAlpha, isOpaque);
     }
 
     /// The poses that have not been asked for the longest go first, once there are too many; if this frame's alone
