@@ -46,6 +46,27 @@ TEST_F(View, APinchAndTheWheelZoomWithinTheLimits) {
     EXPECT_EQ(scale(), 5);
 }
 
+// However far the player zooms out, the content still covers the whole view, so that each end of it stays at an edge.
+TEST_F(View, ZoomedOutAsFarAsItGoesTheContentStillFillsTheView) {
+    const Layout content =
+        group("Content").size(3000, 2400).scaled(.65f).with<UIZoomImage>().wire<UIZoomImage>([](UIZoomImage& zoom) {
+            zoom.minZoom = .5f;
+        });
+    show(scrollView("View", Axis::Both, content).margin({0, 0, 0, 300}));
+    Input& input = engine().input();
+    const float fills = 1620.f / 2400;
+    input.wheel({540, 960}, -100);
+    EXPECT_FLOAT_EQ(object("Content").scale().x, fills);
+
+    input.wheel({540, 960}, 2);
+    input.fingerDown(1, {100, 900});
+    input.fingerDown(2, {900, 900});
+    frame();
+    input.fingerMoved(2, {110, 900});
+    frame();
+    EXPECT_FLOAT_EQ(object("Content").scale().x, fills);
+}
+
 TEST_F(View, LowerThingsAreSortedToTheFront) {
     const Layout thing = group("Walker").at(0, -900).with<PositionRendererSorter>();
     show(group("Content", {thing, thing.named("Tree").wire<PositionRendererSorter>(

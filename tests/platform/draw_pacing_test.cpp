@@ -146,5 +146,33 @@ TEST_F(Pacing, AnUnchangedPictureIsDrawnOnlyWhenTheWindowNeedsIt) {
     EXPECT_EQ(framesDrawnIn(1s, false), 1);
 }
 
+TEST_F(Pacing, TheLoopWakesAsOftenAsItDrawsAndStillSteps60TimesASecond) {
+    pacing.noteInput();
+    EXPECT_EQ(pacing.wakeInterval(), 16'666us);
+    now += 4s;
+    EXPECT_EQ(pacing.wakeInterval(), 33'333us) << "at rest";
+    pacing.setFocus(false);
+    EXPECT_EQ(pacing.wakeInterval(), 66'666us);
+    pacing.noteInput();
+    EXPECT_EQ(pacing.wakeInterval(), 16'666us) << "a touch brings it back at once";
+
+    struct Case {
+        Clock::duration slept;
+        int steps;
+    };
+    for (const Case& due : std::initializer_list<Case>{{0ms, 1},
+                                                       {5ms, 1},
+                                                       {16'667us, 1},
+                                                       {26ms, 2},
+                                                       {33'333us, 2},
+                                                       {41ms, 2},
+                                                       {50ms, 3},
+                                                       {66'667us, 4},
+                                                       {80ms, 5},
+                                                       {100ms, 1},
+                                                       {2s, 1}})
+        EXPECT_EQ(DrawPacing::stepsIn(due.slept), due.steps) << due.slept.count() << " ns";
+}
+
 } // namespace
 } // namespace quorrin

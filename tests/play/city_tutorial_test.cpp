@@ -41,6 +41,8 @@ protected:
 
     void buildAndFill(const std::string& building, int firstStage) {
         listenAt(firstStage);
+        // The view glides on to the building.
+        wait(2);
         tap(building + "/LockedPanel/UnlockWithCashButton");
         listenAt(firstStage + 2);
         wait(2);
@@ -123,6 +125,61 @@ TEST_F(CityLessons, ZezoWelcomesClearOfTheGoalAndOfTheHouseHeSpeaksOf) {
         EXPECT_TRUE(zezo.intersection(place).empty()) << uncovered;
         EXPECT_TRUE(words.intersection(place).empty()) << uncovered;
     }
+}
+
+/// Each stage's glide brings what it speaks of wholly into the view, with its name as wide as the language writes it
+/// and the buttons that buy it, by the time Zezo has had his say. `arrange` moves things about before the glide.
+class CityLessonsView : public CityLessons {
+protected:
+    void expectInView(int stage, const std::string& building, const std::string& name,
+                      const std::function<void()>& arrange = {}) {
+        SavedGame save = stage == 16 ? townAt(stage) : villageAt(stage, stage > 7);
+        if (stage == 19) {
+            save.game.savedCashMoney = 1e30;
+            save.preferences = Json::object().set("PrivacyAgreement", 1);
+        }
+        save.preferences.set("Language", name);
+        save.start();
+        if (arrange) arrange();
+        // The machine is shown only after Zezo's words on it, and he praises it again while the view is still there.
+        if (stage == 1 || stage == 6 || stage == 7)
+            wait(4);
+        else if (stage == 5)
+            waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
+        else
+            listenAt(stage);
+        const Rect view = object("CityView").screenRect();
+        const auto isInView = [&](const Object& shown) {
+            const Rect part = shown.screenRect();
+            return part.origin.x >= view.origin.x && part.end().x <= view.end().x && part.origin.y >= view.origin.y &&
+                   part.end().y <= view.end().y;
+        };
+        const std::string where = fmt::format("{} at stage {} in {}", building, stage, name);
+        EXPECT_TRUE(isInView(object(building))) << where;
+        for (const char* part :
+             {"/NameText/Caption", "/OfferText/Caption", "/UnlockWithCashButton", "/UnlockWithSuperCashButton"}) {
+            const auto shown = tryFind(building + part);
+            if (!shown || !shown->isActiveInHierarchy()) continue;
+            EXPECT_TRUE(isInView(*shown)) << part << " of " << where;
+        }
+    }
+};
+
+TEST_F(CityLessonsView, EachGlideShowsTheBuildingWithItsNameAndPrices) {
+    const std::pair<int, const char*> glides[] = {
+        {-1, "House (1)"}, {0, "SuperCandyMachine"}, {1, "SuperCandyMachine"}, {5, "SuperCandyMachine"}, {6, "Bakery"},
+        {7, "Bakery"},     {10, "Cinema"},           {16, "Townhall"},         {19, "Observatory"}};
+    for (const char* language : {"English", "German", "Russian", "Chinese", "French"})
+        for (const auto& [stage, building] : glides)
+            expectInView(stage, building, language);
+}
+
+// Where a sign stands beside its building, the view takes it in too: it follows the sign's measured place and width.
+TEST_F(CityLessonsView, ASignBesideItsBuildingComesWholeIntoView) {
+    expectInView(0, "SuperCandyMachine", "French", [this] {
+        Object& sign = object("SuperCandyMachine/NameText");
+        sign.setPosition(sign.position() + Vec2{500, 0});
+    });
 }
 
 TEST_F(CityLessons, FromTheTownHallToTheShop) {

@@ -330,6 +330,27 @@ TEST_F(Strip, ATouchStopsOnlyTheGlidesThatAllowIt) {
     EXPECT_EQ(viewX(), 0);
 }
 
+// Scrolled to its end, the strip shows its last piece whole near the window's right edge: the plot for sale with its
+// name and both prices, a barrier, or the last house.
+TEST_F(Strip, TheEndOfTheStripShowsItsLastPieceWhole) {
+    const auto isInView = [](const Rect& rect) {
+        return rect.origin.x >= 0 && rect.origin.x + rect.size.x <= canvasSize.x;
+    };
+    const std::tuple<int, std::string, bool> ends[] = {
+        {1, "Floor1", true}, {3, "Floor3", true}, {5, "Blockade1", false}, {30, "Floor29", false}};
+    for (const auto& [floors, last, isForSale] : ends) {
+        sceneWith(floors, 10, true).start();
+        ScrollView& view = *find<ScrollView>("Street_Panel/ScrollView");
+        view.setOffset(view.maxOffset());
+        const Rect piece = object(last).screenRect();
+        EXPECT_TRUE(isInView(piece)) << last;
+        EXPECT_GT(piece.origin.x + piece.size.x, canvasSize.x - 150) << last << " stands far from the end";
+        if (!isForSale) continue;
+        for (const char* button : {"UnlockWithCashButton", "UnlockWithSCButton"})
+            EXPECT_TRUE(isInView(object(last + "/FloorLockedSymbol/" + button).screenRect())) << last << " " << button;
+    }
+}
+
 TEST_F(Strip, TheIceCreamIntroPointsAtTheFirstPlotUntilItIsBuilt) {
     SavedGame save = sceneWith(0, 0, false, "A2");
     save.preferences.set("A2Intro", 0);

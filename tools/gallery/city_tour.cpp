@@ -63,8 +63,8 @@ const GalleryTour cities("city", [](Gallery& game) {
 
 const GalleryTour tutorial("city_tutorial", [](Gallery& game) {
     int count = 10;
-    const auto picture = [&](const std::string& name) {
-        game.picture("city_tutorial_" + std::to_string(count++) + "_" + name, .7);
+    const auto picture = [&](const std::string& name, double restSeconds = .7) {
+        game.picture("city_tutorial_" + std::to_string(count++) + "_" + name, restSeconds);
     };
     const auto listen = [&](const std::string& topic) {
         game.waitUntil([&] { return game.isShown("ZezoTutorialPanel"); });
@@ -72,7 +72,8 @@ const GalleryTour tutorial("city_tutorial", [](Gallery& game) {
         while (game.isShown("NextTextButton"))
             game.tap("NextTextButton");
         game.tap("NextStepButton");
-        picture(topic + "_hint");
+        // Time for the view to glide on to the next building.
+        picture(topic + "_hint", 2.5);
     };
     const auto buildAndFill = [&](const std::string& building) {
         listen("build_" + building);

@@ -1,6 +1,6 @@
 // A tutorial shows one hand at a time, beside what it points at, and a hint box never covers what it speaks of. This
 // lists, for each picture, a second hand, a hand beside Zezo's speech, every label that a hand or a hint box lies over,
-// every button whose edge a hint box lies over, and a hand over a hint box.
+// every button whose edge a hint box lies over, every sign that a hint box touches, and a hand over a hint box.
 #include "gallery.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
@@ -34,6 +34,8 @@ bool glows(const Object& hand) {
 constexpr float coveredArea = 150;
 /// A bubble that reaches this far into a button has left the air around it and lies on its edge.
 constexpr float edgeDepth = 6;
+/// A sign has no air around its words: a bubble that reaches into it at all touches them.
+constexpr float signDepth = .5f;
 
 bool isWithin(const Object* object, const Object& ancestor) {
     while (object && object != &ancestor)
@@ -84,6 +86,13 @@ bool isHintBox(const Object& object) {
     return hasText && hasZezo;
 }
 
+/// A sign is a box that holds a label, as a name plate under a building does.
+bool isSign(const Object& object) {
+    const auto image = object.get<Image>();
+    if (!image || !image->boxStyle() || object.get<Button>() || isHintBox(object)) return false;
+    return std::ranges::any_of(object.children(), [](const Object* child) { return child->get<Label>().get(); });
+}
+
 struct Shown {
     const Object* object;
     Rect rect;
@@ -94,7 +103,7 @@ struct Shown {
 } // namespace
 
 std::string Gallery::pointerProblems() const {
-    std::vector<Shown> hands, hints, labels, buttons, faces, veils;
+    std::vector<Shown> hands, hints, labels, buttons, signs, faces, veils;
     bool isSpeaking = false;
     const DisplayList screen;
     int depth = 0;
@@ -113,6 +122,7 @@ std::string Gallery::pointerProblems() const {
             hands.push_back({&object, {rect.centre() - glove / 2, glove}, depth});
         }
         if (isHintBox(object)) hints.push_back({&object, rect, depth});
+        if (isSign(object) && object.get<Image>()->isEnabled()) signs.push_back({&object, rect, depth});
         if (const auto image = object.get<Image>();
             image && image->isEnabled() && image->boxStyle() && image->boxStyle()->top.a > .99f && stamp.tint.a > .99f)
             faces.push_back({&object, rect, depth});
@@ -169,6 +179,11 @@ std::string Gallery::pointerProblems() const {
             if (const float reach = depthOf(hint.rect, button.rect); reach > edgeDepth && liesOn(hint, button))
                 found += fmt::format("hint over a button ({:.0f} px deep)  {}  {}\n", reach, where(*hint.object),
                                      where(*button.object));
+    for (const Shown& hint : hints)
+        for (const Shown& sign : signs)
+            if (const float reach = depthOf(hint.rect, sign.rect); reach > signDepth && liesOn(hint, sign))
+                found += fmt::format("hint touches a sign ({:.0f} px deep)  {}  {}\n", reach, where(*hint.object),
+                                     where(*sign.object));
     for (const Shown& hand : hands)
         for (const Shown& hint : hints)
             if (const float area = overlap(hand.rect, hint.rect); area > coveredArea)

@@ -87,6 +87,22 @@ const GalleryTour skins("strip-skins", [](Gallery& game) {
     }
 });
 
+// Each end of the strip shows its last piece whole: the sea, a plot for sale, a barrier, the thirtieth house.
+const GalleryTour ends("strip-ends", [](Gallery& game) {
+    for (const int floors : {3, 5, 30}) {
+        SavedGame save(game, Progress::MidGame);
+        save.buildScene("A1", floors, 60, true);
+        save.start();
+        ScrollView& view = *find<ScrollView>("Street_Panel/ScrollView");
+        if (floors == 3) {
+            view.setOffset({});
+            game.picture("strip-start", 1);
+        }
+        view.setOffset(view.maxOffset());
+        game.picture("strip-end-" + std::to_string(floors), 1);
+    }
+});
+
 // The busiest scene there is: thirty managed floors at their top level, as the benchmark draws it.
 const GalleryTour busy("strip-busy", [](Gallery& game) {
     SavedGame save(game, Progress::LateGame);

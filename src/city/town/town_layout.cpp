@@ -98,7 +98,6 @@ Layout content(Location location) {
         .scaled(restingZoom)
         .with<UIZoomImage>()
         .wire<UIZoomImage>([](UIZoomImage& zoom) {
-            // Any smaller, and the town would not fill the view.
             zoom.minZoom = .6f;
             zoom.maxZoom = 2;
             zoom.zoomSpeed = .15f;

@@ -167,8 +167,9 @@ bool CityTutorial::checkIfPlayerFulfilledTutorialStep(int stage) {
 
 void CityTutorial::checkIfNewCameraPositionIsNeededAndStartLerping(int stage) {
     if (stage == BuildHouse) return scrollToSecondHouse();
-    if (stage == OpenMachine || stage == StartMachine) return scrollToSCM();
-    if (stage >= ExplainFood && stage <= ChooseFood) return scrollToBakery();
+    // Zezo begins to explain food by praising the machine, so the view goes to the bakery only once it is for sale.
+    if (stage == OpenMachine || stage == StartMachine || stage == ExplainFood) return scrollToSCM();
+    if (stage >= BuildBakery && stage <= ChooseFood) return scrollToBakery();
     if (stage == ExplainEntertainment || stage == BuildCinema) return scrollToCinema();
     if (stage == OpenTownHall) return scrollToTownhall();
     newTutorialStepInitialized = true;
@@ -179,15 +180,67 @@ void CityTutorial::scrollTo(std::string_view building, float lift) {
     cameraMove = startRoutine(lerpTo(find(building), {0, lift}));
 }
 
-// Each frame covers a growing share of the way that is left, so the view eases in and closes fast.
+namespace {
+
+Rect united(const Rect& a, const Rect& b) {
+    const Vec2 from{std::min(a.origin.x, b.origin.x), std::min(a.origin.y, b.origin.y)};
+    const Vec2 to{std::max(a.end().x, b.end().x), std::max(a.end().y, b.end().y)};
+    return {from, to - from};
+}
+
+/// Whether the part would be drawn whenever the building is.
+bool isShownWith(const Object& part, const Object& building) {
+    for (const Object* above = &part; above && above != &building; above = above->parent().get())
+        if (!above->isActive()) return false;
+    return true;
+}
+
+/// The building with its name and the buttons that buy it, in the units of the content that holds it. A name is
+/// measured as it reads in the player's language. The hints that hang on the building are left out: they keep clear
+/// of the view's edges on their own.
+Rect subjectOf(const Object& building, const Object& content) {
+    const Transform toContent = content.worldTransform().inverse();
+    const auto placed = [&](const Object& part) {
+        return (toContent * part.worldTransform()).bounds({{}, part.size()});
+    };
+    Rect subject = placed(building);
+    const auto gather = [&](const auto& self, const Object& part) -> void {
+        for (const Object* child : part.children()) {
+            if (!isShownWith(*child, building) || child->name().starts_with("CityHint")) continue;
+            const bool isName = child->name() == "NameText" || child->name() == "OfferText";
+            if (isName && child->childCount() > 0)
+                subject = united(subject, placed(*child->childAt(0)));
+            else if (child->get<Button>())
+                subject = united(subject, placed(*child));
+            else
+                self(self, *child);
+        }
+    };
+    gather(gather, building);
+    return subject;
+}
+
+} // namespace
+
+// Each frame covers a growing share of the way that is left, so the view eases in and closes fast. The building comes
+// to the middle where it can, and at any rate wholly into view with its name and prices.
 Routine CityTutorial::lerpTo(Handle<Object> target, Vec2 lift) {
     constexpr float duration = 10, closeEnoughSquared = .25f;
     constexpr float closeUp = .8f;
+    constexpr float edgeRoom = 24;
     for (float time = 0;;) {
         time += Time::delta() / duration;
         view->setContentScale(std::lerp(view->content->scale().x, closeUp, std::min(time, 1.f)));
+        const Vec2 scale = view->content->scale(), seen = view->object().size();
+        const Rect subject = subjectOf(*target, *view->content);
+        const Vec2 from = subject.origin * scale - Vec2{edgeRoom, edgeRoom};
+        const Vec2 to = subject.end() * scale + Vec2{edgeRoom, edgeRoom};
         const Vec2 middle = target->position() + (Anchor::Centre - target->placement().pivot) * target->size();
-        const Vec2 goal = view->clamped(middle * view->content->scale() - view->object().size() / 2 + lift);
+        Vec2 goal = middle * scale - seen / 2 + lift;
+        // Too big to fit, it keeps its middle.
+        if (to.x - from.x <= seen.x) goal.x = std::clamp(goal.x, to.x - seen.x, from.x);
+        if (to.y - from.y <= seen.y) goal.y = std::clamp(goal.y, to.y - seen.y, from.y);
+        goal = view->clamped(goal);
         view->stopMovement();
         view->setOffset(lerp(view->offset(), goal, time));
         const bool hasArrived = (view->offset() - goal).squaredLength() < closeEnoughSquared;

@@ -50,13 +50,17 @@ struct HintPlace {
     Vec2 hand;
     Vec2 bubble;
     Pointing direction = Pointing::Up;
+    /// Narrower than a bubble's own width, it wraps its words onto more lines.
+    float bubbleWidth = 0;
 };
 
 Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test applies = nullptr) {
     // The edge of the parent that the hand comes from, by the way it points.
     constexpr Vec2 from[] = {Anchor::Bottom, Anchor::Top, Anchor::Right, Anchor::Left};
     // The town is drawn smaller than the canvas; so much keeps the bubble's words as large as the look asks.
-    return group({hintBubble("Bubble", textKey).scaled(1.1f).anchor(Anchor::Bottom, place.bubble.x, place.bubble.y),
+    Layout bubble = hintBubble("Bubble", textKey);
+    if (place.bubbleWidth > 0) bubble = bubble.width(place.bubbleWidth);
+    return group({bubble.scaled(1.1f).anchor(Anchor::Bottom, place.bubble.x, place.bubble.y),
                   glowingHand("Hand", place.direction)
                       .scaled(1.3f)
                       .anchor(from[static_cast<int>(place.direction)], place.hand.x, place.hand.y)})
@@ -67,6 +71,13 @@ Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test a
 /// The hand under the offer's cash button.
 Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr) {
     return townHint(textKey, {{-110, 275}, bubble}, applies);
+}
+
+/// The park's and the observatory's prices stand too close above the town hall's row of names for a hand and a bubble
+/// under each other: the hand comes up under the cash button, `handX` from the offer's middle, and a narrower bubble
+/// stands on its right at its height.
+Layout besideHandHint(const std::string& textKey, float handX, Hint::Test applies = nullptr) {
+    return townHint(textKey, {{handX, 287}, {handX + 500, 288}, Pointing::Up, 693}, applies);
 }
 
 /// The hand over the roof, clear of the name under the building; or beside it, where a neighbour's price is above.
@@ -135,9 +146,9 @@ void hangHints(Object& layer) {
         {"Cinema", buildingHint("CityHintOpenCinema", {210, 270}, standsEmpty, Pointing::Left)},
         {"BottomRight/MapButton", mapHint()},
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
-        {"SpecialBuildings/Park/LockedPanel", offerHint("CityHintPark", {0, 478})},
+        {"SpecialBuildings/Park/LockedPanel", besideHandHint("CityHintPark", -215)},
         {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
-        {"Observatory/LockedPanel", townHint("CityHintObservatory", {{0, 275}, {210, 478}}, observatoryIsAffordable)},
+        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 0, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));

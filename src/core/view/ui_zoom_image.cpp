@@ -30,6 +30,11 @@ void UIZoomImage::onDestroy() {
     runState<ZoomState>().isZooming = false;
 }
 
+float UIZoomImage::smallestScale() const {
+    const Vec2 view = sr->object().size(), content = object().size();
+    return std::max({initialScale * minZoom, view.x / content.x, view.y / content.y});
+}
+
 void UIZoomImage::setPinching(bool isPinching) {
     // Only a change is passed on, so that a tutorial may lock the view in between.
     if (std::exchange(runState<ZoomState>().isZooming, isPinching) != isPinching) sr->setEnabled(!isPinching);
@@ -43,15 +48,14 @@ void UIZoomImage::onFrame() {
     const float spread = distance(touches[0].position, touches[1].position);
     if (touches[1].justBegan) oldDistance = spread;
     const float change = maxZoom * (spread - oldDistance) * zoomSpeed / (maxDistanceFactor * canvasSize.y);
-    actZoomFactor = std::clamp(actZoomFactor + change, minZoom, maxZoom);
+    actZoomFactor = std::clamp(actZoomFactor + change, smallestScale() / initialScale, maxZoom);
     oldDistance = spread;
     sr->setContentScale(initialScale * actZoomFactor);
     OrvelLogger::Fine("Zoomed to " + formatNumber(object().scale().x));
 }
 
 bool UIZoomImage::onWheel(float notches) {
-    sr->setContentScale(
-        std::clamp(object().scale().x + zoomSpeed * notches, initialScale * minZoom, initialScale * maxZoom));
+    sr->setContentScale(std::clamp(object().scale().x + zoomSpeed * notches, smallestScale(), initialScale * maxZoom));
     return true;
 }
 

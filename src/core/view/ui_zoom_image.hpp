@@ -10,7 +10,8 @@ class ScrollView;
 class UIZoomImage : public Component {
 public:
     float zoomSpeed = 0.1f;
-    /// Multiples of the scale that the object was built with.
+    /// Multiples of the scale that the object was built with. Whatever the least, the content never zooms out so far
+    /// that it leaves part of the view empty.
     float minZoom = 1, maxZoom = 10;
     /// The share of the screen's height that a wide pinch covers.
     float maxDistanceFactor = 0.9f;
@@ -25,6 +26,7 @@ protected:
 
 private:
     void setPinching(bool isPinching);
+    float smallestScale() const;
 
     Handle<ScrollView> sr;
     float initialScale = 1;

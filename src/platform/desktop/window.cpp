@@ -20,7 +20,6 @@ namespace quorrin {
 namespace {
 
 using Steady = std::chrono::steady_clock;
-constexpr std::chrono::microseconds frameInterval(1'000'000 / 60);
 constexpr std::chrono::milliseconds pausedInterval(100);
 constexpr std::int64_t mouseFinger = -1;
 
@@ -104,23 +103,35 @@ void Window::setIcon(const std::string& sprite) {
 }
 
 void Window::run(Engine& engine, SdlAudio& audio) {
-    auto lastFrame = Steady::now();
+    auto lastStep = Steady::now();
     while (!closing && !engine.isQuitRequested()) {
-        const auto now = Steady::now();
-        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event, engine);
         audio.setPaused(engine.isPaused());
+        const auto now = Steady::now();
         if (engine.isPaused()) {
+            lastStep = now;
             logDrawing(0);
             engine.pollServices();
-        } else {
-            engine.frame(elapsed.count());
-            pacing.noteBusy(engine.isBusy());
-            logDrawing(pacing.rate());
-            drawIfWanted();
+            waitUntil(now + pausedInterval);
+            continue;
         }
-        std::this_thread::sleep_until(engine.isPaused() ? now + pausedInterval : now + frameInterval);
+        // A game at rest wakes as seldom as it draws and takes the steps it slept through together; the pointer
+        // passing over the window wakes the loop but steps nothing before its time.
+        const auto wake = lastStep + pacing.wakeInterval();
+        if (now < wake) {
+            waitUntil(wake);
+            continue;
+        }
+        const auto slept = now - std::exchange(lastStep, now);
+        const std::chrono::duration<double> elapsed = slept;
+        const int steps = DrawPacing::stepsIn(slept);
+        for (int step = 0; step < steps && !engine.isPaused() && !engine.isQuitRequested(); ++step) {
+            engine.frame(elapsed.count() / steps);
+            pacing.noteBusy(engine.isBusy());
+        }
+        logDrawing(pacing.rate());
+        drawIfWanted();
     }
     logDrawing(-1);
     SDL_HideWindow(window.get());
@@ -150,6 +161,13 @@ void Window::drawIfWanted() {
     painter->present();
     ++framesAtRate;
     pacing.drew(fingerprint, painter->isSettled());
+}
+
+void Window::waitUntil(std::chrono::steady_clock::time_point wake) {
+    // Sleeps on the display's connection, so that a touch is seen the moment it comes.
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(wake - Steady::now()).count();
+    if (left >= 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) return;
+    std::this_thread::sleep_until(wake);
 }
 
 Vec2 Window::size() const {

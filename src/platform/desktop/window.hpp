@@ -35,6 +35,8 @@ private:
     /// Logs how many frames were drawn since the pacing last changed its rate, or the game paused or resumed, and how
     /// long that lasted. A game at rest writes nothing until it is touched again.
     void logDrawing(int rate);
+    /// Sleeps until then, or until an event comes.
+    void waitUntil(std::chrono::steady_clock::time_point wake);
     Vec2 size() const;
     Vec2 toCanvas(Vec2 windowPoint) const;
 

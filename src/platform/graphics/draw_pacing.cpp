@@ -38,6 +38,14 @@ int DrawPacing::rate() const {
     return now - lastBusy < restAfter ? fullRate : restingRate;
 }
 
+int DrawPacing::stepsIn(Clock::duration elapsed) {
+    constexpr auto step = std::chrono::microseconds(1'000'000 / fullRate);
+    // Half a step of slack either way, and one step more than a window in the background sleeps through.
+    constexpr int most = fullRate / unfocusedRate + 1;
+    const int steps = static_cast<int>((elapsed + step / 2) / step);
+    return steps > 1 && steps <= most ? steps : 1;
+}
+
 bool DrawPacing::isDue() const {
     return clock() - lastDrawn >= std::chrono::microseconds(1'000'000 / rate()) - slack;
 }

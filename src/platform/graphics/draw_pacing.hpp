@@ -33,6 +33,12 @@ public:
     /// Whether enough time has passed since the last drawn frame for another. Cheap: ask it before working out what
     /// is on screen.
     bool isDue() const;
+    /// How long the loop may sleep after a step: a 60th of a second while the game is played, else until the next frame
+    /// may be drawn, so that a game at rest wakes only as often as it draws. Input wakes it at once.
+    Clock::duration wakeInterval() const { return std::chrono::microseconds(1'000'000 / rate()); }
+    /// Into how many steps the time since the last one is cut, so that the game steps 60 times a second however
+    /// seldom the loop wakes. A longer stall stays one step, which the engine cuts short, as it always did.
+    static int stepsIn(Clock::duration elapsed);
     /// Whether a due frame whose picture has this fingerprint is to be drawn.
     bool isWanted(std::uint64_t fingerprint) const { return isStale || fingerprint != drawnFingerprint; }
     /// After drawing. A picture that is not final yet (it stretched rasters while a zoom settles) is drawn again.

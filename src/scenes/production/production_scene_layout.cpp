@@ -29,11 +29,13 @@ const Skin skins[] = {{"A1", chocolateChimneys}, {"B1", chocolateChimneys}, {"D1
 /// The view that holds the station and the first house.
 constexpr float homeViewX = floorsX;
 
-/// Ends the strip a little beyond the last house, plot or barrier, and opens it on the station and the first house.
+/// Ends the strip a little beyond the last house, plot or barrier, so that the view's end shows it whole, and opens it
+/// on the station and the first house.
 class StripExtent : public Component {
 protected:
     void onStart() override {
         floors = child("Floors");
+        barriers = child("Blockades");
         onLateFrame();
         const auto intro = object().getInChildren<A2Intro>();
         if (!intro || A2Intro::isFinished())
@@ -41,16 +43,20 @@ protected:
     }
 
     void onLateFrame() override {
+        constexpr float room = 60;
         int shown = floors->childCount();
         while (shown > 1 && !floors->children()[shown - 1]->isActive())
             --shown;
-        // A barrier takes the place of the floor behind it, and needs a little more room.
-        const float width = floorsX + static_cast<float>(shown + 1) * floorWidth + 110;
+        float end = floorsX + static_cast<float>(shown) * floorWidth;
+        // A barrier stands in the place of the floor behind it, and reaches a little beyond.
+        for (const Object* barrier : barriers->children())
+            if (barrier->isActive()) end = std::max(end, barrier->position().x + barrier->size().x / 2);
+        const float width = end + room;
         if (std::exchange(lastWidth, width) != width) object().setSize({width, strip::height});
     }
 
 private:
-    Handle<Object> floors;
+    Handle<Object> floors, barriers;
     float lastWidth = 0;
 };
 
