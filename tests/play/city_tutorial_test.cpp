@@ -144,9 +144,13 @@ protected:
         // The machine is shown only after Zezo's words on it, and he praises it again while the view is still there.
         if (stage == 1 || stage == 6 || stage == 7)
             wait(4);
-        else if (stage == 5)
+        else if (stage == 5) {
             waitUntil([&] { return isShown("ZezoTutorialPanel"); }, 5, "Zezo");
-        else
+            wait(1);
+            const Rect sign = object("SuperCandyMachine/NameText").childAt(0)->screenRect();
+            for (const char* guide : {"ZezoTutorialPanel/Panel/Rora", "ZezoTutorialPanel/TextPanel"})
+                EXPECT_TRUE(object(guide).screenRect().intersection(sign).empty()) << guide << " in " << name;
+        } else
             listenAt(stage);
         const Rect view = object("CityView").screenRect();
         const auto isInView = [&](const Object& shown) {

@@ -167,17 +167,19 @@ bool CityTutorial::checkIfPlayerFulfilledTutorialStep(int stage) {
 
 void CityTutorial::checkIfNewCameraPositionIsNeededAndStartLerping(int stage) {
     if (stage == BuildHouse) return scrollToSecondHouse();
-    // Zezo begins to explain food by praising the machine, so the view goes to the bakery only once it is for sale.
-    if (stage == OpenMachine || stage == StartMachine || stage == ExplainFood) return scrollToSCM();
+    if (stage == OpenMachine || stage == StartMachine) return scrollToSCM();
+    // Zezo begins to explain food by praising the machine, so the view goes to the bakery only once it is for sale. The
+    // machine stands to the right of him, where he does not hide its sign.
+    if (stage == ExplainFood) return scrollTo("SuperCandyMachine", {-220, 100});
     if (stage >= BuildBakery && stage <= ChooseFood) return scrollToBakery();
     if (stage == ExplainEntertainment || stage == BuildCinema) return scrollToCinema();
     if (stage == OpenTownHall) return scrollToTownhall();
     newTutorialStepInitialized = true;
 }
 
-void CityTutorial::scrollTo(std::string_view building, float lift) {
+void CityTutorial::scrollTo(std::string_view building, Vec2 lift) {
     cameraMove.stop();
-    cameraMove = startRoutine(lerpTo(find(building), {0, lift}));
+    cameraMove = startRoutine(lerpTo(find(building), lift));
 }
 
 namespace {

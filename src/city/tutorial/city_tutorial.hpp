@@ -32,7 +32,7 @@ public:
     void scrollToBakery() { scrollTo("FoodStations/Bakery"); }
     void scrollToCinema() { scrollTo("Entertainments/Cinema"); }
     /// Low enough to keep the park, which comes next, clear of the story goal.
-    void scrollToTownhall() { scrollTo("Townhall", -150); }
+    void scrollToTownhall() { scrollTo("Townhall", {0, -150}); }
     void scrollToObservatory() { scrollTo("Observatory"); }
 
 protected:
@@ -41,8 +41,9 @@ protected:
 
 private:
     void checkIfNewCameraPositionIsNeededAndStartLerping(int stage);
-    /// Brings it `lift` above the middle of the view, where Zezo's speech does not cover it.
-    void scrollTo(std::string_view building, float lift = 100);
+    /// Brings it `lift` above the middle of the view, where Zezo's speech does not cover it; a negative x of `lift`
+    /// brings it so far right of the middle.
+    void scrollTo(std::string_view building, Vec2 lift = {0, 100});
     Routine lerpTo(Handle<Object> target, Vec2 lift);
 
     bool checkIfTutorialIsInExplanationMode(int stage);
