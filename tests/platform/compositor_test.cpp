@@ -1,4 +1,5 @@
 #include "platform/desktop/bitmap.hpp"
+#include "platform/desktop/blending.hpp"
 #include "platform/desktop/compositor.hpp"
 #include "platform/desktop/offscreen.hpp"
 #include "platform/desktop/sdl_painter.hpp"
@@ -9,6 +10,7 @@
 #include "ui/kit.hpp"
 
 #include <SDL.h>
+#include <pixman.h>
 #include <random>
 
 namespace quorrin {
@@ -166,6 +168,53 @@ TEST(SoftwareCompositor, KeepsNoMorePosesThanItMay) {
     for (int step = 0; step < 40; ++step) {
         crowd.draw(*keeping, step);
         EXPECT_LE(keeping->keptBytes(), budget);
+    }
+}
+
+TEST(Blending, LaysPixelsToTheBitAsPixmanDoes) {
+    if (!blending::isQuick()) GTEST_SKIP() << "this processor leaves blending to pixman";
+    // Clear, opaque and translucent pixels in runs and alone, a few not premultiplied, over noise; rows of every
+    // length up to a few times the eight pixels laid at once, from every offset.
+    constexpr int width = 41, height = 24;
+    std::mt19937 chance(7);
+    std::vector<std::uint32_t> source(width * height), under(width * height);
+    for (std::uint32_t& pixel : source) {
+        const std::uint32_t kind = chance() % 5, alpha = kind == 0 ? 0 : kind == 1 ? 255 : chance() % 256;
+        const auto channel = [&] { return kind == 4 ? chance() % 256 : chance() % (alpha + 1); };
+        pixel = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+    for (int run = 0; run < 8; ++run)
+        std::fill_n(source.begin() + chance() % (width * height - 20), 17, run % 2 ? 0 : 0xff204060);
+    std::ranges::generate(under, std::ref(chance));
+
+    for (const bool isOpaque : {false, true}) {
+        for (const unsigned fade : {255u, 254u, 128u, 1u, 0u}) {
+            std::vector expected = under, laid = under;
+            const Owned<pixman_image_t, pixman_image_unref> from(pixman_image_create_bits(
+                isOpaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width, height, source.data(), width * 4));
+            const Owned<pixman_image_t, pixman_image_unref> into(
+                pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, expected.data(), width * 4));
+            const pixman_color_t alpha{0, 0, 0, static_cast<std::uint16_t>(fade * 257)};
+            const Owned<pixman_image_t, pixman_image_unref> mask(fade < 255 ? pixman_image_create_solid_fill(&alpha)
+                                                                            : nullptr);
+            for (int y = 0; y < height; ++y) {
+                const int left = y % 7, count = std::min(width - left, 1 + y * 2);
+                pixman_image_composite32(PIXMAN_OP_OVER, from.get(), mask.get(), into.get(), left, y, 0, 0, left, y,
+                                         count, 1);
+                blending::over(&source[y * width + left], width, &laid[y * width + left], width, count, 1, fade,
+                               isOpaque);
+            }
+            EXPECT_EQ(laid, expected) << (isOpaque ? "opaque" : "translucent") << ", faded to " << fade;
+
+            // A block at once, into a wider picture.
+            constexpr int wide = 50;
+            std::vector<std::uint32_t> expectedBlock(wide * height, 0x00336699), laidBlock = expectedBlock;
+            const Owned<pixman_image_t, pixman_image_unref> intoWide(
+                pixman_image_create_bits(PIXMAN_x8r8g8b8, wide, height, expectedBlock.data(), wide * 4));
+            pixman_image_composite32(PIXMAN_OP_OVER, from.get(), mask.get(), intoWide.get(), 5, 3, 0, 0, 9, 1, 30, 17);
+            blending::over(&source[3 * width + 5], width, &laidBlock[wide + 9], wide, 30, 17, fade, isOpaque);
+            EXPECT_EQ(laidBlock, expectedBlock) << (isOpaque ? "opaque" : "translucent") << " block, faded to " << fade;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/desktop/blending.hpp"
 #include "platform/desktop/compositor.hpp"
 #include "platform/desktop/owned.hpp"
 
@@ -25,8 +26,11 @@ float poseTolerance(int width, int height) {
     return std::max(finestTolerance, canvasTolerance * scale);
 }
 
+std::uint16_t word(float part) {
+    return static_cast<std::uint16_t>(std::clamp(part, 0.0f, 1.0f) * 65535);
+}
+
 Pixmap solid(Color color) {
-    const auto word = [](float part) { return static_cast<std::uint16_t>(std::clamp(part, 0.0f, 1.0f) * 65535); };
     const pixman_color_t premultiplied{word(color.r * color.a), word(color.g * color.a), word(color.b * color.a),
                                        word(color.a)};
     return Pixmap(pixman_image_create_solid_fill(&premultiplied));
@@ -197,12 +201,11 @@ public:
         // A copy that is redrawn in several parts of the frame, one after the other, is looked up once.
         if (texture.get() == last.texture && target.origin == last.target.origin && target.size == last.target.size &&
             degrees == last.degrees && tint == last.tint && last.image)
-            return blend(last.image, last.fade.get(), last.area);
+            return lay(last.image, last.area);
         last = {texture.get(), target, degrees, tint};
         auto& sprite = *static_cast<Sprite*>(texture.get());
         pixman_image_t* source = sprite.image.get();
-        if (tint.a < 1) last.fade = solid(Color{}.withAlpha(tint.a));
-        pixman_image_t* const fade = last.fade.get();
+        if (tint.a < 1) last.fadeAlpha = word(tint.a) >> 8;
         const Vec2 natural{pixman_image_get_width(source), pixman_image_get_height(source)};
         const bool isRecoloured = tint.withAlpha(1) != Color{};
         // A recoloured raster that is neither turned nor stretched keeps to whole pixels, as a plain one does.
@@ -210,7 +213,7 @@ public:
         if (isStraight && !isRecoloured) {
             last.image = source;
             last.area = PixelRect::nearestTo(target);
-            return blend(source, fade, last.area);
+            return lay(source, last.area);
         }
 
         const PixelRect snapped = PixelRect::nearestTo(target);
@@ -220,7 +223,7 @@ public:
         if (isStraight) exact = {{snapped.x, snapped.y}, natural / 2, natural, 0};
         if (poseBudget == 0) {
             const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
-            return drawTurned(recoloured ? recoloured.get() : source, exact, fade);
+            return drawTurned(recoloured ? recoloured.get() : source, exact, fade());
         }
 
         // The pose is snapped to a few steps of angle, size and position. It is drawn straight into the frame when it
@@ -252,7 +255,7 @@ public:
         if (pose.image) {
             last.image = pose.image.get();
             last.area = snappedPose.at(pose.covered);
-            return blend(last.image, fade, last.area);
+            return lay(last.image, last.area);
         }
         const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
         pixman_image_t* const coloured = recoloured ? recoloured.get() : source;
@@ -272,9 +275,9 @@ public:
             *poseBytes += pose.bytes();
         }
         if (pose.image)
-            blend(pose.image.get(), fade, snappedPose.at(pose.covered));
+            lay(pose.image.get(), snappedPose.at(pose.covered));
         else
-            drawTurned(coloured, snappedPose, fade);
+            drawTurned(coloured, snappedPose, fade());
     }
 
     void end() override {
@@ -314,6 +317,12 @@ private:
         pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
     }
 
+    /// For pixman to fade the last copy by, if it asks for less than all of it.
+    pixman_image_t* fade() {
+        if (last.tint.a < 1 && !last.fade) last.fade = solid(Color{}.withAlpha(last.tint.a));
+        return last.fade.get();
+    }
+
     void drawTurned(pixman_image_t* source, const Placement& placement, pixman_image_t* fade) {
         const PixelRect covered = turn(source, placement);
         blend(source, fade, placement.at(covered));
@@ -328,6 +337,22 @@ private:
 
         pixman_image_composite32(PIXMAN_OP_OVER, source, mask, frameImage.get(), left - area.x, top - area.y, 0, 0,
                                  left, top, right - left, bottom - top);
+    }
+
+    /// The same for a raster or a pose that is neither turned nor stretched, faded as the last copy asks, by the
+    /// game's own loop where the processor can do it quicker than pixman.
+    void lay(pixman_image_t* source, const PixelRect& area) {
+        if (!isQuick) return blend(source, fade(), area);
+        const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
+        const int top = std::max(area.y, clip.y), bottom = std::min(area.y + area.height, clip.y + clip.height);
+        if (left >= right || top >= bottom || !frameImage) return;
+
+        const bool isOpaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
+        const int sourceStride = pixman_image_get_stride(source) / 4,
+                  frameStride = pixman_image_get_stride(frameImage.get()) / 4;
+        const std::uint32_t* from = pixman_image_get_data(source) + (top - area.y) * sourceStride + (left - area.x);
+        std::uint32_t* into = pixman_image_get_data(frameImage.get()) + top * frameStride + left;
+        blending::over(from, sourceStride, into, frameStride, right - left, bottom - top, last.fadeAlpha, isOpaque);
     }
 
     /// The poses that have not been asked for the longest go first, once there are too many; if this frame's alone
@@ -356,7 +381,10 @@ private:
         Rect target;
         float degrees = 0;
         Color tint;
+        /// Made when pixman needs it.
         Pixmap fade;
+        /// Out of 255, as pixman takes it from `fade`.
+        unsigned fadeAlpha = 255;
         pixman_image_t* image = nullptr;
         PixelRect area{};
     } last;
@@ -370,6 +398,7 @@ private:
     std::shared_ptr<std::size_t> poseBytes = std::make_shared<std::size_t>(0);
     std::size_t poseBudget;
     float tolerance = finestTolerance;
+    bool isQuick = blending::isQuick();
     /// The sprites that have poses, perhaps gone by now.
     std::vector<std::weak_ptr<Sprite>> posed;
 };
