@@ -4,6 +4,7 @@
 #include "platform/scene/display_list.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/image.hpp"
+#include "platform/widgets/scroll_view.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -176,6 +177,46 @@ TEST_F(CityLessonsView, EachGlideShowsTheBuildingWithItsNameAndPrices) {
     for (const char* language : {"English", "German", "Russian", "Chinese", "French"})
         for (const auto& [stage, building] : glides)
             expectInView(stage, building, language);
+}
+
+// The stops at the city's left end leave no room to frame the neighbours whole: a sign that a side of the window would
+// cut slides in, or steps out where it would cover another sign or a price, and goes back once the view moves on.
+TEST_F(CityLessonsView, NoSignIsCutByASideOfTheWindowAtTheStops) {
+    const auto cutSigns = [this] {
+        const Rect view = object("CityView").screenRect();
+        std::string cut;
+        const auto look = [&](const auto& self, const Object& part) -> void {
+            if (!part.isActiveInHierarchy()) return;
+            if ((part.name() == "NameText" || part.name() == "OfferText") && part.childCount() > 0) {
+                const Object& plate = *part.childAt(0);
+                const Rect sign = plate.screenRect();
+                const auto crosses = [&](float side) { return sign.origin.x < side && sign.end().x > side; };
+                if (plate.isActiveInHierarchy() && (crosses(view.origin.x) || crosses(view.end().x)))
+                    cut += part.parent()->name() + " ";
+                return;
+            }
+            for (const Object* child : part.children())
+                self(self, *child);
+        };
+        look(look, *find<ScrollView>("CityView")->content);
+        return cut;
+    };
+    for (const char* language : {"English", "German", "Russian", "Chinese", "French"})
+        for (const auto& [stage, building] : {std::pair{6, "Bakery"}, {10, "Cinema"}, {16, "Townhall"}}) {
+            expectInView(stage, building, language);
+            // Once the view comes to rest.
+            wait(10);
+            EXPECT_EQ(cutSigns(), "") << building << " in " << language;
+        }
+
+    expectInView(6, "Bakery", "English");
+    wait(10);
+    Object& sign = *object("SuperCandyMachine/NameText").childAt(0);
+    const Vec2 slid = sign.position();
+    ScrollView& view = *find<ScrollView>("CityView");
+    view.setOffset(view.offset() + Vec2{40, 0});
+    frame();
+    EXPECT_NE(sign.position(), slid) << "the machine's sign stays away from its building";
 }
 
 // Where a sign stands beside its building, the view takes it in too: it follows the sign's measured place and width.

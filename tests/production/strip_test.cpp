@@ -356,6 +356,33 @@ TEST_F(Strip, TheEndOfTheStripShowsItsLastPieceWhole) {
     }
 }
 
+// The arrow to an affordable plot leads the way only while some of that plot is out of sight; once earned it stays
+// when the cash dips again.
+TEST_F(Strip, TheArrowToAnAffordablePlotShowsOnlyWhileThePlotIsOutOfSight) {
+    SavedGame save = sceneWith(3, 10, true);
+    save.game.savedCashMoney = 1e12;
+    save.start();
+    ScrollView& view = *find<ScrollView>("Street_Panel/ScrollView");
+    const auto isArrowShownAt = [&](float x) {
+        view.setOffset({x, 0});
+        frame();
+        return isShown("NextFloorArrow");
+    };
+    const float end = view.maxOffset().x;
+    ASSERT_FALSE(isArrowShownAt(end));
+    // Scrolled back from the end by more than this, the plot's right edge leaves the window.
+    const float room = canvasSize.x - object("Floor3").screenRect().end().x;
+    ASSERT_GT(room, 10);
+    const std::pair<float, bool> views[] = {{0, true}, {end - room + 5, false}, {end - room - 20, true}, {end, false}};
+    for (const auto& [x, isShown] : views)
+        EXPECT_EQ(isArrowShownAt(x), isShown) << "view at " << x;
+
+    scripts<GameManager>()->removeCashMoney(cash());
+    EXPECT_TRUE(isArrowShownAt(0));
+    tap("NextFloorArrow");
+    EXPECT_FALSE(isArrowShownAt(0));
+}
+
 TEST_F(Strip, TheIceCreamIntroPointsAtTheFirstPlotUntilItIsBuilt) {
     SavedGame save = sceneWith(0, 0, false, "A2");
     save.preferences.set("A2Intro", 0);

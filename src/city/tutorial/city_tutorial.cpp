@@ -178,6 +178,7 @@ void CityTutorial::checkIfNewCameraPositionIsNeededAndStartLerping(int stage) {
 }
 
 void CityTutorial::scrollTo(std::string_view building, Vec2 lift) {
+    releaseSigns();
     cameraMove.stop();
     cameraMove = startRoutine(lerpTo(find(building), lift));
 }
@@ -188,6 +189,12 @@ Rect united(const Rect& a, const Rect& b) {
     const Vec2 from{std::min(a.origin.x, b.origin.x), std::min(a.origin.y, b.origin.y)};
     const Vec2 to{std::max(a.end().x, b.end().x), std::max(a.end().y, b.end().y)};
     return {from, to - from};
+}
+
+bool isWithin(const Object& part, const Object& building) {
+    for (const Object* above = &part; above; above = above->parent().get())
+        if (above == &building) return true;
+    return false;
 }
 
 /// Whether the part would be drawn whenever the building is.
@@ -251,6 +258,76 @@ Routine CityTutorial::lerpTo(Handle<Object> target, Vec2 lift) {
         if (hasArrived) break;
     }
     newTutorialStepInitialized = true;
+
+    // The city's left end and the buildings the stage speaks of leave no framing at some stops that keeps every
+    // neighbour's sign wholly in or out of the window. While the view rests there, a sign that a side of the window
+    // would cut slides in whole; it goes back to its building once the view moves.
+    // Buildings that the stage reveals meanwhile are looked at again a few times a second.
+    constexpr float secondsBetweenLooks = .2f;
+    const Vec2 rest = view->offset();
+    const float restScale = view->content->scale().x;
+    for (float sinceLook = secondsBetweenLooks; view->offset() == rest && view->content->scale().x == restScale;
+         sinceLook += Time::delta()) {
+        if (sinceLook >= secondsBetweenLooks) {
+            sinceLook = 0;
+            releaseSigns();
+            pinSignsInView(*target);
+        }
+        co_await nextFrame();
+    }
+    releaseSigns();
+}
+
+void CityTutorial::pinSignsInView(const Object& building) {
+    constexpr float room = 12;
+    const Rect seen = view->object().screenRect();
+    const float scale = view->content->scale().x;
+    std::vector<Object*> plates;
+    std::vector<Rect> taken;
+    const auto gather = [&](const auto& self, Object& part) -> void {
+        if (!part.isActiveInHierarchy()) return;
+        if ((part.name() == "NameText" || part.name() == "OfferText") && part.childCount() > 0) {
+            Object& plate = *part.childAt(0);
+            if (!plate.isActiveInHierarchy()) return;
+            taken.push_back(plate.screenRect());
+            if (!isWithin(part, building)) plates.push_back(&plate);
+            return;
+        }
+        if (part.name().starts_with("UnlockWith")) taken.push_back(part.screenRect());
+        for (Object* child : part.children())
+            self(self, *child);
+    };
+    gather(gather, *view->content);
+
+    for (Object* plate : plates) {
+        const Rect sign = plate->screenRect();
+        float shift = 0;
+        if (sign.origin.x < seen.origin.x && sign.end().x > seen.origin.x)
+            shift = seen.origin.x + room - sign.origin.x;
+        else if (sign.origin.x < seen.end().x && sign.end().x > seen.end().x)
+            shift = seen.end().x - room - sign.end().x;
+        if (shift == 0) continue;
+        const Rect slid{sign.origin + Vec2{shift, 0}, sign.size};
+        // Where it would slide over another sign or a price, or not fit at all, it steps out of view instead.
+        const bool fits = slid.origin.x >= seen.origin.x && slid.end().x <= seen.end().x &&
+                          std::ranges::none_of(taken, [&](const Rect& other) {
+                              return other != sign && !slid.intersection(other).empty();
+                          });
+        pinnedSigns.push_back({plate, plate->position()});
+        if (fits)
+            plate->setPosition(plate->position() + Vec2{shift / scale, 0});
+        else
+            plate->hide();
+    }
+}
+
+void CityTutorial::releaseSigns() {
+    for (const auto& [plate, place] : pinnedSigns)
+        if (plate) {
+            plate->setPosition(place);
+            plate->show();
+        }
+    pinnedSigns.clear();
 }
 
 // Zezo.

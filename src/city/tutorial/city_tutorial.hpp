@@ -45,6 +45,9 @@ private:
     /// brings it so far right of the middle.
     void scrollTo(std::string_view building, Vec2 lift = {0, 100});
     Routine lerpTo(Handle<Object> target, Vec2 lift);
+    /// Slides the other buildings' signs that a side of the window cuts wholly into view.
+    void pinSignsInView(const Object& building);
+    void releaseSigns();
 
     bool checkIfTutorialIsInExplanationMode(int stage);
     void activateZezoTutorial(int stage);
@@ -66,6 +69,8 @@ private:
     Handle<GuidePanel> guide;
     Handle<ScrollView> view;
     RoutineHandle cameraMove;
+    /// The signs slid into view, with the places they came from.
+    std::vector<std::pair<Handle<Object>, Vec2>> pinnedSigns;
 
     // What the current stage has still to do.
     bool newTutorialStepActivated = true;

@@ -6,6 +6,7 @@
 #include "core/state/game_scene_manager.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/services/time.hpp"
+#include "platform/widgets/scroll_view.hpp"
 #include "production/floors/floor_controler.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/camera/switch_camera.hpp"
@@ -36,6 +37,7 @@ void MessagingSystem::onStart() {
     arrowRight = find("NextFloorArrow");
     dailyRewardButton = find("DailyRewardButton");
     floors = find<FloorControler>("Floors");
+    view = find<ScrollView>("Street_Panel/ScrollView");
     sceneId = GameManager::getActiveSceneId();
 }
 
@@ -80,9 +82,23 @@ void MessagingSystem::exhaustWorkersOf(int link) {
 }
 
 void MessagingSystem::showNextFloorArrow() {
-    if (buttonClicked || !floors->getFloorToUnlock()) return arrowRight->hide();
+    const Handle<Object> plot = floors->getFloorToUnlock();
+    if (buttonClicked || !plot) {
+        isArrowEarned = false;
+        return arrowRight->hide();
+    }
     const double price = floors->getCostToUnlockFloor();
-    if (cash() > price && price != veryFirstFloorPrice) arrowRight->show();
+    // Once earned the arrow stays, even when the cash dips again, until it is tapped.
+    if (cash() > price && price != veryFirstFloorPrice) isArrowEarned = true;
+    // It leads the way to a plot out of sight; over a plot that stands wholly in view it would only be in the way.
+    arrowRight->setActive(isArrowEarned && !isWhollyInView(*plot));
+}
+
+bool MessagingSystem::isWhollyInView(const Object& target) const {
+    constexpr float slack = 1;
+    const Rect shown = view->object().screenRect();
+    const Rect rect = target.screenRect();
+    return rect.origin.x >= shown.origin.x - slack && rect.end().x <= shown.end().x + slack;
 }
 
 void MessagingSystem::scrollToFirstLockedTransform() {
