@@ -172,6 +172,13 @@ void evictCaches(std::vector<char>& junk) {
     benchmark::DoNotOptimize(junk.data());
 }
 
+/// Out of line, so that a profiler can count the step at rest alone:
+/// valgrind --tool=callgrind --cache-sim=yes --LL=4194304,16,64 --collect-atstart=no --toggle-collect='*restingStep*'
+[[gnu::noinline]] void restingStep(Engine& engine) {
+    engine.frame(1.0 / 60);
+    benchmark::ClobberMemory(); // Not a tail call, which the profiler would not see as the step.
+}
+
 /// The window at rest: a step 60 times a second, and the display list built for every other one, each from caches
 /// that other work has emptied. Only the step and the building of the list are timed.
 void restingFrame(benchmark::State& state) {
@@ -180,7 +187,7 @@ void restingFrame(benchmark::State& state) {
     std::vector<double> steps, lists;
     for (auto _ : state) {
         evictCaches(junk);
-        steps.push_back(secondsFor([&] { game.engine().frame(1.0 / 60); }));
+        steps.push_back(secondsFor([&] { restingStep(game.engine()); }));
         if (Time::frameCount() % 2 != 0) continue;
         evictCaches(junk);
         lists.push_back(secondsFor([&] { benchmark::DoNotOptimize(DisplayList().fingerprint()); }));

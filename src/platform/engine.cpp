@@ -43,6 +43,7 @@ void Engine::frame(double deltaSeconds) {
     readClock();
     Time& time = runState<Time>();
     deltaSeconds = std::clamp(deltaSeconds, 0.0, longestFrameSeconds);
+    time.frameStart_ = time.now_;
     time.now_ += deltaSeconds;
     time.delta_ = static_cast<float>(deltaSeconds);
     ++time.frameCount_;

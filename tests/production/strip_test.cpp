@@ -4,6 +4,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/input.hpp"
 #include "platform/storage/preferences.hpp"
@@ -270,9 +271,10 @@ TEST_F(Strip, WorkersHiredDuringPlayComeOutOfTheDoor) {
         EXPECT_TRUE(isShown(newcomer)) << newcomer;
 }
 
-/// Workers rest between frames while they cook or stand at the bucket. Played once with rests and once with every
-/// worker stepped in every frame, the same scene must pay the same and put every worker at the same spot, also while
-/// newcomers join the queue.
+/// Workers rest between frames while they cook or stand at the bucket, and their animators while nothing can happen
+/// in their clips. Played once with rests and once with every component stepped in every frame, the same scene must
+/// pay the same, put every worker at the same spot and every rig at the same point of the same clip, also while
+/// newcomers join the queue and the pace of work changes.
 TEST(WorkersAtRest, MoveAndPayAsIfSteppedInEveryFrame) {
     const auto play = [](bool ignoresRests) {
         std::vector<std::string> seen;
@@ -288,6 +290,9 @@ TEST(WorkersAtRest, MoveAndPayAsIfSteppedInEveryFrame) {
             for (const auto& worker : game.object("Floors").getAllInChildren<VovuvController>())
                 line += fmt::format(" {}:{},{}", worker->name(), worker->object().position().x,
                                     worker->object().position().y);
+            for (Scene* scene : Scenes::loaded())
+                for (const auto& rig : scene->root().getAllInChildren<Animator>())
+                    line += fmt::format(" {}:{}@{}", rig->object().path(), rig->stateName(), rig->progress());
             seen.push_back(line);
         }
         return seen;

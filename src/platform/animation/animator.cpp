@@ -4,6 +4,9 @@
 #include "platform/services/time.hpp"
 #include "platform/widgets/image.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace quorrin {
 namespace {
 
@@ -61,7 +64,10 @@ Clip& Clip::drive(std::function<void(Animator&, float)> newDriver) {
 }
 
 AnimatorGraph& AnimatorGraph::state(std::string name, Clip clip, StateOptions options) {
-    states.push_back({std::move(name), std::move(clip), std::move(options)});
+    const bool endsByTransition = std::ranges::any_of(transitions, [&](const Transition& way) {
+        return way.waitsForEnd && (way.from == name || (way.from == anyState && way.to != name));
+    });
+    states.push_back({std::move(name), std::move(clip), std::move(options), endsByTransition});
     return *this;
 }
 
@@ -71,6 +77,8 @@ AnimatorGraph& AnimatorGraph::transition(std::string from, std::string to, Condi
 }
 
 AnimatorGraph& AnimatorGraph::atEnd(std::string from, std::string to, Condition condition) {
+    for (State& state : states)
+        if (state.name == from || (from == anyState && state.name != to)) state.endsByTransition = true;
     transitions.push_back({std::move(from), std::move(to), std::move(condition), true});
     return *this;
 }
@@ -93,6 +101,10 @@ AnimatorGraph::Condition whenTriggered(std::string name) {
 
 Animator::Animator(const AnimatorGraph* graph) : graph(graph), current(&graph->states.at(0)) {}
 
+void Animator::setSpeed(float newSpeed) {
+    if (std::exchange(speed_, newSpeed) != newSpeed) wake();
+}
+
 void Animator::setFloat(std::string_view name, float value) {
     const auto found = std::ranges::find_if(parameters, [name](const auto& entry) { return entry.first == name; });
     if (found == parameters.end())
@@ -100,6 +112,7 @@ void Animator::setFloat(std::string_view name, float value) {
     else if (std::exchange(found->second, value) == value)
         return;
     transitionsAreDue = true;
+    wake();
 }
 
 float Animator::getFloat(std::string_view name, float fallback) const {
@@ -120,12 +133,44 @@ void Animator::play(std::string_view state, float startProgress) {
     time = startProgress * current->clip.length;
     firedUpTo = time > 0 ? time : -1;
     transitionsAreDue = true;
+    isHeldAtEnd = false;
     ++entries;
+    // Within a step the new clip begins where the old one stopped; a jump from outside counts from the next step on.
+    anchorClip = time;
+    anchorAt = playedTo;
+    if (!isStepping) {
+        restarts = true;
+        wake();
+    }
     if (current->options.onEnter) current->options.onEnter(*this);
 }
 
+float Animator::fractionOf(float clipTime) const {
+    return current->clip.length > 0 ? clipTime / current->clip.length : 1;
+}
+
 float Animator::progress() const {
-    return current->clip.length > 0 ? time / current->clip.length : 1;
+    return fractionOf(isStepping || !isActiveAndEnabled() ? time : clipTimeAt(Time::now()));
+}
+
+bool Animator::runsFreely() const {
+    const Clip& clip = current->clip;
+    return clip.events.empty() && !clip.driver && !current->endsByTransition;
+}
+
+float Animator::nextStop() const {
+    const Clip& clip = current->clip;
+    const auto nextEvent = clip.events.upper_bound(firedUpTo);
+    return nextEvent == clip.events.end() ? clip.length : nextEvent->first;
+}
+
+float Animator::clipTimeAt(double at) const {
+    if (at == playedTo || restarts || !(anchorRate > 0)) return time;
+    const Clip& clip = current->clip;
+    const double reach = anchorClip + (at - anchorAt) * anchorRate;
+    if (!runsFreely()) return static_cast<float>(std::min<double>(reach, nextStop()));
+    if (!clip.loops) return static_cast<float>(std::min<double>(reach, clip.length));
+    return clip.length > 0 ? static_cast<float>(std::fmod(reach, clip.length)) : 0;
 }
 
 void Animator::writeDefaultValues() {
@@ -136,6 +181,18 @@ void Animator::writeDefaultValues() {
 
 void Animator::onStart() {
     if (entries == 0 && current->options.onEnter) current->options.onEnter(*this);
+}
+
+void Animator::onEnable() {
+    restarts = true;
+    wake();
+}
+
+void Animator::onDisable() {
+    if (isStepping || restarts) return;
+    // It stands still while hidden, where it has come to by now, whether or not its step came first in this frame.
+    time = clipTimeAt(Time::now());
+    playedTo = Time::now();
 }
 
 bool Animator::takeTransition(bool clipEnded) {
@@ -150,39 +207,82 @@ bool Animator::takeTransition(bool clipEnded) {
 }
 
 void Animator::onFrame() {
+    const double now = Time::now(), frameStart = Time::frameStart();
+    isStepping = true;
+    if (std::exchange(restarts, false)) {
+        playedTo = anchorAt = frameStart;
+        anchorClip = time;
+    } else if (playedTo < frameStart) {
+        // It rested through frames in which nothing could happen: it comes to where those steps would have.
+        advance(frameStart, anchorRate);
+    }
     // One frame may pass through many clips; the limit only guards against a ring of clips with no length.
     constexpr int mostStops = 1000;
-    float seconds = Time::delta();
-    for (int stop = 0; stop < mostStops && seconds > 0 && isActiveAndEnabled(); ++stop)
-        if (!std::exchange(transitionsAreDue, false) || !takeTransition(false)) seconds = advance(seconds);
+    for (int stop = 0; stop < mostStops && playedTo < now && isActiveAndEnabled(); ++stop)
+        if (!std::exchange(transitionsAreDue, false) || !takeTransition(false)) advance(now, speed_ * speedFactor());
+    isStepping = false;
+    restUntilSomethingHappens();
 }
 
-/// Plays up to the next event or the clip's end, either of which may change state or speed. Returns the time left.
-float Animator::advance(float seconds) {
+void Animator::advance(double until, float rate) {
     const Clip& clip = current->clip;
-    const float rate = speed * speedFactor();
-    if (!(rate > 0)) return 0;
-
-    const auto nextEvent = clip.events.upper_bound(firedUpTo);
-    const float stop = nextEvent == clip.events.end() ? clip.length : nextEvent->first;
-    if (time + seconds * rate < stop) {
-        moveTo(time + seconds * rate);
-        return 0;
+    if (rate != anchorRate) {
+        anchorClip = time;
+        anchorAt = playedTo;
+        anchorRate = rate;
     }
-    seconds -= (stop - time) / rate;
+    if (!(rate > 0)) {
+        playedTo = until;
+        return;
+    }
+    if (runsFreely()) {
+        moveTo(clipTimeAt(until));
+        playedTo = until;
+        return;
+    }
+    const float stop = nextStop();
+    const double reach = anchorClip + (until - anchorAt) * rate;
+    if (reach < stop) {
+        moveTo(static_cast<float>(reach));
+        playedTo = until;
+        return;
+    }
+    playedTo = std::min(until, anchorAt + (stop - anchorClip) / rate);
+    anchorAt = playedTo;
+    anchorClip = stop;
     moveTo(stop);
+    const auto nextEvent = clip.events.upper_bound(firedUpTo);
     if (nextEvent != clip.events.end()) {
         firedUpTo = stop;
         const unsigned entry = entries;
         for (auto event = nextEvent; entries == entry && event != clip.events.end() && event->first == stop; ++event)
             event->second(*this);
-        return seconds;
+        return;
     }
-    if (takeTransition(true)) return seconds;
-    if (!clip.loops || clip.length <= 0) return 0;
-    time = 0;
+    if (takeTransition(true)) return;
+    if (!clip.loops || clip.length <= 0) {
+        isHeldAtEnd = true;
+        playedTo = until;
+        return;
+    }
+    time = anchorClip = 0;
     firedUpTo = -1;
-    return seconds;
+}
+
+/// Rests until the step before the next event or the clip's end, or until woken by a parameter, a speed or a jump.
+void Animator::restUntilSomethingHappens() {
+    const Clip& clip = current->clip;
+    if (!isActiveAndEnabled() || transitionsAreDue || clip.driver) return;
+    // A pace set in a frame that lasted no time is taken up only by the next step.
+    if (speed_ * speedFactor() != anchorRate) return;
+    constexpr double never = std::numeric_limits<double>::infinity();
+    if (!(anchorRate > 0) || runsFreely() || isHeldAtEnd) {
+        restUntil(never);
+        return;
+    }
+    // Early enough that no rounding lets a stop pass unseen: at worst it wakes a frame before it is due.
+    constexpr double margin = 1e-3;
+    restUntil(anchorAt + (nextStop() - anchorClip) / anchorRate - margin);
 }
 
 float Animator::speedFactor() {
@@ -201,6 +301,7 @@ void Animator::moveTo(float newTime) {
 
 void Animator::onPresent(Look&) {
     if (!isEnabled()) return;
+    const float shown = isActiveAndEnabled() ? clipTimeAt(Time::now()) : time;
     const auto& tracks = current->clip.tracks;
     if (targets.empty())
         for (const auto& track : tracks)
@@ -209,10 +310,10 @@ void Animator::onPresent(Look&) {
     for (size_t i = 0; i < tracks.size(); ++i) {
         const auto& track = tracks[i];
         if (!targets[i]) continue;
-        if (!track.keys.empty()) assign(targets[i]->pose, track.property, sample(track.keys, time, track.eased));
+        if (!track.keys.empty()) assign(targets[i]->pose, track.property, sample(track.keys, shown, track.eased));
         if (const size_t count = track.sprites.size())
             targets[i]->get<Image>()->setSprite(
-                track.sprites[std::min(count - 1, static_cast<size_t>(progress() * static_cast<float>(count)))]);
+                track.sprites[std::min(count - 1, static_cast<size_t>(fractionOf(shown) * static_cast<float>(count)))]);
     }
 }
 

@@ -74,6 +74,8 @@ private:
         std::string name;
         Clip clip;
         StateOptions options;
+        /// Some transition waits for the end of this state's clip.
+        bool endsByTransition = false;
     };
     struct Transition {
         std::string from, to;
@@ -91,11 +93,15 @@ AnimatorGraph::Condition whenInt(std::string name, int value);
 AnimatorGraph::Condition whenTriggered(std::string name);
 
 /// Plays an AnimatorGraph on its object: `.with<Animator>(&graph)`. It keeps its state while hidden or disabled.
+/// Between frames in which nothing can happen (no event, no clip's end that leads on, no parameter set) it rests,
+/// and its clip is worked out from the time when drawn: the same frames, events and poses as if it were stepped.
 class Animator : public Component {
 public:
     explicit Animator(const AnimatorGraph* graph);
 
-    float speed = 1;
+    float speed() const { return speed_; }
+    /// Multiplies the pace of every state.
+    void setSpeed(float speed);
 
     void setBool(std::string_view name, bool value) { setFloat(name, value ? 1 : 0); }
     void setInteger(std::string_view name, int value) { setFloat(name, static_cast<float>(value)); }
@@ -109,25 +115,52 @@ public:
     /// Jumps into a state, so far through its clip.
     void play(std::string_view state, float progress = 0);
     const std::string& stateName() const { return current->name; }
+    /// How far the current state's clip has come, from 0 to 1.
     float progress() const;
     /// Puts everything that the current state has moved back to rest.
     void writeDefaultValues();
 
 protected:
     void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
     void onFrame() override;
     void onPresent(Look& look) override;
 
 private:
     bool takeTransition(bool clipEnded);
-    float advance(float seconds);
+    /// Plays at this rate up to the game time `until`, or to the next event or the clip's end, either of which may
+    /// change state or speed.
+    void advance(double until, float rate);
     /// The value of the current state's speed parameter, or 1.
     float speedFactor();
     void moveTo(float newTime);
+    /// Where the clip stands at this game time, played on from the last step at its rate, short of its next stop.
+    float clipTimeAt(double at) const;
+    float fractionOf(float clipTime) const;
+    /// The clip has nothing that play waits for: no events, no driver, and no transition at its end.
+    bool runsFreely() const;
+    float nextStop() const;
+    void restUntilSomethingHappens();
 
     const AnimatorGraph* graph;
     const AnimatorGraph::State* current;
+    float speed_ = 1;
+    /// Where the clip stands, as of the game time `playedTo`.
     float time = 0;
+    double playedTo = 0;
+    /// The clip runs on from `anchorClip` at the game time `anchorAt`, `anchorRate` clip seconds a second, until
+    /// its next stop. Each step works its time out from here instead of adding up frames, so that one step over
+    /// many frames lands where as many steps would.
+    double anchorAt = 0;
+    float anchorClip = 0;
+    float anchorRate = 0;
+    /// The next step plays on from where the clip stands, from the start of its frame: after a jump made from
+    /// outside, or while hidden.
+    bool restarts = true;
+    bool isStepping = false;
+    /// The clip has played to its end, and stays there until a transition or a jump.
+    bool isHeldAtEnd = false;
     /// Events up to this time have fired in this pass.
     float firedUpTo = -1;
     unsigned entries = 0;

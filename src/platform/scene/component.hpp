@@ -4,6 +4,9 @@
 #include "platform/scene/routine.hpp"
 #include "platform/scene/run_state.hpp"
 
+#include <array>
+#include <cstdint>
+
 namespace quorrin {
 
 struct Look;
@@ -85,14 +88,17 @@ private:
     void skip(Step step) { skippedSteps_ |= 1u << static_cast<unsigned>(step); }
     bool skips(Step step) const { return skippedSteps_ >> static_cast<unsigned>(step) & 1u; }
 
-    Object* object_ = nullptr;
+    // What the scheduler reads of every component it steps comes first, in the line of the object's start.
     double restsUntil_ = 0;
     unsigned skippedSteps_ = 0;
-    bool enabled_ = true;
     bool live_ = false;
+    bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    Object* object_ = nullptr;
+    /// Where in each step's list the scheduler last saw it begin a rest: it is there or, after others left, before.
+    std::array<std::uint32_t, 4> restSlots_{};
 };
 
 } // namespace quorrin

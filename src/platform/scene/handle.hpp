@@ -9,9 +9,14 @@ namespace quorrin {
 /// The base of everything that a Handle can point at.
 class Tracked {
 public:
+    /// Outlives its target while handles refer to it. Lives are kept side by side, so that the lives of things made
+    /// together share cache lines: a step that goes through a few hundred handles reads a few dozen lines for them.
     struct Life {
         int references = 1;
         bool alive = true;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* life);
     };
 
     Tracked() = default;

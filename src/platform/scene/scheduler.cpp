@@ -43,8 +43,8 @@ void Scheduler::runStartSteps() {
         for (const auto& component : std::exchange(unstarted, {})) {
             if (!component || !component->live_ || component->started_) continue;
             component->started_ = true;
-            for (auto& list : stepping)
-                list.push_back({0, component});
+            for (Stepping& list : stepping)
+                list.add(component);
             guarded(*component, [&] { component->onStart(); });
         }
     }
@@ -64,26 +64,42 @@ void Scheduler::runFrame(float deltaSeconds) {
 }
 
 void Scheduler::runStep(Component::Step step, void (Component::*call)()) {
-    auto& list = stepping[static_cast<size_t>(step)];
+    Stepping& list = stepping[static_cast<size_t>(step)];
     bool hasIdlers = false;
     const double now = Time::now() + Wait::slack; // As a routine's wait counts it.
-    for (auto& entry : list) {
-        if (entry.wakeTime > now) continue;
-        Component* component = entry.component.get();
+    for (size_t index = 0; index < list.wakeTimes.size(); ++index) {
+        if (list.wakeTimes[index] > now) continue;
+        Component* component = list.components[index].get();
         if (component && component->live_) {
             guarded(*component, [&] { (component->*call)(); });
-            entry.wakeTime = ignoresRests ? 0 : component->restsUntil_;
+            const double wakeTime = ignoresRests ? 0 : component->restsUntil_;
+            list.wakeTimes[index] = wakeTime;
+            if (wakeTime > now) component->restSlots_[static_cast<size_t>(step)] = static_cast<std::uint32_t>(index);
         }
         hasIdlers |= !component || component->skips(step);
     }
-    if (hasIdlers)
-        std::erase_if(list, [step](const auto& entry) { return !entry.component || entry.component->skips(step); });
+    if (!hasIdlers) return;
+    size_t kept = 0;
+    for (size_t index = 0; index < list.components.size(); ++index) {
+        const Component* component = list.components[index].get();
+        if (!component || component->skips(step)) continue;
+        list.wakeTimes[kept] = list.wakeTimes[index];
+        std::swap(list.components[kept++], list.components[index]);
+    }
+    list.wakeTimes.resize(kept);
+    list.components.resize(kept);
 }
 
 void Scheduler::wake(Component& component) {
-    for (auto& list : stepping)
-        for (auto& entry : list)
-            if (entry.wakeTime != 0 && entry.component.get() == &component) entry.wakeTime = 0;
+    for (size_t step = 0; step < stepping.size(); ++step) {
+        if (component.skips(static_cast<Component::Step>(step))) continue;
+        Stepping& list = stepping[step];
+        for (size_t i = std::min<size_t>(component.restSlots_[step] + 1, list.components.size()); i-- > 0;) {
+            if (list.components[i].get() != &component) continue;
+            list.wakeTimes[i] = 0;
+            break;
+        }
+    }
 }
 
 void RunningRoutine::stop() {
@@ -139,6 +155,7 @@ void Scheduler::destroyLater(Object& object) {
 
 void Scheduler::retire(Object& object) {
     routinesMayHaveEnded = true; // Their owners go now.
+    componentsMayHaveGone = true;
     for (const auto& component : object.getAllInChildren<Component>()) {
         if (std::exchange(component->destroyed_, true) || !component->created_) continue;
         if (std::exchange(component->live_, false)) guarded(*component, [&] { component->onDisable(); });
@@ -157,8 +174,9 @@ void Scheduler::destroyDoomed() {
             delete object.get();
         }
     }
-    // Sweeping costs a pass over every component, so it is done only now and then.
-    if (Time::frameCount() % 256 == 0) std::erase_if(created, [](const auto& component) { return !component; });
+    // Sweeping costs a pass over every component, so it is done only now and then, and only after some went.
+    if (Time::frameCount() % 256 == 0 && std::exchange(componentsMayHaveGone, false))
+        std::erase_if(created, [](const auto& component) { return !component; });
 }
 
 void Scheduler::notify(const std::function<void(Component&)>& call) {

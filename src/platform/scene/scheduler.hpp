@@ -60,10 +60,16 @@ private:
         std::unique_ptr<RunningRoutine> running;
     };
 
-    /// A component in the list of one step, and the game time before which it rests; read without reaching into it.
+    /// The components of one step in their order, and the game time before which each rests. The times lie apart
+    /// from the components, so that passing over those that rest reads a few cache lines and nothing else.
     struct Stepping {
-        double wakeTime;
-        Handle<Component> component;
+        std::vector<double> wakeTimes;
+        std::vector<Handle<Component>> components;
+
+        void add(Component* component) {
+            wakeTimes.push_back(0);
+            components.emplace_back(component);
+        }
     };
 
     void runStep(Component::Step step, void (Component::*call)());
@@ -73,10 +79,12 @@ private:
 
     std::vector<Handle<Component>> created;
     std::vector<Handle<Component>> unstarted;
-    std::array<std::vector<Stepping>, 4> stepping;
+    std::array<Stepping, 4> stepping;
     std::vector<Slot> routines;
     /// Some routine may have lost its owner or been stopped since the last sweep.
     bool routinesMayHaveEnded = false;
+    /// Some component may have gone since the last sweep of `created`.
+    bool componentsMayHaveGone = false;
     std::vector<Handle<Object>> doomed;
     float physicsBacklog = 0;
 };

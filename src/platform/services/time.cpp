@@ -54,6 +54,10 @@ double Time::now() {
     return RunStates::exist() ? runState<Time>().now_ : 0;
 }
 
+double Time::frameStart() {
+    return runState<Time>().frameStart_;
+}
+
 float Time::delta() {
     return runState<Time>().delta_;
 }

@@ -40,6 +40,8 @@ public:
 
     /// Seconds of game time since the start. Keep it in a double: a float is too coarse after a few hours.
     static double now();
+    /// The game time at which this frame began: the previous frame's `now()`, exactly.
+    static double frameStart();
     static float delta();
     static std::uint64_t frameCount();
     static Ticks clock();
@@ -48,6 +50,7 @@ public:
 private:
     friend class Engine;
     double now_ = 0;
+    double frameStart_ = 0;
     float delta_ = 0;
     std::uint64_t frameCount_ = 0;
     Ticks clock_ = 0;

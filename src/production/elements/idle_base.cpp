@@ -6,7 +6,6 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "core/timing/double_click_suppressor.hpp"
-#include "core/timing/tick_timer.hpp"
 #include "customisation/names/name_generator.hpp"
 #include "platform/services/random.hpp"
 #include "platform/widgets/button.hpp"
@@ -51,7 +50,7 @@ void IdleBase::onCreate() {
     levelUpPossible = home->child("LevelUpPossible");
     fastButton = std::make_unique<FastLevelButton>(*this, *home->child("LevelFastButton"));
     seat = std::make_unique<ManagerSeat>(*this, *seatObject);
-    refreshTimer = std::make_unique<TickTimer>(refreshInterval);
+    refreshTimer.emplace(refreshInterval);
     getLevelButtonTransform()->get<Button>()->onClick.add(this, &IdleBase::OnLevelButtonClicked);
     seatObject->get<Button>()->onClick.add(this, &IdleBase::OnManagerButtonClicked);
 }

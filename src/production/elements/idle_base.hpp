@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/amounts/idle_number.hpp"
+#include "core/timing/tick_timer.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/signal.hpp"
 #include "production/elements/idle_type.hpp"
@@ -17,7 +18,6 @@ class IdleManager;
 class IdlePropsBaseClass;
 class ManagerObject;
 class ManagerSeat;
-class TickTimer;
 enum class SkillItemType;
 
 /// A skill of the tree that strengthens one kind of manager.
@@ -210,7 +210,8 @@ private:
 
     std::unique_ptr<FastLevelButton> fastButton;
     std::unique_ptr<ManagerSeat> seat;
-    std::unique_ptr<TickTimer> refreshTimer;
+    /// Held in place: it is read in every frame.
+    std::optional<TickTimer> refreshTimer;
     Handle<Object> levelUpPossible;
     mutable Handle<IdleManager> idleManager;
 };

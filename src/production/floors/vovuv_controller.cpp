@@ -51,8 +51,9 @@ void VovuvController::onStart() {
 }
 
 void VovuvController::onFrame() {
-    const bool isManaged = floorIdle->getIdleManagerIdle().hasManager();
-    if (isManaged && floorIdle->hasAllWorkers()) activateVovuv();
+    // Asked only where the answer counts: a worker on its way need not reach into its floor's records every frame.
+    const auto isManaged = [this] { return floorIdle->getIdleManagerIdle().hasManager(); };
+    if (!vovuvWorking && isManaged() && floorIdle->hasAllWorkers()) activateVovuv();
 
     // The crew stands shoulder to shoulder, so a tap must reach an idle worker rather than a busy one in front.
     const int clickOrder = vovuvWorking ? 0 : 2 * static_cast<int>(canvasSize.y) - object().sortingOrder;
@@ -61,7 +62,7 @@ void VovuvController::onFrame() {
     closeUpTheQueue();
     if (vovuvWorking) {
         moveVovuv();
-        if (isManaged && emotion->isActive() && !hidingEmotion.isRunning())
+        if (emotion->isActive() && !hidingEmotion.isRunning() && isManaged())
             hidingEmotion = startRoutine(EmotionController::deactivateEmotions(rori));
     } else if (Time::now() - awakeSince > secondsUntilSleepy) {
         if (TutorialController::getTutorialStageForProdScene() > lastWakefulTutorialStage)
@@ -118,7 +119,7 @@ Routine VovuvController::work() {
     startAnimation(walkingBack ? Move::VovuvWorkDown : Move::VovuvWorkUp);
     if (!walkingBack) waitTime = 0.5f * floorIdle->getEarnTime();
     if (waitTime == 0) waitTime = usualWorkSeconds;
-    animator->speed = usualWorkSeconds / waitTime;
+    animator->setSpeed(usualWorkSeconds / waitTime);
     workEnds = Time::now() + waitTime;
 
     co_await seconds(waitTime);
@@ -133,7 +134,7 @@ Routine VovuvController::work() {
     isAnimating = false;
     readyForNewAnimation = true;
     journey.startTime = Time::now();
-    animator->speed = 1;
+    animator->setSpeed(1);
 }
 
 void VovuvController::transferMoneyInBucket() {

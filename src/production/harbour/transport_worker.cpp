@@ -120,7 +120,7 @@ void TransportWorker::deliverLoad() {
 }
 
 void TransportWorker::setMoveSpeed() {
-    animator->speed = scripts<IdleManager>()->getShipIdle()->getMoveSpeed() / usualSpeed;
+    animator->setSpeed(scripts<IdleManager>()->getShipIdle()->getMoveSpeed() / usualSpeed);
 }
 
 void TransportWorker::startAnimation(std::string_view name) {
