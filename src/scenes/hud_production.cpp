@@ -163,8 +163,10 @@ Layout productionHud(Location location) {
                overviewButton("IdleOverviewButton").holding({alertBadge("ImbalanceMark").size(54).hidden()}),
                iconButton("CityButton", "icons/city").at(fromRight(2), shortcutsY), boostButton(),
                zezoOfferButton().at(120, 750), topBar(location), settingsButton(),
+               // Small, in the room between the diamonds and the counter of beds, clear of the settings.
                glowingHand("InhabitantsTutArrow", Pointing::Down)
-                   .at(1000, goalY - 140)
+                   .scaled(.62f)
+                   .at(895, goalY - 108)
                    .hidden()
                    .with<WaitsForTheGuide>()})
             .with<MapButtonController>()

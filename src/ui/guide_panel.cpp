@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.hpp"
 #include "platform/animation/pose.hpp"
+#include "platform/scene/scenes.hpp"
 #include "platform/text/strings.hpp"
 #include "ui/kit.hpp"
 
@@ -95,6 +96,8 @@ Layout zezoFigure(std::string name) {
 void WaitsForTheGuide::onPresent(Look& look) {
     if (!guide) guide = tryFind("ZezoTutorialPanel");
     if (guide && guide->isActive()) look.pose.alpha = 0;
+    // A panel opened over the hand's scene would dim it; it waits for the panel to close.
+    if (Scenes::topmost().get() != &object().scene()) look.pose.alpha = 0;
 }
 
 Layout guidePanel(float bottomRoom) {

@@ -30,7 +30,8 @@ private:
     std::size_t textCounter = 0;
 };
 
-/// One pointer at a time: a hand with this waits while Zezo is speaking, and shows once his speech is closed.
+/// One pointer at a time: a hand with this waits while Zezo is speaking or a panel lies over its scene, and shows once
+/// his speech or the panel is closed.
 class WaitsForTheGuide : public Component {
 protected:
     void onPresent(Look& look) override;

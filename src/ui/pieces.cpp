@@ -51,9 +51,45 @@ Layout alertBadge(std::string name) {
         .moving(motion::pulse(.14f, 1));
 }
 
+namespace {
+
+/// How far the hand bobs along its arm, either way.
+constexpr float bobReach = 16;
+
+/// From a hand's middle, pointing up, to the same point of a hand pointing that way.
+Vec2 turned(Vec2 offset, Pointing direction) {
+    switch (direction) {
+    case Pointing::Up: return offset;
+    case Pointing::Down: return {-offset.x, -offset.y};
+    case Pointing::Left: return {offset.y, -offset.x};
+    case Pointing::Right: return {-offset.y, offset.x};
+    }
+    return offset;
+}
+
+Rect turned(Vec2 centre, Rect part, Pointing direction) {
+    const Vec2 a = centre + turned(part.origin, direction), b = centre + turned(part.end(), direction);
+    const Vec2 from{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return {from, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} - from};
+}
+
+} // namespace
+
+std::array<Rect, 2> gloveOf(Vec2 centre, float size, Pointing direction) {
+    // The icon is drawn on 96 x 96, its finger up from x 30 to 51 and its palm and cuff from x 11 to 88.
+    const float unit = size / 96;
+    const Rect finger{Vec2{-18, -45 - bobReach / unit} * unit, Vec2{21, 37 + bobReach / unit} * unit};
+    const Rect palm{Vec2{-37, -12} * unit, Vec2{77, 58 + bobReach / unit} * unit};
+    return {turned(centre, finger, direction), turned(centre, palm, direction)};
+}
+
+Vec2 fingertipOf(Vec2 centre, float size, Pointing direction) {
+    return centre + turned(Vec2{-8, -45} * (size / 96), direction);
+}
+
 Layout pointer(std::string name, Pointing direction) {
     constexpr float degrees[] = {0, 180, -90, 90};
-    const Layout hand = image("icons/hand").fill().moving(motion::bob({0, 16}, .8f));
+    const Layout hand = image("icons/hand").fill().moving(motion::bob({0, bobReach}, .8f));
     return group(std::move(name), {group({hand}).rotated(degrees[static_cast<int>(direction)])})
         .size(140)
         .ignoresInput();

@@ -4,6 +4,8 @@
 #include "platform/widgets/label.hpp"
 #include "ui/theme.hpp"
 
+#include <array>
+
 namespace quorrin {
 
 /// Wrapped text across the whole width.
@@ -28,5 +30,10 @@ Layout alertBadge(std::string name);
 enum class Pointing { Up, Down, Left, Right };
 /// The tutorial's hand, nudging in that direction. Taps pass through it.
 Layout pointer(std::string name, Pointing direction);
+/// Where the glove of a hand `size` across, resting with its middle at `centre`, lies through the whole of its bob:
+/// its finger and its palm. The air around them is free.
+std::array<Rect, 2> gloveOf(Vec2 centre, float size, Pointing direction);
+/// Where the finger of such a hand ends at rest.
+Vec2 fingertipOf(Vec2 centre, float size, Pointing direction);
 
 } // namespace quorrin

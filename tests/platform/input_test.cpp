@@ -44,6 +44,14 @@ TEST_F(Taps, GoToWhatIsDrawnOnTop) {
     EXPECT_THAT(clicked, ElementsAre("Sorted", "Over", "Clipped"));
 }
 
+TEST_F(Taps, ReachAButtonFadedOutButPassThroughAFadedGroupThatIgnoresThem) {
+    show(group({group("Faded", {target("Invisible").at(100, 100)}).alpha(0), target("Beneath").at(400, 100),
+                group("Gone", {target("Hidden").at(400, 100)}).alpha(0).ignoresInput()}));
+    tapAt({100, 100});
+    tapAt({400, 100});
+    EXPECT_THAT(clicked, ElementsAre("Invisible", "Beneath"));
+}
+
 TEST_F(Taps, FollowTheCamera) {
     show(group({group("Eye").with<Camera>(), group("World", {target("Far").at(3000, 3000)})}));
     EXPECT_THROW(tap("Far"), PlayError);

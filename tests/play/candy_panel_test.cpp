@@ -150,6 +150,20 @@ TEST_F(CandyPanel, ASlushTakesAsManyDifferentFlavoursAsItsCupHolds) {
     EXPECT_THAT(toppings(), ElementsAre(GummyBears, NothingSelected, NothingSelected));
     tap("SaveButton");
     EXPECT_THAT(layersOf("Packages03/Candy1"), ElementsAre("candies/b2/baseLayer1", "candies/b2/Flavour1-1"));
+
+    // The hand at "i" does not stand dimmed behind a flavour's panel; it is back when that closes, until "i" is read.
+    open({*this, Progress::LateGame, "B2"});
+    ASSERT_TRUE(isShown("InfoTutArrow"));
+    tap("ContentBox06/FlavourInfoButton");
+    EXPECT_TRUE(isShown("SlushPanel"));
+    EXPECT_FALSE(isShown("InfoTutArrow"));
+    tap("SlushPanel/GotItButton");
+    EXPECT_TRUE(isShown("InfoTutArrow"));
+    tap("InfoButton");
+    tap("InformationPanel/GotItButton");
+    tap("ContentBox06/FlavourInfoButton");
+    tap("SlushPanel/GotItButton");
+    EXPECT_FALSE(isShown("InfoTutArrow"));
 }
 
 } // namespace

@@ -93,8 +93,11 @@ TEST_F(Managers, AnEffectRunsRestsAndIsReadyAgain) {
 TEST_F(Managers, AreExplainedOnceByThemselves) {
     startAt(*this, Progress::TutorialDone);
     revealAndTap("CarManager");
+    // On that visit a hand shows where the explanation is found again, once it is out of the way; it does not come
+    // back once read.
+    wait(1);
+    EXPECT_FALSE(isShown("ExplainInfoArrow"));
     tap("ExplainPanel/GotItButton");
-    // On that visit a hand shows where the explanation is found again; it does not come back once read.
     EXPECT_TRUE(isShown("ExplainInfoArrow"));
     back();
     tap("CarManager");

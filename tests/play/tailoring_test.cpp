@@ -14,6 +14,7 @@
 #include "production/harbour/transport_worker.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production/train/conductor_controller.hpp"
+#include "ui/pieces.hpp"
 
 namespace quorrin {
 namespace {
@@ -377,6 +378,53 @@ TEST_F(Tailoring, TheTutorialsHandWaitsForCardsAndFindsATrainOutfitThroughItsTab
     EXPECT_EQ(tailoringHand().get(), &object("Outfit0"));
     tap("Outfit0");
     EXPECT_EQ(stage(), OutfitTutorialState::explainChangingRoom);
+}
+
+// The tabs' words differ in length from language to language, and the cards lie close together: the hand keeps off
+// the words, the other cards' pictures and the forge's button wherever it points.
+TEST_F(Tailoring, TheTutorialsHandKeepsOffTheTabsWordsAndTheNeighboursPictures) {
+    const auto glove = [&] {
+        const Object& hand = object("TutorialGameObjectsTailoring/Tut01");
+        const float turn = hand.childAt(0)->rotation();
+        const Pointing direction = turn > 135   ? Pointing::Down
+                                   : turn > 45  ? Pointing::Right
+                                   : turn < -45 ? Pointing::Left
+                                                : Pointing::Up;
+        const Rect rest = hand.screenRect();
+        return gloveOf(rest.centre(), rest.size.x, direction);
+    };
+    const auto covered = [&](const Rect& under) {
+        float area = 0;
+        for (const Rect& part : glove())
+            if (const Rect both = part.intersection(under); !both.empty()) area += both.size.x * both.size.y;
+        return area;
+    };
+    const auto wordsOf = [&](const std::string& tab) {
+        const Object& caption = object(tab).getInChildren<Label>()->object();
+        const Rect room = caption.screenRect();
+        const Vec2 ink = caption.get<Label>()->setting().size;
+        return Rect{room.centre() - ink / 2, ink};
+    };
+    for (const char* language : {"Russian", "French", "German", "Chinese", "English"}) {
+        SCOPED_TRACE(language);
+        options.systemLanguage = language;
+        // A train outfit, and the houses' tab chosen: the hand shows the train's tab, then its card.
+        ownCardsFor("StationWorker", IdleType::Car);
+        start(camp(2, false));
+        tap("TailoringButton");
+        ASSERT_EQ(tailoringHand().get(), &object("Card06"));
+        for (const char* tab : {"Card05", "Card06", "Card07"})
+            EXPECT_LT(covered(wordsOf(tab)), 150) << tab;
+        EXPECT_LT(covered(object("OpenForgeButton").screenRect()), 150);
+        tap("Card07");
+        for (const char* tab : {"Card05", "Card06", "Card07"})
+            EXPECT_LT(covered(wordsOf(tab)), 150) << tab << " from the harbour's tab";
+        tap("Card06");
+        ASSERT_EQ(tailoringHand().get(), &object("Outfit0"));
+        const Rect neighbour = object("Outfit1/ContentBox/OutfitImage").screenRect();
+        const Vec2 figure = neighbour.size * .75f;
+        EXPECT_LT(covered({neighbour.centre() - figure / 2, figure}), 150);
+    }
 }
 
 TEST_F(Tailoring, TheForgeIsPointedOutAndTakesCardsFromTheShelf) {

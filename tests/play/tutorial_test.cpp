@@ -146,6 +146,28 @@ TEST_F(Tutorial, TheHandsOfTheGoalsWaitUntilZezoHasSpoken) {
     player.listenToGuide();
     wait(.5);
     EXPECT_TRUE(isSeen("InhabitantsTutArrow"));
+    // It points at them from the room below the diamonds, clear of the settings and of the counters above.
+    const Rect hand = object("InhabitantsTutArrow").screenRect();
+    for (const char* neighbour : {"SettingsButton", "DiamondsTextField", "CashTextField"})
+        EXPECT_TRUE(hand.intersection(object(neighbour).screenRect()).empty()) << neighbour;
+    EXPECT_FALSE(hand.intersection(object("InhabitantsTextField").screenRect()).empty());
+    // A panel opened over the scene would dim it; it waits for the panel to close.
+    tap("SettingsButton");
+    EXPECT_FALSE(isSeen("InhabitantsTutArrow"));
+    back();
+    EXPECT_TRUE(isSeen("InhabitantsTutArrow"));
+}
+
+TEST_F(Tutorial, TheFreeCashReminderWaitsWhileTheBarriersPanelIsOpen) {
+    SavedGame save(*this, Progress::MidGame);
+    save.buildScene("A1", 5, 60, true);
+    save.start();
+    ASSERT_TRUE(isSeen("CashTutArrow"));
+    revealAndTap("Blockade1");
+    ASSERT_TRUE(isShown("BlockadePanel"));
+    EXPECT_FALSE(isSeen("CashTutArrow")) << "it would stand dimmed behind the panel";
+    back();
+    EXPECT_TRUE(isSeen("CashTutArrow"));
 }
 
 TEST_F(Tutorial, TheShopOpensLateAndIsPointedAtUntilTheGiftIsTaken) {

@@ -1,6 +1,8 @@
 // A tutorial shows one hand at a time, beside what it points at, and a hint box never covers what it speaks of. This
-// lists, for each picture, a second hand, a hand beside Zezo's speech, every label that a hand or a hint box lies over,
-// every button whose edge a hint box lies over, every sign that a hint box touches, and a hand over a hint box.
+// lists, for each picture, a second hand, a hand beside Zezo's speech, a hand dimmed under a panel opened over it,
+// every label that a hand or a hint box lies over, every button whose face or picture a hand lies on other than the
+// one it points at, every button whose edge a hint box lies over, every sign that a hint box touches, and a hand over
+// a hint box.
 #include "gallery.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
@@ -10,15 +12,20 @@
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
 #include "ui/guide_panel.hpp"
+#include "ui/pieces.hpp"
 
 #include <fmt/format.h>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace quorrin {
 namespace {
 
-/// The glove fills the middle of its picture, and the air around it may touch a label; a glow behind it may not.
-constexpr float gloveShare = .7f;
+/// A figure fills the middle of its picture, and a hand may lie on the air around it. A building, which is more than
+/// `buildingWidth` across, stands in wider air, left for its sign and its smoke.
+constexpr float figureShare = .75f, buildingShare = .5f, buildingWidth = 300;
 
 /// Whether the hand stands on a glow, as the tutorials' hands do.
 bool glows(const Object& hand) {
@@ -100,10 +107,46 @@ struct Shown {
     int depth;
 };
 
+/// Where a hand lies through its whole bob, with its glow if it stands on one, where its finger ends at rest, and
+/// which way it points.
+struct Hand : Shown {
+    std::vector<Rect> glove, withGlow;
+    Vec2 tip, toward;
+};
+
+Hand handOf(const Object& object, const Stamp& stamp, int depth) {
+    const Rect drawn = stamp.transform.bounds(stamp.rect);
+    // The picture is drawn at some moment of its bob; the glove is measured from its resting place.
+    const Rect rest = object.screenRect();
+    const Vec2 up =
+        stamp.transform(stamp.rect.origin + Vec2{stamp.rect.size.x / 2, 0}) - stamp.transform(stamp.rect.centre());
+    const Pointing direction = std::abs(up.x) > std::abs(up.y) ? up.x < 0 ? Pointing::Left : Pointing::Right
+                               : up.y < 0                      ? Pointing::Up
+                                                               : Pointing::Down;
+    const auto [finger, palm] = gloveOf(rest.centre(), rest.size.x, direction);
+    std::vector<Rect> glove{finger, palm}, withGlow = glove;
+    if (glows(object)) withGlow = {drawn};
+    const Vec2 tip = fingertipOf(rest.centre(), rest.size.x, direction);
+    return {{&object, drawn, depth}, std::move(glove), std::move(withGlow), tip, up / std::max(up.length(), 1.0f)};
+}
+
+/// A button's face, or a picture on it, and the button.
+struct Part : Shown {
+    const Object* button;
+};
+
+const Object* buttonOf(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent().get())
+        if (const auto button = above->get<Button>(); button && button->isEnabled()) return above;
+    return nullptr;
+}
+
 } // namespace
 
 std::string Gallery::pointerProblems() const {
-    std::vector<Shown> hands, hints, labels, buttons, signs, faces, veils;
+    std::vector<Shown> hints, labels, buttons, signs, faces, veils;
+    std::vector<Hand> hands;
+    std::vector<Part> parts;
     bool isSpeaking = false;
     const DisplayList screen;
     int depth = 0;
@@ -112,29 +155,36 @@ std::string Gallery::pointerProblems() const {
         if (stamp.tint.a <= .05f) return;
         isSpeaking |= speaks(object);
         const Rect rect = stamp.transform.bounds(stamp.rect);
+        const auto image = object.get<Image>();
+        const bool isImage = image && image->isEnabled();
         // A button's face is a box; the houses, vehicles and shops are tapped on their pictures, whose air is wide.
-        const auto button = object.get<Button>();
-        if (const auto image = object.get<Image>();
-            button && button->isEnabled() && image && image->isEnabled() && image->boxStyle())
+        if (const auto button = object.get<Button>(); button && button->isEnabled() && isImage && image->boxStyle())
             buttons.push_back({&object, rect, depth});
-        if (const auto image = object.get<Image>(); image && image->isEnabled() && image->sprite() == "icons/hand") {
-            const Vec2 glove = rect.size * (glows(object) ? 1 : gloveShare);
-            hands.push_back({&object, {rect.centre() - glove / 2, glove}, depth});
-        }
+        const bool isHand = isImage && image->sprite() == "icons/hand";
+        if (isHand) hands.push_back(handOf(object, stamp, depth));
         if (isHintBox(object)) hints.push_back({&object, rect, depth});
-        if (isSign(object) && object.get<Image>()->isEnabled()) signs.push_back({&object, rect, depth});
-        if (const auto image = object.get<Image>();
-            image && image->isEnabled() && image->boxStyle() && image->boxStyle()->top.a > .99f && stamp.tint.a > .99f)
+        if (isSign(object) && isImage) signs.push_back({&object, rect, depth});
+        if (isImage && image->boxStyle() && image->boxStyle()->top.a > .99f && stamp.tint.a > .99f)
             faces.push_back({&object, rect, depth});
-        if (const auto image = object.get<Image>(); image && image->isEnabled() && image->boxStyle() &&
-                                                    rect.size.x * rect.size.y > .8f * canvasSize.x * canvasSize.y)
+        if (isImage && image->boxStyle() && rect.size.x * rect.size.y > .8f * canvasSize.x * canvasSize.y)
             veils.push_back({&object, rect, depth});
+        // A picture that holds others is a frame: what it holds is measured instead.
+        if (const Object* button = buttonOf(object);
+            button && isImage && !isHand && (image->boxStyle() || object.children().empty())) {
+            const float share = image->boxStyle() ? 1 : rect.size.x > buildingWidth ? buildingShare : figureShare;
+            const Vec2 figure = rect.size * share;
+            if (figure.x * figure.y < .3f * canvasSize.x * canvasSize.y)
+                parts.push_back({{&object, {rect.centre() - figure / 2, figure}, depth}, button});
+        }
         if (const auto label = object.get<Label>();
             label && label->isEnabled() && !trim(parseMarkup(label->text()).text).empty())
             labels.push_back({&object, inkOf(*label, stamp), depth});
     });
 
-    // A panel opened over a hand hides it.
+    std::string found;
+    const auto where = [](const Object& object) { return object.path(); };
+    const auto holderOf = [](const Shown& hand) { return hand.object->parent()->parent().get(); };
+    // A panel opened over a hand hides it, or dims it when its backdrop is all that lies between.
     const auto isHidden = [&](const Shown& cover) {
         return std::ranges::any_of(faces, [&](const Shown& face) {
             return face.depth > cover.depth && face.rect.contains(cover.rect.centre());
@@ -142,21 +192,22 @@ std::string Gallery::pointerProblems() const {
     };
     std::erase_if(hands, isHidden);
     std::erase_if(hints, isHidden);
+    for (const Hand& hand : hands)
+        if (std::ranges::any_of(veils, [&](const Shown& veil) { return veil.depth > hand.depth; }))
+            found += fmt::format("hand under a panel  {}\n", where(*holderOf(hand)));
 
-    std::string found;
-    const auto where = [](const Object& object) { return object.path(); };
     const auto textOf = [](const Object& object) {
         return replaceAll(parseMarkup(object.get<Label>()->text()).text, "\n", "\\n");
     };
     if (hands.size() > 1) {
         std::vector<std::string> paths;
         for (const Shown& hand : hands)
-            paths.push_back(where(*hand.object->parent()->parent()));
+            paths.push_back(where(*holderOf(hand)));
         found += fmt::format("{} hands  {}\n", hands.size(), fmt::join(paths, "  "));
     }
     if (isSpeaking)
         for (const Shown& hand : hands)
-            found += fmt::format("hand during a speech  {}\n", where(*hand.object->parent()->parent()));
+            found += fmt::format("hand during a speech  {}\n", where(*holderOf(hand)));
 
     // Whether the cover lies on what was drawn before it in its scene, with no panel's backdrop between: that one
     // already veils what lies below it, and what is drawn later lies on top.
@@ -167,12 +218,46 @@ std::string Gallery::pointerProblems() const {
             return false;
         return !isWithin(under.object, *cover.object->parent()->parent()) && !isWithin(under.object, *cover.object);
     };
-    for (const auto& [kind, covers] : {std::pair{"hand", &hands}, std::pair{"hint", &hints}})
-        for (const Shown& cover : *covers)
-            for (const Shown& text : labels)
-                if (const float area = overlap(cover.rect, text.rect); area > coveredArea && liesOn(cover, text))
-                    found += fmt::format("{} over \"{}\" ({:.0f} px2)  {}  {}\n", kind, textOf(*text.object), area,
-                                         where(*cover.object), where(*text.object));
+    const auto covered = [](const std::vector<Rect>& cover, const Rect& under) {
+        float area = 0;
+        for (const Rect& piece : cover)
+            area += overlap(piece, under);
+        return area;
+    };
+    for (const Hand& hand : hands)
+        for (const Shown& text : labels)
+            if (const float area = covered(hand.withGlow, text.rect); area > coveredArea && liesOn(hand, text))
+                found += fmt::format("hand over \"{}\" ({:.0f} px2)  {}  {}\n", textOf(*text.object), area,
+                                     where(*hand.object), where(*text.object));
+    for (const Shown& hint : hints)
+        for (const Shown& text : labels)
+            if (const float area = overlap(hint.rect, text.rect); area > coveredArea && liesOn(hint, text))
+                found += fmt::format("hint over \"{}\" ({:.0f} px2)  {}  {}\n", textOf(*text.object), area,
+                                     where(*hint.object), where(*text.object));
+
+    // A hand points at the buttons that its finger touches or reaches first (a button and its stand-in may lie on
+    // one another), or at the one that holds it; its glove keeps off the faces and pictures of the others, which
+    // show through its glow.
+    for (const Hand& hand : hands) {
+        std::set<const Object*> targets;
+        if (const Object* holder = buttonOf(*holderOf(hand))) targets.insert(holder);
+        // What lies on the target, as its price button lies on a house, is met a little further on.
+        std::optional<float> reached;
+        for (float reach = 0; reach < (reached ? *reached + 48 : 240); reach += 8)
+            for (const Part& part : parts)
+                if (part.depth < hand.depth && part.rect.contains(hand.tip + hand.toward * reach)) {
+                    targets.insert(part.button);
+                    if (!reached) reached = reach;
+                }
+        std::map<const Object*, float> lyingOn;
+        for (const Part& part : parts)
+            if (!targets.contains(part.button) && liesOn(hand, part))
+                lyingOn[part.button] += covered(hand.glove, part.rect);
+        for (const auto& [button, area] : lyingOn)
+            if (area > coveredArea)
+                found +=
+                    fmt::format("hand on a button ({:.0f} px2)  {}  {}\n", area, where(*hand.object), where(*button));
+    }
     // The pictures and prices of a button reach to its edges.
     for (const Shown& hint : hints)
         for (const Shown& button : buttons)
@@ -184,9 +269,9 @@ std::string Gallery::pointerProblems() const {
             if (const float reach = depthOf(hint.rect, sign.rect); reach > signDepth && liesOn(hint, sign))
                 found += fmt::format("hint touches a sign ({:.0f} px deep)  {}  {}\n", reach, where(*hint.object),
                                      where(*sign.object));
-    for (const Shown& hand : hands)
+    for (const Hand& hand : hands)
         for (const Shown& hint : hints)
-            if (const float area = overlap(hand.rect, hint.rect); area > coveredArea)
+            if (const float area = covered(hand.withGlow, hint.rect); area > coveredArea)
                 found += fmt::format("hand over a hint ({:.0f} px2)  {}  {}\n", area, where(*hand.object),
                                      where(*hint.object));
     return found;

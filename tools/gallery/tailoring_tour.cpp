@@ -78,9 +78,35 @@ const GalleryTour tailoringLesson("tailoring_lesson", [](Gallery& game) {
     game.tap("NewOutfitCraftable/TailoringButton");
     game.tap("ExplainTailoring/Button");
     game.picture("tailoring_lesson_hand");
+    // A player who wanders to another kind is led back by its tab.
+    game.tap("Card07");
+    game.picture("tailoring_lesson_back");
+    game.tap("Card05");
     game.tap(game.object("TutorialGameObjectsTailoring").get<TailoringTutorial>()->pointedAt()->path());
     game.tap("ExplainTailoring/Button");
     game.picture("tailoring_lesson_craft");
+});
+
+// Cards for a train driver and for nothing in the houses: the hand leads to the train's tab first, beside the
+// fabrics on the shelf above.
+const GalleryTour tailoringLessonTrain("tailoring_lesson_train", [](Gallery& game) {
+    game.boot();
+    OutfitAndRessourceSaveData cards;
+    cards.savedAmountOfRessources.assign(Ressource::kindCount, 0);
+    using enum Ressource::Material;
+    for (const Ressource::Material kind : {Linen, SilverButton, CarrotPowder, Saffron, Hemp, Wool})
+        cards.savedAmountOfRessources[std::ranges::find(Ressource::catalogue(), kind, &Ressource::material) -
+                                      Ressource::catalogue().begin()] = 1;
+    cards.savedOutfitData = OutfitCatalogue::completed({});
+    cards.save();
+    startAt(game, Progress::MidGame);
+    game.tap("TailoringButton");
+    game.tap("ExplainTailoring/Button");
+    game.picture("tailoring_lesson_train_tab");
+    game.tap("Card07");
+    game.picture("tailoring_lesson_train_tab_from_harbour");
+    game.tap("Card06");
+    game.picture("tailoring_lesson_train_card");
 });
 
 } // namespace

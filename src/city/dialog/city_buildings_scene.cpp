@@ -48,15 +48,16 @@ Layout purchase() {
 }
 
 /// Over the choices and the fill button, which are the last things in the dialog. The hand at the fill button stands
-/// under it, clear of its figures, which run close to its right edge.
+/// under it, clear of its figures, which run close to its right edge; the one at four hours is small, so that it
+/// reaches from the tab's foot no lower than the air above the price.
 Layout tutorialHints() {
-    const auto hint = [](std::string name, const std::string& textKey, Vec2 hand) {
+    const auto hint = [](std::string name, const std::string& textKey, Vec2 hand, float size) {
         return group(std::move(name), {hintBubble("Bubble", textKey).anchor(Anchor::Bottom, 0, 340),
-                                       pointer("Hand", Pointing::Up).anchor(Anchor::Bottom, hand.x, hand.y)})
+                                       pointer("Hand", Pointing::Up).size(size).anchor(Anchor::Bottom, hand.x, hand.y)})
             .hidden();
     };
-    return group("TutorialPanels", {hint("Click4Hours", "CityHintFourHours", {-120, -100}),
-                                    hint("FillSupply", "CityHintFill", {340, 160})})
+    return group("TutorialPanels", {hint("Click4Hours", "CityHintFourHours", {-125, -103}, 84),
+                                    hint("FillSupply", "CityHintFill", {340, 160}, 140)})
         .fill()
         .anchor(Anchor::Centre)
         .ignoresInput();

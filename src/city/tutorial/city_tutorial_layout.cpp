@@ -52,6 +52,8 @@ struct HintPlace {
     Pointing direction = Pointing::Up;
     /// Narrower than a bubble's own width, it wraps its words onto more lines.
     float bubbleWidth = 0;
+    /// Beside a small button, or between two buildings, a smaller hand keeps off the neighbours.
+    float handScale = 1.3f;
 };
 
 Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test applies = nullptr) {
@@ -62,28 +64,31 @@ Layout townHint(const std::string& textKey, const HintPlace& place, Hint::Test a
     if (place.bubbleWidth > 0) bubble = bubble.width(place.bubbleWidth);
     return group({bubble.scaled(1.1f).anchor(Anchor::Bottom, place.bubble.x, place.bubble.y),
                   glowingHand("Hand", place.direction)
-                      .scaled(1.3f)
+                      .scaled(place.handScale)
                       .anchor(from[static_cast<int>(place.direction)], place.hand.x, place.hand.y)})
         .sortingOrder(hintSortingOrder)
         .with<Hint>(applies);
 }
 
-/// The hand under the offer's cash button.
-Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr) {
-    return townHint(textKey, {{-110, 275}, bubble}, applies);
+/// The hand under the offer's cash button, small enough to keep off the roof of the building below; `handX` from the
+/// offer's middle, further left where that building's sign stands right under the button.
+Layout offerHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr, float handX = -110) {
+    return townHint(textKey, {{handX, 252}, bubble, Pointing::Up, 0, 1}, applies);
 }
 
 /// The park's and the observatory's prices stand too close above the town hall's row of names for a hand and a bubble
 /// under each other: the hand comes up under the cash button, `handX` from the offer's middle, and a narrower bubble
 /// stands on its right at its height.
 Layout besideHandHint(const std::string& textKey, float handX, Hint::Test applies = nullptr) {
-    return townHint(textKey, {{handX, 287}, {handX + 500, 288}, Pointing::Up, 693}, applies);
+    return townHint(textKey, {{handX, 252}, {handX + 500, 288}, Pointing::Up, 693, .85f}, applies);
 }
 
-/// The hand over the roof, clear of the name under the building; or beside it, where a neighbour's price is above.
+/// The hand over the roof, clear of the name under the building; or beside it, smaller, where a neighbour's price is
+/// above and the neighbour stands close.
 Layout buildingHint(const std::string& textKey, Vec2 bubble, Hint::Test applies = nullptr,
                     Pointing direction = Pointing::Down) {
-    return townHint(textKey, {direction == Pointing::Down ? Vec2{0, -90} : Vec2{110, 0}, bubble, direction}, applies);
+    if (direction == Pointing::Down) return townHint(textKey, {{0, -90}, bubble, direction}, applies);
+    return townHint(textKey, {{70, 0}, bubble, direction, 0, 1}, applies);
 }
 
 /// A hand at a part of the bars, `aside` from its middle where a label is in the way. Zezo speaks of these parts
@@ -142,13 +147,13 @@ void hangHints(Object& layer) {
         {"Bakery/LockedPanel", offerHint("CityHintBuildBakery", {140, 720})},
         {"Bakery", buildingHint("CityHintOpenBakery", {240, 270}, standsEmpty)},
         {"BottomLeft/Entertainment", barHint(Pointing::Down)},
-        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {410, 330})},
+        {"Cinema/LockedPanel", offerHint("CityHintBuildCinema", {410, 330}, nullptr, -195)},
         {"Cinema", buildingHint("CityHintOpenCinema", {210, 270}, standsEmpty, Pointing::Left)},
         {"BottomRight/MapButton", mapHint()},
         {"Townhall", buildingHint("CityHintTownhall", {0, 270})},
         {"SpecialBuildings/Park/LockedPanel", besideHandHint("CityHintPark", -215)},
         {"Townhall", buildingHint("CityHintHouseLevel", {0, 270}, nullptr, Pointing::Left)},
-        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 0, observatoryIsAffordable)},
+        {"Observatory/LockedPanel", besideHandHint("CityHintObservatory", 150, observatoryIsAffordable)},
     };
     for (int index = 0; index < std::ssize(hints); ++index)
         hang(hints[index].first, hints[index].second.named("CityHint" + std::to_string(index)));

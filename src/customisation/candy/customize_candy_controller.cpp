@@ -166,10 +166,13 @@ void CustomizeCandyController::openSlushPanel(int nr) {
         for (int column = 0; column < std::ssize(row.items); ++column)
             child("SlushPanel")->child(CandyVariation::nameOf(row.items[column].topping))->setActive(column == nr);
     child("SlushPanel")->show();
+    // The hand at "i" would stand dimmed behind the flavour's panel; it is back when that closes.
+    child("InfoTutArrow")->hide();
 }
 
 void CustomizeCandyController::closeSlushPanel() {
     child("SlushPanel")->hide();
+    child("InfoTutArrow")->setActive(!Preferences::hasKey("CustomizeCandyInfoPanel"));
 }
 
 } // namespace quorrin

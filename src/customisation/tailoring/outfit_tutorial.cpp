@@ -5,9 +5,12 @@
 #include "customisation/tailoring/tailoring_panel_controller.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/widgets/button.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
 #include "ui/kit.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace quorrin {
 namespace {
@@ -18,19 +21,107 @@ const char* tabOf(IdleType kind) {
     return kind == IdleType::Car ? "Card06" : kind == IdleType::Base ? "Card07" : "Card05";
 }
 
-/// The hand stands beside the target, on the side with more room, and points at it: the target's words stay in view,
-/// and so do its neighbours', which sit above and below their pictures. It keeps within the screen.
-void placeHand(Object& hand, const Object& target) {
-    constexpr float gap = 60, halfHand = 58;
-    const Rect rect = target.screenRect();
-    const bool fromLeft = rect.centre().x < canvasSize.x / 2;
-    const float x = fromLeft ? rect.origin.x - gap : rect.end().x + gap;
-    hand.children().front()->setRotation(fromLeft ? 90 : -90);
-    hand.setWorldPosition(target.worldPosition() +
-                          Vec2{std::clamp(x, halfHand, canvasSize.x - halfHand) - rect.centre().x, 0});
+/// What a hand may not lie on: the words, the pictures, and the faces of the other buttons.
+std::vector<Rect> obstaclesAround(const Object& root, const Object& target) {
+    // A figure fills the middle of its picture; the hand may lie on the air around it.
+    constexpr float figureShare = .75f;
+    std::vector<Rect> found;
+    const auto isWithin = [](const Object* object, const Object& ancestor) {
+        for (; object; object = object->parent().get())
+            if (object == &ancestor) return true;
+        return false;
+    };
+    const auto gather = [&](const auto& self, const Object& object, const Object* button) -> void {
+        if (!object.isActiveInHierarchy() || object.alpha <= .05f) return;
+        if (const auto own = object.get<Button>(); own && own->isEnabled()) button = &object;
+        const Rect rect = object.screenRect();
+        if (const auto label = object.get<Label>(); label && label->isEnabled() && !label->text().empty()) {
+            const TextSetting setting = label->setting();
+            const float x = (rect.size.x - setting.size.x) * static_cast<float>(label->style().align) / 2;
+            found.push_back({rect.origin + Vec2{x, (rect.size.y - setting.size.y) / 2}, setting.size});
+        }
+        if (const auto image = object.get<Image>(); image && image->isEnabled() && button) {
+            const bool isFace = image->boxStyle() && image->boxStyle()->top.a > .99f;
+            // A picture that holds others is a frame, and what it holds is what counts.
+            const bool isPicture = !image->boxStyle() && object.children().empty() && !image->sprite().empty();
+            if (isFace && !isWithin(&object, target)) found.push_back(rect);
+            if (isPicture) {
+                const Vec2 figure = rect.size * figureShare;
+                found.push_back({rect.centre() - figure / 2, figure});
+            }
+        }
+        for (const Object* child : object.children())
+            self(self, *child, button);
+    };
+    gather(gather, root, nullptr);
+    return found;
+}
+
+float overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.empty() ? 0 : both.size.x * both.size.y;
 }
 
 } // namespace
+
+/// The hand stands beside the target and points at it, where it covers no word, no picture and no other button: the
+/// tabs' labels are measured in the language of the day, and between two cards the finger reaches into the air of its
+/// own card's picture. A smaller hand is taken where a large one does not fit, and the hand keeps within the screen.
+void OutfitTutorialLesson::placeHand(Object& hand, Object& target) {
+    const Rect rect = target.screenRect();
+    const Object* panel = &target;
+    while (panel->parent())
+        panel = panel->parent().get();
+    // What lies around changes with the tab chosen and the cards held.
+    std::vector<Rect> obstacles = obstaclesAround(*panel, target);
+    if (rect == placedAt && &target == placedFor.get() && obstacles == placedAmong) return;
+    placedAt = rect;
+    placedFor = &target;
+    placedAmong = std::move(obstacles);
+    constexpr float baseSize = 110;
+    struct Place {
+        Vec2 centre;
+        float size;
+        Pointing direction;
+        float cost;
+    };
+    std::optional<Place> best;
+    for (const float size : {110.0f, 90.0f, 76.0f})
+        for (const Pointing direction : {Pointing::Left, Pointing::Right, Pointing::Up, Pointing::Down}) {
+            const bool across = direction == Pointing::Left || direction == Pointing::Right;
+            // Along the edge that the finger comes from, and how far into the target it reaches: up to its middle,
+            // as into a tab whose word is short.
+            const float depth = across ? rect.size.x : rect.size.y;
+            for (float along = .1f; along < .95f; along += .1f)
+                for (float into = -8; into <= depth / 2; into += 8) {
+                    const Vec2 tip = direction == Pointing::Left    ? Vec2{rect.end().x - into, 0}
+                                     : direction == Pointing::Right ? Vec2{rect.origin.x + into, 0}
+                                     : direction == Pointing::Up    ? Vec2{0, rect.end().y - into}
+                                                                    : Vec2{0, rect.origin.y + into};
+                    const Vec2 point = across ? Vec2{tip.x, rect.origin.y + rect.size.y * along}
+                                              : Vec2{rect.origin.x + rect.size.x * along, tip.y};
+                    const Vec2 centre = point - (fingertipOf({}, size, direction));
+                    const auto glove = gloveOf(centre, size, direction);
+                    const bool onScreen = std::ranges::all_of(glove, [](const Rect& part) {
+                        return part.origin.x >= 0 && part.origin.y >= 0 && part.end().x <= canvasSize.x &&
+                               part.end().y <= canvasSize.y;
+                    });
+                    if (!onScreen) continue;
+                    float cost = 0;
+                    for (const Rect& part : glove)
+                        for (const Rect& obstacle : placedAmong)
+                            cost += overlap(part, obstacle);
+                    // Rather large, beside rather than above or below, and near the middle of the edge.
+                    cost += (baseSize - size) * 2 + (across ? 0 : 40) + std::abs(along - .5f) * 40 + into / 8;
+                    if (!best || cost < best->cost) best = Place{centre, size, direction, cost};
+                }
+        }
+    if (!best) return;
+    constexpr float degrees[] = {0, 180, -90, 90};
+    hand.children().front()->setRotation(degrees[static_cast<int>(best->direction)]);
+    hand.setScale(best->size / baseSize);
+    hand.setWorldPosition(best->centre);
+}
 
 void OutfitTutorialLesson::OnNextButtonClicked() {
     State::setOutfitTutorialStage(pointingStage);
@@ -56,7 +147,10 @@ void OutfitTutorialLesson::onFrame() {
     if (pointing) {
         const Handle<Object> target = nextTap();
         hand.setActive(target && canPress(*target) && target->isActiveInHierarchy());
-        if (hand.isActive()) placeHand(hand, *target);
+        if (hand.isActive())
+            placeHand(hand, *target);
+        else
+            placedFor = {};
     }
     // One hand at a time: that of the panel on top, which the others wait under.
     const bool isOnTop = Scenes::topmost().get() == &object().scene();

@@ -24,8 +24,14 @@ protected:
     virtual Handle<Object> nextTap() const = 0;
 
 private:
+    void placeHand(Object& hand, Object& target);
+
     int explainingStage, pointingStage;
     bool pointing = false;
+    /// Where the target was when the hand was last placed beside it, and what lay around.
+    Handle<Object> placedFor;
+    Rect placedAt;
+    std::vector<Rect> placedAmong;
 };
 
 /// Explains the wardrobe and points at the first outfit.

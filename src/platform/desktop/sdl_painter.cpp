@@ -99,6 +99,7 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
     ++frame;
+    cachedDraws = 0;
     stretched = false;
     currentClip = {0, 0, width, height};
 
@@ -339,7 +340,8 @@ void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) 
     fill(area, color);
 }
 
-void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise) {
+template <class Rasterise>
+void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise) {
     const Vec2 size = stamp.rect.size;
     if (stamp.rect.empty() || stamp.clip.empty() || stamp.tint.a <= 0) return;
     stamp.transform.origin = stamp.transform(stamp.rect.origin);
@@ -367,11 +369,29 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
         raster.scale = scale;
         return raster;
     };
-    const Raster& raster = rasterFor(cache[key], scale, make);
+    const Raster& raster = rasterFor(key, scale, make);
     if (raster.texture) copy(raster, stamp);
 }
 
-SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::function<Raster()>& make) {
+template <class Make>
+SdlPainter::Raster& SdlPainter::rasterFor(std::size_t key, float scale, const Make& make) {
+    // A frame mostly draws what the last one drew, in the same order: the same draw of the last frame found the raster.
+    const std::size_t index = cachedDraws++;
+    if (index >= recentDraws.size()) recentDraws.resize(index + 1);
+    RecentDraw& recent = recentDraws[index];
+    if (recent.key == key && recent.rasters == rasterChanges && recent.raster->scale == scale) {
+        recent.raster->lastUsed = frame;
+        return *recent.raster;
+    }
+    if (recent.key != key || recent.entries != entryChanges) recent = {key, &cache[key], nullptr, entryChanges, 0};
+    Raster& raster = rasterIn(*recent.entry, scale, make);
+    recent.raster = &raster;
+    recent.rasters = rasterChanges;
+    return raster;
+}
+
+template <class Make>
+SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& make) {
     const auto mismatch = [scale](const Raster& raster) { return std::abs(std::log(raster.scale / scale)); };
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
     if (best == entry.rasters.end()) {
@@ -381,6 +401,7 @@ SdlPainter::Raster& SdlPainter::rasterFor(Entry& entry, float scale, const std::
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
             best = entry.rasters.insert(entry.rasters.end(), make());
+            ++rasterChanges;
             cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
             churnedBytes += 4ul * best->width * best->height;
         } else {
@@ -462,10 +483,11 @@ void SdlPainter::evict() {
                 return isOld;
             });
         }
-        std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); });
+        if (std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); }) > 0) ++entryChanges;
     }
     // Rasters of all sizes, and the pictures they are made from, come and go with every scene; the holes they leave in
     // the heap would stay resident.
+    if (cachedBytes_ != before) ++rasterChanges;
     constexpr std::size_t worthReturning = 16 << 20;
     if ((churnedBytes += before - cachedBytes_) >= worthReturning) {
         malloc_trim(0);
@@ -477,6 +499,8 @@ void SdlPainter::dropTextures() {
     lastOperations.clear();
     isLastFrameShown = false;
     cache.clear();
+    ++entryChanges;
+    ++rasterChanges;
     cachedBytes_ = 0;
 }
 

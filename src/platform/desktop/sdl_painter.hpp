@@ -56,7 +56,6 @@ private:
         float wantedScale = 0;
         std::uint64_t wantedSince = 0;
     };
-    using Rasteriser = std::function<void(Bitmap&)>;
     /// One copy or fill of a frame, as it is laid over the others in the end.
     struct Operation {
         /// Empty for a fill in the colour of `tint`.
@@ -74,8 +73,12 @@ private:
         bool operator==(const Operation& o) const;
     };
 
-    void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasteriser& rasterise);
-    Raster& rasterFor(Entry& entry, float scale, const std::function<Raster()>& make);
+    template <class Rasterise>
+    void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise);
+    template <class Make>
+    Raster& rasterFor(std::size_t key, float scale, const Make& make);
+    template <class Make>
+    Raster& rasterIn(Entry& entry, float scale, const Make& make);
     Raster upload(const Bitmap& bitmap, bool grey);
     void copy(const Raster& raster, const Stamp& stamp);
     void clipTo(const Rect& canvasRect);
@@ -106,6 +109,17 @@ private:
     std::vector<PixelRect> changedAreas;
     bool isLastFrameShown = false;
     std::unordered_map<std::size_t, Entry> cache;
+    /// What each cached draw of the last frame found, in the order of drawing. It holds while no entry has gone
+    /// from the cache and, for the raster, while no raster has come or gone.
+    struct RecentDraw {
+        std::size_t key = 0;
+        Entry* entry = nullptr;
+        Raster* raster = nullptr;
+        std::uint64_t entries = 0, rasters = 0;
+    };
+    std::vector<RecentDraw> recentDraws;
+    std::size_t cachedDraws = 0;
+    std::uint64_t entryChanges = 1, rasterChanges = 1;
     std::size_t cachedBytes_ = 0;
     /// Rasters made and dropped since memory was last handed back to the system.
     std::size_t churnedBytes = 0;

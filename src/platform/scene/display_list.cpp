@@ -12,41 +12,31 @@
 #include <deque>
 
 namespace quorrin {
-namespace {
-
-/// Paints nothing: it only mixes what it is asked to draw into one number.
-class Fingerprinter : public Painter {
+/// Paints nothing: it only writes down what it is asked to draw.
+class DisplayList::Recorder : public Painter {
 public:
-    std::uint64_t sum = 0xcbf29ce484222325;
+    explicit Recorder(std::vector<Draw>& draws) : draws(draws) {}
 
-    void draw(const Picture&, std::size_t key, const Stamp& stamp) override { add(1, key, stamp); }
-    void draw(const BoxStyle&, std::size_t key, const Stamp& stamp) override { add(2, key, stamp); }
-    void draw(const TextBlock&, std::size_t key, const Stamp& stamp) override { add(3, key, stamp); }
+    void draw(const Picture& picture, std::size_t key, const Stamp& stamp) override {
+        draws.push_back({Draw::Kind::Picture, &picture, key, stamp});
+    }
+    void draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) override {
+        draws.push_back({Draw::Kind::Box, &box, key, stamp});
+    }
+    void draw(const TextBlock& text, std::size_t key, const Stamp& stamp) override {
+        draws.push_back({Draw::Kind::Text, &text, key, stamp});
+    }
 
 private:
-    void mix(std::uint64_t value) { sum = std::rotl((sum ^ value) * 0x100000001b3, 29); }
-    void add(std::uint64_t kind, std::size_t key, const Stamp& stamp) {
-        mix(kind);
-        mix(key);
-        const Transform& placed = stamp.transform;
-        const Color& tint = stamp.tint;
-        for (const float value : {placed.xAxis.x, placed.xAxis.y, placed.yAxis.x, placed.yAxis.y, placed.origin.x,
-                                  placed.origin.y, stamp.rect.origin.x, stamp.rect.origin.y, stamp.rect.size.x,
-                                  stamp.rect.size.y, stamp.clip.origin.x, stamp.clip.origin.y, stamp.clip.size.x,
-                                  stamp.clip.size.y, stamp.restingScale, tint.r, tint.g, tint.b, tint.a})
-            mix(std::bit_cast<std::uint32_t>(value));
-        mix(stamp.grey);
-    }
+    std::vector<Draw>& draws;
 };
-
-} // namespace
 
 /// The lists of children that sorting groups put off, kept from one display list to the next by depth, so that
 /// building a list allocates nothing once the first has been built.
 struct DisplayList::Spares {
     std::deque<std::vector<Deferred>> byDepth;
     size_t depth = 0;
-    size_t lastItemCount = 0;
+    size_t lastItemCount = 0, lastDrawCount = 0;
 };
 
 DisplayList::Spares& DisplayList::spares() {
@@ -100,6 +90,8 @@ void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred
     stamp.tint = stamp.tint * look.tint;
     stamp.tint.a *= object.alpha * pose.alpha;
     stamp.grey = look.grey;
+    // A wholly transparent subtree that lets taps through shows nothing and takes nothing: a figure's hidden side.
+    if (stamp.tint.a == 0 && !item.takesInput) return;
 
     const Rect seen = stamp.transform.bounds(stamp.rect).intersection(stamp.clip);
     if (!seen.empty() && (object.graphic_ || object.blocksInput)) items.push_back(item);
@@ -148,7 +140,8 @@ void DisplayList::visitChildrenOf(const Item& item, std::vector<Deferred>& later
     }
 }
 
-void DisplayList::paint(Painter& painter) const {
+const std::vector<DisplayList::Draw>& DisplayList::recorded() const {
+    if (std::exchange(isRecorded, true)) return draws;
     // Whatever lies under an opaque cover of the whole canvas, such as a panel's wall, is not drawn at all.
     const auto coversCanvas = [](const Item& item) {
         const Graphic* graphic = item.object->graphic_;
@@ -159,17 +152,44 @@ void DisplayList::paint(Painter& painter) const {
                stamp.clip.intersection(canvasRect) == canvasRect &&
                stamp.transform.bounds(stamp.rect).intersection(canvasRect) == canvasRect;
     };
+    draws.reserve(spares().lastDrawCount);
+    Recorder recorder(draws);
     const auto cover = std::find_if(items.rbegin(), items.rend(), coversCanvas);
     for (auto item = cover == items.rend() ? items.begin() : std::prev(cover.base()); item != items.end(); ++item) {
         const Graphic* graphic = item->object->graphic_;
-        if (graphic && graphic->isEnabled() && item->stamp.tint.a > 0) graphic->paint(painter, item->stamp);
+        if (graphic && graphic->isEnabled() && item->stamp.tint.a > 0) graphic->paint(recorder, item->stamp);
+    }
+    spares().lastDrawCount = draws.size();
+    return draws;
+}
+
+void DisplayList::paint(Painter& painter) const {
+    for (const Draw& draw : recorded()) {
+        switch (draw.kind) {
+        case Draw::Kind::Picture: painter.draw(*static_cast<const Picture*>(draw.content), draw.key, draw.stamp); break;
+        case Draw::Kind::Box: painter.draw(*static_cast<const BoxStyle*>(draw.content), draw.key, draw.stamp); break;
+        case Draw::Kind::Text: painter.draw(*static_cast<const TextBlock*>(draw.content), draw.key, draw.stamp); break;
+        }
     }
 }
 
 std::uint64_t DisplayList::fingerprint() const {
-    Fingerprinter fingerprinter;
-    paint(fingerprinter);
-    return fingerprinter.sum;
+    std::uint64_t sum = 0xcbf29ce484222325;
+    const auto mix = [&sum](std::uint64_t value) { sum = std::rotl((sum ^ value) * 0x100000001b3, 29); };
+    for (const Draw& draw : recorded()) {
+        mix(static_cast<std::uint64_t>(draw.kind));
+        mix(draw.key);
+        const Stamp& stamp = draw.stamp;
+        const Transform& placed = stamp.transform;
+        const Color& tint = stamp.tint;
+        for (const float value : {placed.xAxis.x, placed.xAxis.y, placed.yAxis.x, placed.yAxis.y, placed.origin.x,
+                                  placed.origin.y, stamp.rect.origin.x, stamp.rect.origin.y, stamp.rect.size.x,
+                                  stamp.rect.size.y, stamp.clip.origin.x, stamp.clip.origin.y, stamp.clip.size.x,
+                                  stamp.clip.size.y, stamp.restingScale, tint.r, tint.g, tint.b, tint.a})
+            mix(std::bit_cast<std::uint32_t>(value));
+        mix(stamp.grey);
+    }
+    return sum;
 }
 
 Object* DisplayList::hit(Vec2 point) const {

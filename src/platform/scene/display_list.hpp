@@ -14,6 +14,7 @@ class DisplayList {
 public:
     DisplayList();
 
+    /// The graphics are asked what they draw only once; painting the list again hands the painter the same draws.
     void paint(Painter& painter) const;
     /// Sums up everything that painting would draw: two lists with the same fingerprint draw the same picture.
     std::uint64_t fingerprint() const;
@@ -34,6 +35,15 @@ private:
         int order;
     };
 
+    /// One thing that painting draws. What it points to belongs to a graphic, which outlives the list.
+    struct Draw {
+        enum class Kind : std::uint8_t { Picture = 1, Box, Text } kind;
+        const void* content;
+        std::size_t key;
+        Stamp stamp;
+    };
+    class Recorder;
+
     struct Spares;
     static Spares& spares();
 
@@ -43,7 +53,12 @@ private:
     /// sorting group, which then draws them in order.
     void visitChildrenOf(const Item& item, std::vector<Deferred>& later, std::vector<Deferred>& deferred);
 
+    /// Asks the graphics what they draw, the first time it is needed.
+    const std::vector<Draw>& recorded() const;
+
     std::vector<Item> items;
+    mutable std::vector<Draw> draws;
+    mutable bool isRecorded = false;
 };
 
 } // namespace quorrin

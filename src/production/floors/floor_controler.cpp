@@ -82,7 +82,12 @@ void FloorControler::onStart() {
 }
 
 void FloorControler::onFrame() {
-    if (cashButtonText) cashButtonText->setText(getCostToUnlockFloor().ToString());
+    // The price is written out only when it changes: the scene steps sixty times a second, and the panel is most
+    // often scrolled out of view.
+    if (const double cost = getCostToUnlockFloor().getValue(); cashButtonText && cost != shownCost) {
+        cashButtonText->setText(IdleNumber(cost).ToString());
+        shownCost = cost;
+    }
     if (!superCashCalcNeeded && Time::now() - lastTime < 1) return;
 
     superCashCalcNeeded = false;
@@ -135,6 +140,7 @@ void FloorControler::bindUnlockPanel(Object& floor, Object& panel) {
     greyUnless(superCashButton->object(), [this] { return canBuildWithDiamonds(); });
     OrvelLogger::Info("cashButton has value = " + cashButton->name());
     cashButtonText = cashButton->child<Label>("PriceText");
+    shownCost = IdleNumber::NaN;
     superCashButtonText = superCashButton->child<Label>("PriceText");
     floorToUnlock = &floor;
     thisIdleOfFloorToBeUnlocked = floor.siblingIndex();

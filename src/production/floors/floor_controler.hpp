@@ -99,6 +99,8 @@ private:
     Handle<Label> cashButtonText, superCashButtonText;
     bool superCashCalcNeeded = true;
     double lastTime = -2;
+    /// The unlock price that the cash button shows.
+    double shownCost = IdleNumber::NaN;
     /// The unlock under way was bought by the player.
     bool floorUnlocked = false;
 };

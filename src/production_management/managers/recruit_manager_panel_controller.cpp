@@ -80,6 +80,8 @@ void RecruitManagerPanelController::onCreate() {
     hireButton = child<Button>("HireManagerPanel/HireButton");
     priceText = child<Label>("HireManagerPanel/Price");
     exitTutArrow = child("ExitTutArrow");
+    infoArrow = child("ExplainInfoArrow");
+    explainPanel = child("ExplainPanel");
     greyUnless(hireButton->object(),
                [this] { return idleInUse && gameManager->hasEnoughCashMoneyToRemove(props().getManagerBuyPrice()); });
 }
@@ -111,13 +113,14 @@ void RecruitManagerPanelController::startTutorialHints() {
     const int stage = TutorialController::getTutorialStageForProdScene();
     const bool explainsNow = stage >= lastHiringStage && !Preferences::hasKey(explainedKey);
     if (explainsNow) {
-        child("ExplainPanel")->show();
+        explainPanel->show();
         Preferences::setInt(explainedKey, 1);
     }
-    // The hand shows where the explanation is found again, on the visit when it came up by itself. Once that has
-    // been read, it stays away, as if "i" had been tapped.
+    // The hand shows where the explanation is found again, on the visit when it came up by itself, once it has been
+    // closed. Once that has been read, it stays away, as if "i" had been tapped.
     if (!explainsNow && Preferences::hasKey(explainedKey)) Preferences::setInt(infoClickedKey, 1);
-    child("ExplainInfoArrow")->setActive(stage >= lastHiringStage && Preferences::getInt(infoClickedKey) != 1);
+    pointsAtInfo = stage >= lastHiringStage && Preferences::getInt(infoClickedKey) != 1;
+    infoArrow->setActive(pointsAtInfo && !explainPanel->isActive());
     hireHint->setActive(!props().hasManager());
     hireArrow->setActive(stage >= firstHiringStage && stage <= lastHiringStage &&
                          gameManager->getCashMoney() > firstManagerPrice);
@@ -125,6 +128,7 @@ void RecruitManagerPanelController::startTutorialHints() {
 
 void RecruitManagerPanelController::onFrame() {
     if (!idleInUse) return;
+    infoArrow->setActive(pointsAtInfo && !explainPanel->isActive());
     if (props().hasManager()) {
         hireArrow->hide();
         hireHint->hide();
@@ -242,12 +246,14 @@ void RecruitManagerPanelController::onStaffChanged() {
 
 void RecruitManagerPanelController::openExplainPanel() {
     Preferences::setInt(infoClickedKey, 1);
-    child("ExplainInfoArrow")->hide();
-    child("ExplainPanel")->show();
+    pointsAtInfo = false;
+    infoArrow->hide();
+    explainPanel->show();
 }
 
 void RecruitManagerPanelController::closeExplainPanel() {
-    child("ExplainPanel")->hide();
+    explainPanel->hide();
+    infoArrow->setActive(pointsAtInfo);
 }
 
 } // namespace quorrin

@@ -61,7 +61,9 @@ private:
     ManagerTab currentTab = ManagerTab::CostReduction;
     /// For each row of the current tab, its manager's place in the element's list.
     std::vector<int> rowManagers;
-    Handle<Object> hireArrow, hireHint, exitTutArrow;
+    Handle<Object> hireArrow, hireHint, exitTutArrow, infoArrow, explainPanel;
+    /// Whether the hand shows where the explanation is found again, once the explanation is out of the way.
+    bool pointsAtInfo = false;
     Handle<Label> priceText;
     Handle<Button> hireButton;
     TickTimer tickTimer{0.3f};

@@ -73,7 +73,7 @@ void TutorialHand::glideToTarget() {
 }
 
 Layout tutorialHand(std::string name, const Aim& aim) {
-    return group(std::move(name), {glowingHand("Hand", aim.direction).at(0, 0).hidden(),
+    return group(std::move(name), {glowingHand("Hand", aim.direction).scaled(aim.scale).at(0, 0).hidden(),
                                    signpost("ToLeft", Pointing::Left), signpost("ToRight", Pointing::Right)})
         .with<TutorialHand>(aim);
 }

@@ -18,6 +18,8 @@ struct Aim {
     const char* ownHandPath = nullptr;
     /// Whether a target that has been scrolled away gets an arrow that leads back to it.
     bool leadsThere = true;
+    /// Of the hand's usual size; smaller where it would lie on the neighbours.
+    float scale = 1;
 };
 
 /// Keeps a hand on the thing to tap. While that is off screen, the hand points at an arrow that glides there.

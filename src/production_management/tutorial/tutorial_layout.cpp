@@ -18,18 +18,23 @@ namespace {
 using namespace tutorial;
 
 constexpr Aim atWorker{"Floor0/FloorWorker/clickarea", Pointing::Down, {0, -170}};
-constexpr Aim atTrain{"Train_rig Variant/ClickArea", Pointing::Up, {20, 130}, "TrainArrow"};
+/// From the left, on the grass before the wagon; from below it would lie on the first house's manager.
+constexpr Aim atTrain{"Train_rig Variant/ClickArea", Pointing::Right, {-300, 10}, "TrainArrow"};
 constexpr Aim atShip{"Boat_rig Variant/ClickArea", Pointing::Up, {0, 210}, "ShipArrow"};
-/// Close over a button of the bar, so that the hand stays clear of the level buttons' prices above it.
-constexpr Vec2 overBar{0, -110};
-constexpr Aim atMap{"BottomNavBar/MapButton", Pointing::Down, overBar};
+/// Small, with its finger on the top of a button of the bar, so that the hand stays clear of the level buttons and
+/// the managers just above the bar.
+constexpr Aim onBar(const char* button) {
+    return {.targetPath = button, .direction = Pointing::Down, .offset = {0, -66}, .scale = .5f};
+}
+constexpr Aim atMap = onBar("BottomNavBar/MapButton");
 
 /// The band of sky between the HUD and the roofs.
 constexpr float bubbleY = 592;
 /// Zezo often talks about the buttons down there.
 constexpr float bottomBarHeight = 160;
 
-/// Keeps the hints out of sight while Zezo or a panel has the player's attention.
+/// Keeps the hints out of sight while Zezo or a panel has the player's attention, the barrier's panel in the scene
+/// among them.
 class HintCurtain : public Component {
 protected:
     void onCreate() override {
@@ -37,11 +42,14 @@ protected:
         guide = child("ZezoTutorialPanel");
     }
     void onLateFrame() override {
-        hints->setActive(!guide->isActive() && Scenes::count() == 1 && !Scenes::isChangingBaseScene());
+        if (!barrier) barrier = tryFind("BlockadePanel");
+        const bool isBarrierOpen = barrier && barrier->isActive();
+        hints->setActive(!guide->isActive() && !isBarrierOpen && Scenes::count() == 1 &&
+                         !Scenes::isChangingBaseScene());
     }
 
 private:
-    Handle<Object> hints, guide;
+    Handle<Object> hints, guide, barrier;
 };
 
 bool shipHasCargoWaiting(const ShipControler& ship) {
@@ -109,7 +117,7 @@ private:
         return false;
     }
 
-    Handle<Object> lessons, beds, barrier;
+    Handle<Object> lessons, beds;
 };
 
 Layout bubble(const std::string& textKey, float x = 540, float y = bubbleY) {
@@ -158,8 +166,8 @@ Layout stagePanel(int stage) {
         // From below, in the open sky; from the left it would lie on the city button.
         return group(
             {bubble("HintOverview", 420), tutorialHand("ArrowImage", {"IdleOverviewButton", Pointing::Up, {0, 150}})});
-    case Shop: return hint("HintShop", {"BottomNavBar/Shop", Pointing::Down, overBar});
-    case PowerUps: return hint("HintPowerUps", {"BottomNavBar/PowerUp", Pointing::Down, overBar});
+    case Shop: return hint("HintShop", onBar("BottomNavBar/Shop"));
+    case PowerUps: return hint("HintPowerUps", onBar("BottomNavBar/PowerUp"));
     case ZezoOffers:
         // Narrower, between his balloon and the arrow to the next house at the right edge.
         return group({bubble("HintZezoOffer", 595).width(660),
@@ -170,7 +178,7 @@ Layout stagePanel(int stage) {
         return group({bubble("HintDailyReward", 540, bubbleY + 40),
                       tutorialHand("ArrowImage", {"DailyRewardButton", Pointing::Left, {130, 0}})});
     case SecondScene: return hint("HintSecondScene", atMap);
-    case FirstPrestige: return hint("HintPrestige", {"BottomNavBar/PrestigeButton", Pointing::Down, overBar});
+    case FirstPrestige: return hint("HintPrestige", onBar("BottomNavBar/PrestigeButton"));
     default: return group({}); // The managers have hints of their own, and the idle cash asks for nothing.
     }
 }
@@ -195,8 +203,12 @@ Layouts managerHints() {
 /// These two may stay for long. The free cash says what the tap is for; the barrier shows it.
 Layout reminders() {
     return group("Reminders",
-                 {group("CashTutArrow",
-                        {bubble("HintFreeCash", 560), tutorialHand("Hand", {"CashTextField", Pointing::Up, {20, 104}})})
+                 {group("CashTutArrow", {bubble("HintFreeCash", 560),
+                                         // Small, in the room between the counters and the goal below them.
+                                         tutorialHand("Hand", {.targetPath = "CashTextField",
+                                                               .direction = Pointing::Up,
+                                                               .offset = {20, 59},
+                                                               .scale = .62f})})
                       .hidden(),
                   tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
                       .hidden()})
