@@ -1,13 +1,20 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/game_scene_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "customisation/cards/outfit_and_ressource_save_data.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "platform/storage/preferences.hpp"
+#include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
+#include "progression/skills/skill_lanes.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
+#include "quests/daily/daily_quest_state.hpp"
+#include "shop_online/videos/rewarded_video_service.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -30,6 +37,28 @@ void setSuperCandies(double amount) {
 
 void setChocolateSkillPoints(int points) {
     SkillTreeManager::Instance().setSkillpoints(SkillConstellations::Praline, points);
+}
+
+void setVideoLoaded(bool isLoaded) {
+    RewardedVideoService::getInstance().adsAvailable = isLoaded;
+}
+
+void setFactoryLevel(int level) {
+    scripts<SCMElementManager>()->getSCMElementAtIndex(0).levelElement = level;
+}
+
+/// With points spent on the lane's first skill, or with none spent on the whole lane.
+void spendOnLane(SkillConstellations lane, bool spent) {
+    SkillTreeManager& model = SkillTreeManager::Instance();
+    model.registerLanes();
+    for (const SkillNode& node : skillLane(lane))
+        while (model.getSkillInfo(node.name)->level > 0)
+            model.incrementLevel(node.name, true);
+    if (spent) model.incrementLevel(skillLane(lane).front().name, false);
+}
+
+void setQuestsCollectedToday(int count) {
+    DailyQuestState::get().randomQuestStage = DailyQuestState::slotCount + count;
 }
 
 /// A purchase or action button, a way to its panel, and two states of the game: one in which what the button does
@@ -65,6 +94,25 @@ void openSky(GameTest& game) {
     scripts<SceneChangeManager>()->LoadSceneAdditive("Constellations");
     game.waitForScene("Constellations");
     game.wait(3);
+}
+
+void openResets(GameTest& game) {
+    openSky(game);
+    GameManager::setDiamonds(100'000);
+    game.tap("Canvas_closeup/ResetButton");
+}
+
+void openMachine(GameTest& game) {
+    startAt(game, Progress::MidGame, "Choclate_City");
+    game.revealAndTap("SuperCandyMachine");
+}
+
+void openWelcomeBack(GameTest& game) {
+    SavedGame save(game, Progress::MidGame);
+    save.preferences.set("UpdateLog", 1);
+    save.start();
+    game.away(36'000);
+    game.waitForScene("WelcomeBackScene");
 }
 
 int inventoryPlaceOf(Material material) {
@@ -143,6 +191,16 @@ const GreyCase cases[] = {
      [](GameTest&) { setCash(1e300); }, "NotEnoughCash"},
     {"TenSkillPointsForDiamondsInTheShop", openShop, "x10ChocolateSkillPoint/DiamondsButton",
      [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    // A reset gives back spent points; where none are spent, the sky says so over the reset panel.
+    {"ResettingALaneWithNothingSpent", openResets, "ChocolateSkillpoints/ResetButton",
+     [](GameTest&) { spendOnLane(SkillConstellations::Praline, false); },
+     [](GameTest&) { spendOnLane(SkillConstellations::Praline, true); }, "NothingToResetPanel"},
+    {"ResettingBothContinentsWithOneUntouched", openResets, "AllCitiesPanel/ResetButton",
+     [](GameTest&) {
+         spendOnLane(SkillConstellations::Praline, true);
+         spendOnLane(SkillConstellations::Icecream, false);
+     },
+     [](GameTest&) { spendOnLane(SkillConstellations::Icecream, true); }, "ResetNeedsBothPanel"},
     {"ASkillWithoutAPoint", openSky, "InfoPanel/UpgradeButton", [](GameTest&) { setChocolateSkillPoints(0); },
      [](GameTest&) { setChocolateSkillPoints(50); }, "MissingSkillpointPanel"},
     {"AHouseForCash", [](GameTest& game) { startAt(game, Progress::TutorialDone, "A1"); },
@@ -159,12 +217,14 @@ const GreyCase cases[] = {
      [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
     {"TheTownHallsUpgrade", [](GameTest& game) { openTownHall(game, 1); }, "Row0/PanelBody/UpgradeState/UpgradeButton",
      [](GameTest&) { setSuperCandies(232'000); }, [](GameTest&) { setSuperCandies(1e15); }, "NotEnoughSuperCandies"},
-    {"TheMachinesUpgrade",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame, "Choclate_City");
-         game.revealAndTap("SuperCandyMachine");
+    {"TheMachinesUpgrade", openMachine, "UpgradeButton", [](GameTest&) { setCash(19'900); },
+     [](GameTest&) { setCash(1e300); }, "NotEnoughCash"},
+    {"TheMachineAtItsTopLevel", openMachine, "UpgradeButton",
+     [](GameTest&) {
+         setCash(1e300);
+         setFactoryLevel(SCMElement::maxLevel);
      },
-     "UpgradeButton", [](GameTest&) { setCash(19'900); }, [](GameTest&) { setCash(1e300); }, "NotEnoughCash"},
+     [](GameTest&) { setFactoryLevel(SCMElement::maxLevel - 1); }, "MessageScene", true, "MachineTopLevel"},
     {"HiringAManager",
      [](GameTest& game) {
          SavedGame save(game, Progress::TutorialDone);
@@ -245,15 +305,52 @@ const GreyCase cases[] = {
          game.tap("CandyShopButton");
      },
      "LockedSecondTopping04Button", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(7.5e88); }, "NotEnoughCash"},
-    {"FiveTimesTheEarningsAway",
+    {"FiveTimesTheEarningsAway", openWelcomeBack, "ButtonX5", [](GameTest&) { setDiamonds(49); },
+     [](GameTest&) { setDiamonds(50); }, "NotEnoughDiamonds"},
+    {"TwiceTheEarningsAwayWithNoVideo", openWelcomeBack, "ButtonX2", [](GameTest&) { setVideoLoaded(false); },
+     [](GameTest&) { setVideoLoaded(true); }, "MessageScene", true, "VideoNotReady"},
+    {"AVideoBoostWithNoVideo",
      [](GameTest& game) {
-         SavedGame save(game, Progress::MidGame);
-         save.preferences.set("UpdateLog", 1);
-         save.start();
-         game.away(36'000);
-         game.waitForScene("WelcomeBackScene");
+         startAt(game, Progress::MidGame, "A1");
+         game.tap("BoostButton/Button");
      },
-     "ButtonX5", [](GameTest&) { setDiamonds(49); }, [](GameTest&) { setDiamonds(50); }, "NotEnoughDiamonds"},
+     "PlayButton", [](GameTest&) { setVideoLoaded(false); }, [](GameTest&) { setVideoLoaded(true); }, "MessageScene",
+     true, "VideoNotReady"},
+    {"ABarriersVideoWithNoVideo",
+     [](GameTest& game) {
+         openBarrier(game);
+         game.tap("UnblockButton");
+     },
+     "VideoButton", [](GameTest&) { setVideoLoaded(false); }, [](GameTest&) { setVideoLoaded(true); }, "MessageScene",
+     true, "VideoNotReady"},
+    // The bars' chests: the first wants three quests collected today, and is taken once a day.
+    {"AChestOfTheDailyBarsTooEarly",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame, "A1");
+         game.tap("QuestButton");
+     },
+     "CommonChestReward", [](GameTest&) { setQuestsCollectedToday(2); }, [](GameTest&) { setQuestsCollectedToday(3); },
+     "MessageScene"},
+    {"AChestOfTheDailyBarsTaken",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame, "A1");
+         setQuestsCollectedToday(3);
+         game.tap("QuestButton");
+     },
+     "CommonChestReward", [](GameTest&) { Preferences::setInt("ChestCollected", 1); },
+     [](GameTest&) { Preferences::setInt("ChestCollected", 0); }, "MessageScene", true, "DailyChestTakenToday"},
+    {"AnAchievementNotReached",
+     [](GameTest& game) {
+         startAt(game, Progress::TutorialDone, "A1");
+         game.tap("SettingsButton");
+         game.tap("AchievementsButton");
+     },
+     "Entries/TestTitle", [](GameTest&) {},
+     [](GameTest& game) {
+         for (int step = 0; step < 3; ++step)
+             game.key("a");
+     },
+     "MessageScene", false, "AchievementNotYet"},
     {"TheObservatory", [](GameTest& game) { startAt(game, Progress::MidGame, "Choclate_City"); },
      "Observatory/LockedPanel/UnlockWithCashButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
      "NotEnoughCash"},
@@ -324,6 +421,38 @@ TEST_F(GreyButton, TheTownHallStaysGreyWithoutTheSchoolHoweverRichThePlayer) {
     EXPECT_TRUE(looksGrey("Row0/PanelBody/UpgradeState/UpgradeButton"));
     tap("Row0/PanelBody/UpgradeState/UpgradeButton");
     EXPECT_EQ(scenes().back(), "MissingRequirement");
+}
+
+TEST_F(GreyButton, AFullVideoBoostSaysSoAndTakesNoDiamonds) {
+    startAt(*this, Progress::MidGame, "A1");
+    scripts<IdleManager>()->addBoost(80'000);
+    tap("BoostButton/Button");
+    const int diamonds = GameManager::getDiamonds();
+    for (const char* button : {"DiamondsButton", "PlayButton"}) {
+        EXPECT_TRUE(looksGrey(button)) << button;
+        tap(button);
+        EXPECT_TRUE(says(*this, "BoostFullAlready")) << button;
+        back();
+    }
+    EXPECT_EQ(GameManager::getDiamonds(), diamonds);
+}
+
+// Two videos in a row, and the third must wait.
+TEST_F(GreyButton, ABarriersThirdVideoWaitsItsTurnAndSaysSo) {
+    // The second barrier, whose five hours outlast two videos.
+    SavedGame save(*this, Progress::MidGame);
+    save.buildScene("A1", 10, 60, true);
+    save.start();
+    setCash(1e20);
+    revealAndTap("Blockade2");
+    tap("UnblockButton");
+    EXPECT_FALSE(looksGrey("VideoButton"));
+    for (int video = 0; video < 2; ++video)
+        scripts<GameSceneManager>()->unblockVideoWatched();
+    wait(.5);
+    EXPECT_TRUE(looksGrey("VideoButton"));
+    tap("VideoButton");
+    EXPECT_TRUE(says(*this, "BarrierVideoWait"));
 }
 
 TEST_F(GreyButton, AFullStoreSaysSoWhateverTimeIsChosen) {

@@ -50,7 +50,7 @@ TEST_F(MachinePanel, PagesWrapAndMilestonesChangeTheIceCreamMachine) {
 
     scripts<SCMElementManager>()->getSCMElementAtIndex(3).levelElement = 299;
     tap("UpgradeButton");
-    EXPECT_FALSE(canTap("UpgradeButton"));
+    EXPECT_TRUE(looksGrey("UpgradeButton"));
     tap("SwipeArrowRight");
     EXPECT_TRUE(isShown("FactoryPage"));
 }

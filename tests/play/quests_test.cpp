@@ -269,20 +269,20 @@ TEST_F(DailyPlay, ThreeQuestsEarnTheFirstChestOnce) {
     EXPECT_NEAR(cash(), reward, reward * .05);
     wait(.5);
     EXPECT_TRUE(isShown("ContentBox04/FinishedQuest"));
-    EXPECT_FALSE(canTap("CommonChestReward"));
+    EXPECT_TRUE(looksGrey("CommonChestReward"));
     revealAndTap(inBox(2, "CompleteButton"));
     wait(.5);
     EXPECT_EQ(PlayerDataController::records().total.totalSpecialQuestsCompletedForChocContinent, 3);
     EXPECT_EQ(bar("TopBar"), "3/10");
     EXPECT_EQ(bar("BottomBar"), "3/70");
-    EXPECT_FALSE(canTap("RareChestReward"));
+    EXPECT_TRUE(looksGrey("RareChestReward"));
     tap("CommonChestReward");
     closeCongratulations();
 
     comeBack();
     openQuests();
     EXPECT_EQ(chests()[0], woodenChests + 1);
-    EXPECT_FALSE(canTap("CommonChestReward"));
+    EXPECT_TRUE(looksGrey("CommonChestReward"));
     EXPECT_EQ(text(inBox(3, "ContentBoxDescription")), "Done! A new quest comes tomorrow.");
     EXPECT_FALSE(isShown(inBox(3, "GoToButton")));
 }
@@ -354,7 +354,7 @@ TEST_F(DailyPlay, MidnightBringsNewQuestsAndTheSeventhANewWeek) {
     openQuests();
     EXPECT_THAT(bar("TopBar", "DailyResetNumberText"), testing::StartsWith("0h:00m:5"));
     EXPECT_EQ(bar("BottomBar", "DailyResetNumberText"), "6d:0h:00m");
-    EXPECT_FALSE(canTap("LegendaryChestReward"));
+    EXPECT_TRUE(looksGrey("LegendaryChestReward"));
     tap(inBox(3, "CompleteButton"));
     wait(.5);
     tap("LegendaryChestReward");
@@ -367,7 +367,7 @@ TEST_F(DailyPlay, MidnightBringsNewQuestsAndTheSeventhANewWeek) {
     comeBack(5 * day);
     openQuests();
     EXPECT_EQ(bar("BottomBar"), "70/70");
-    EXPECT_FALSE(canTap("LegendaryChestReward"));
+    EXPECT_TRUE(looksGrey("LegendaryChestReward"));
     for (int box = 1; box <= 10; ++box)
         EXPECT_TRUE(isShown(inBox(box, "GoToButton"))) << box;
 
@@ -438,13 +438,13 @@ TEST_F(QuestPlay, AchievementsUnlockAndPayTheirPointsOnce) {
     key("a");
     openList();
     EXPECT_EQ(text("TestTitle/Title"), "TestTitle 2/3");
-    EXPECT_FALSE(canTap("Entries/TestTitle"));
+    EXPECT_TRUE(looksGrey("Entries/TestTitle"));
     tap("Entries/Earn 1k Cash");
     EXPECT_FALSE(isShown("Entries/Earn 1k Cash"));
 
     comeBack();
     openList();
-    EXPECT_FALSE(canTap("Entries/Earn 1k Cash"));
+    EXPECT_TRUE(looksGrey("Entries/Earn 1k Cash"));
     key("a");
     tap("Entries/TestTitle");
     EXPECT_EQ(text("TextPoints"), "Points: 20");

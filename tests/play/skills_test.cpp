@@ -196,7 +196,7 @@ TEST_F(SkillPlay, WhatCannotBeBoughtSaysWhy) {
 
     tap("Canvas_closeup/ResetButton");
     wait(.5);
-    EXPECT_FALSE(canTap("AllCitiesPanel/ResetButton") || canTap("IcecreamSkillpoints/ResetButton"));
+    EXPECT_TRUE(looksGrey("AllCitiesPanel/ResetButton") && looksGrey("IcecreamSkillpoints/ResetButton"));
     tap("ChocolateSkillpoints/ResetButton");
     wait(1);
     EXPECT_TRUE(isShown("NotEnoughDiamondsPanel"));

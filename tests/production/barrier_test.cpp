@@ -74,7 +74,7 @@ TEST_F(Barrier, TwoVideosStartAWaitAndTheCrossBringsTheReminderForward) {
     revealAndTap("Blockade2");
     tap("UnblockButton");
     for (int video = 0; video < 2; ++video) {
-        waitUntil([&] { return canTap("VideoButton"); });
+        waitUntil([&] { return canTap("VideoButton") && !looksGrey("VideoButton"); });
         tap("VideoButton");
         EXPECT_EQ(text("TimeReduceText"), "PLAYING");
         wait(8);
@@ -83,7 +83,7 @@ TEST_F(Barrier, TwoVideosStartAWaitAndTheCrossBringsTheReminderForward) {
     wait(1);
     EXPECT_THAT(text("BlockadeTimeText"), testing::StartsWith("3h:59m"));
     EXPECT_THAT(text("PlaytimeText"), testing::StartsWith("0h:59m"));
-    EXPECT_FALSE(canTap("VideoButton"));
+    EXPECT_TRUE(looksGrey("VideoButton"));
 
     const std::string reminders = fileText("notifications.json");
     tap("BlockadePanel/TitlePanel/CloseButton");

@@ -1,11 +1,15 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/game_scene_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "customisation/cards/outfit_and_ressource_save_data.hpp"
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "gallery.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
+#include "quests/daily/daily_quest_state.hpp"
+#include "shop_online/videos/rewarded_video_service.hpp"
 #include "support/saves/progress.hpp"
 
 namespace quorrin {
@@ -69,6 +73,16 @@ const GalleryTour greyCity("grey-city", [](Gallery& game) {
     // A grey button still says why.
     game.tap("FillButton");
     game.picture("grey-city-fill-done-tapped", 3);
+    game.tap("OKButton");
+    game.back();
+    // The factory at its top level.
+    SCMElement& factory = scripts<SCMElementManager>()->getSCMElementAtIndex(0);
+    factory.unlock();
+    factory.levelElement = SCMElement::maxLevel;
+    game.revealAndTap("SuperCandyMachine");
+    game.picture("grey-city-machine-top-level");
+    game.tap("UpgradeButton");
+    game.picture("grey-city-machine-top-level-tapped");
 });
 
 const GalleryTour greySkills("grey-skills", [](Gallery& game) {
@@ -80,6 +94,64 @@ const GalleryTour greySkills("grey-skills", [](Gallery& game) {
     scripts<SceneChangeManager>()->LoadSceneAdditive("Constellations");
     game.waitForScene("Constellations");
     game.picture("grey-skills-unlock", 3);
+    // Nothing spent on either continent: no reset gives anything back.
+    GameManager::setDiamonds(1'000);
+    game.tap("Canvas_closeup/ResetButton");
+    game.picture("grey-skills-resets");
+    game.tap("ChocolateSkillpoints/ResetButton");
+    game.picture("grey-skills-resets-tapped");
+});
+
+const GalleryTour greyVideos("grey-videos", [](Gallery& game) {
+    SavedGame save(game, Progress::MidGame);
+    save.buildScene("A1", 10, 60, true);
+    save.start();
+    RewardedVideoService::getInstance().adsAvailable = false;
+    game.tap("BoostButton/Button");
+    game.picture("grey-videos-boost");
+    game.tap("PlayButton");
+    game.picture("grey-videos-boost-tapped");
+    game.back();
+    game.back();
+    // Two videos in a row at the barrier, and the next one waits.
+    RewardedVideoService::getInstance().adsAvailable = true;
+    scripts<GameManager>()->setCashMoney(Location::Location1, 1e20);
+    game.revealAndTap("Blockade2");
+    game.tap("UnblockButton");
+    for (int video = 0; video < 2; ++video)
+        scripts<GameSceneManager>()->unblockVideoWatched();
+    game.picture("grey-videos-barrier-wait");
+    game.tap("VideoButton");
+    game.picture("grey-videos-barrier-wait-tapped");
+});
+
+const GalleryTour greyWelcomeBack("grey-welcome-back", [](Gallery& game) {
+    SavedGame save(game, Progress::MidGame);
+    save.preferences.set("UpdateLog", 1);
+    save.start();
+    game.away(36'000);
+    game.waitForScene("WelcomeBackScene");
+    RewardedVideoService::getInstance().adsAvailable = false;
+    game.picture("grey-welcome-back-no-video", 1.5);
+    game.tap("ButtonX2");
+    game.picture("grey-welcome-back-no-video-tapped");
+});
+
+const GalleryTour greyQuests("grey-quests", [](Gallery& game) {
+    startAt(game, Progress::MidGame);
+    game.tap("QuestButton");
+    // Two quests collected today: the first chest wants three.
+    DailyQuestState::get().randomQuestStage = DailyQuestState::slotCount + 2;
+    game.picture("grey-quests-bars");
+    game.tap("CommonChestReward");
+    game.picture("grey-quests-bars-tapped");
+    game.tap("OKButton");
+    game.tap("TopBar/ExitButton");
+    game.tap("SettingsButton");
+    game.tap("AchievementsButton");
+    game.picture("grey-quests-achievements");
+    game.tap("Entries/TestTitle");
+    game.picture("grey-quests-achievements-tapped");
 });
 
 const GalleryTour greyTailor("grey-tailor", [](Gallery& game) {

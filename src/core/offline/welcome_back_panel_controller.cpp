@@ -1,5 +1,6 @@
 #include "core/offline/welcome_back_panel_controller.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/offline/offline_manager.hpp"
 #include "core/offline/welcome_back_answer.hpp"
@@ -8,6 +9,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/state/location.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/button.hpp"
@@ -39,6 +41,9 @@ void WelcomeBackPanelController::onCreate() {
     videoAmount = child<Label>("Panel/InfoPanel/x2Text");
     videoButton = child<Button>("ButtonX2");
     child<Label>("ButtonX2/Text1")->setKey(isCityScene ? "EarnX3" : "EarnX2");
+    // Grey buttons still take their taps, so that they can say why.
+    greyUnless(videoButton->object(),
+               [this] { return !isWatchingVideo && RewardedVideoService::getInstance().isAdAvailable(); });
     greyUnless(*child("ButtonX5"), [] { return GameManager::getDiamonds() >= diamondPrice; });
     showCurrency();
     after(secondsBeforePlainAnswer, [this] { child("Panel/TopBarHolder/ButtonX1")->show(); });
@@ -64,7 +69,6 @@ void WelcomeBackPanelController::onStart() {
 void WelcomeBackPanelController::onGui() {
     const bool isVideoReady = RewardedVideoService::getInstance().isAdAvailable();
     videoAmount->setText(isWatchingVideo ? "PLAYING" : isVideoReady ? EarningsX2String : "LOADING");
-    videoButton->setInteractable(isVideoReady && !isWatchingVideo);
 }
 
 void WelcomeBackPanelController::OnButtonX1Clicked() {
@@ -73,7 +77,13 @@ void WelcomeBackPanelController::OnButtonX1Clicked() {
 
 void WelcomeBackPanelController::OnButtonX2Clicked() {
     OrvelLogger::Info("onX2ButtonCLicked");
+    if (isWatchingVideo) return;
     if (ShopItemsManager::getRemoveAds()) return OnVideoWatched(true, "");
+    if (!RewardedVideoService::getInstance().isAdAvailable()) {
+        if (!MessageSceneController::isPanelOpen())
+            MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("VideoNotReady"));
+        return;
+    }
     isWatchingVideo = RewardedVideoService::getInstance().watchAd(
         "WelcomeBack", isCityScene ? VideoRequestors::WelcomeBackCity : VideoRequestors::WelcomeBack,
         {this, [this](bool success, const std::string& detail) { OnVideoWatched(success, detail); }});

@@ -1,10 +1,12 @@
 #include "production/barriers/blockade_controller.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
 #include "core/timing/countdown_text.hpp"
 #include "core/timing/double_click_suppressor.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
@@ -81,6 +83,8 @@ void BlockadeController::onCreate() {
     unblockButton->setInteractable(false);
     // Once opened, the pay button stays interactable; its look follows the cash.
     greyUnless(unblockButton->object(), [this] { return scripts<GameManager>()->getCashMoney() > cost; });
+    // A grey video button still takes its tap, so that it can say why no video plays.
+    greyUnless(videoButton->object(), [this] { return !videoRefusal(); });
     greyUnless(*panel.child("DiamondsButton"), [this] { return GameManager::HasEnoughDiamondsToRemove(skipPrice()); });
 }
 
@@ -155,15 +159,17 @@ void BlockadeController::showVideoOffer() {
     playtimeTitle->setActive(mustWait);
     playtimeText->object().setActive(mustWait);
     timeReduceText->object().setActive(!mustWait);
-    videoButton->setInteractable(hasVideo && canPlayVideo());
     if (mustWait)
         playtimeText->setText(TimeSpanToString(videoWait));
     else
         timeReduceText->setText(isWatchingVideo ? "PLAYING" : hasVideo ? "-30m" : "LOADING");
 }
 
-bool BlockadeController::canPlayVideo() const {
-    return !isWatchingVideo && sceneState().getBlockadeVideoWaitTime() <= 0;
+const char* BlockadeController::videoRefusal() const {
+    if (isWatchingVideo) return "";
+    if (sceneState().getBlockadeVideoWaitTime() > 0) return "BarrierVideoWait";
+    const bool hasVideo = ShopItemsManager::getRemoveAds() || RewardedVideoService::getInstance().isAdAvailable();
+    return hasVideo ? nullptr : "VideoNotReady";
 }
 
 void BlockadeController::hideBlockadesBelow(int number) {
@@ -275,6 +281,11 @@ void BlockadeController::UnblockStage() {
 }
 
 void BlockadeController::onVideoButtonClicked() {
+    if (const char* why = videoRefusal()) {
+        if (*why != '\0' && !MessageSceneController::isPanelOpen())
+            MessageSceneController::startMessageScene(*this, ScriptTexts::Localize(why));
+        return;
+    }
     if (ShopItemsManager::getRemoveAds()) return OnVideoWatched(true, {});
     isWatchingVideo = RewardedVideoService::getInstance().watchAd(
         "Blockade", VideoRequestors::Blockade,

@@ -59,7 +59,8 @@ private:
     void showCountdown(float wait, float elapsed);
     void showVideoOffer();
     void hideBlockadesBelow(int number);
-    bool canPlayVideo() const;
+    /// The key of why the video cannot play now: a wait, or no video loaded; empty while one plays; null if it can.
+    const char* videoRefusal() const;
     IdleNumber skipPrice() const;
 
     Handle<FloorControler> floorControler;

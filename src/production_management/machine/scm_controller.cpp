@@ -1,8 +1,10 @@
 #include "production_management/machine/scm_controller.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/scripts.hpp"
 #include "core/state/balance_figure.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/texts/script_texts.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/text/numbers.hpp"
 #include "production_management/machine/machine_layout.hpp"
@@ -103,7 +105,6 @@ void SCMController::fillPage(int index) {
     const double boost = machine->getBoostFactorForElement(element);
     page.child<Image>("SCMElementImage")->setSprite(picture);
     page.child<Label>("ActualLevel")->setText(std::to_string(level));
-    page.child<Button>("UpgradeButton")->setInteractable(level < SCMElement::maxLevel);
     page.child<Label>("CostText")->setText(element.getUpgradeCostsForNewLevel().ToString());
     page.child<Label>("ProdcutionPerSec")->setText(productionText(boost * element.getActualProduction()));
     page.child<Label>("ProdcutionUpdate")->setText(productionText(boost * element.getNextProductionValue()));
@@ -128,7 +129,14 @@ void SCMController::OnUnlockButtonClicked(int index) {
 }
 
 void SCMController::OnUpgradeButtonClicked(int index) {
-    if (machine->buyLevelForSCMElement(machine->getSCMElementAtIndex(index))) onElementBought(index);
+    SCMElement& element = machine->getSCMElementAtIndex(index);
+    // At the top level the button is grey, and a tap says that there is nothing more to buy.
+    if (element.getLevelOfElement() >= SCMElement::maxLevel) {
+        if (!MessageSceneController::isPanelOpen())
+            MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("MachineTopLevel"));
+        return;
+    }
+    if (machine->buyLevelForSCMElement(element)) onElementBought(index);
 }
 
 void SCMController::onElementBought(int index) {

@@ -86,7 +86,7 @@ void BoostPanelController::refresh() {
     const float remaining = idleManager->getRemainingBoostTimeInSeconds();
     if (remaining <= 0) setBoostStage(0);
     const int stage = boostStage();
-    playButton->setInteractable(showOffer(isStage(stage) ? offers[stage].textKey : "Watch", remaining >= fullSeconds));
+    showOffer(isStage(stage) ? offers[stage].textKey : "Watch", remaining >= fullSeconds);
     showTimeLeft(remaining, static_cast<float>(getMaxVideoBoostTime()));
     showTileTexts();
 }

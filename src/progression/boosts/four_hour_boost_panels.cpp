@@ -36,14 +36,14 @@ void BoostPanelControllerCity::grant() {
 
 void BoostPanelControllerCity::refresh() {
     const float remaining = cityManager->getRemainingBoostTimeForCityInSeconds();
-    playButton->setInteractable(showOffer("Watch", remaining >= cityFullSeconds));
+    showOffer("Watch", remaining >= cityFullSeconds);
     showTimeLeft(remaining, barSeconds);
 }
 
 void BoostPanelControllerContinent::onCreate() {
     VideoBoostPanel::onCreate();
-    playButton->setInteractable(isNight());
-    diamondsButton->setInteractable(isNight());
+    // By day the boost cannot be added at all.
+    offerRefusal = isNight() ? nullptr : "BoostNightOnly";
     playText->setText(ScriptTexts::Localize(isNight() ? "Add4h" : "ComeBackLater"));
 }
 
@@ -58,10 +58,12 @@ void BoostPanelControllerContinent::grant() {
 
 void BoostPanelControllerContinent::refresh() {
     const auto remaining = static_cast<float>(gameManager->getRemainingBoostTimeForContinentInSeconds());
-    if (isNight() || isWatchingVideo)
+    if (isNight() || isWatchingVideo) {
         showOffer("Add4h", remaining >= nightFullSeconds);
-    else
+    } else {
+        offerRefusal = "BoostNightOnly";
         playText->setText(ScriptTexts::Localize("ComeBackLater"));
+    }
     showTimeLeft(remaining, barSeconds);
 }
 

@@ -1,5 +1,6 @@
 #include "progression/boosts/video_boost_panel.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
@@ -24,7 +25,10 @@ void VideoBoostPanel::onCreate() {
     diamondsButton = child<Button>("DiamondsButton");
     playButton->onClick.add(this, &VideoBoostPanel::OnPlayButtonClicked);
     diamondsButton->onClick.add(this, &VideoBoostPanel::OnButtonDiamondsButtonClicked);
-    greyUnless(diamondsButton->object(), [] { return GameManager::getDiamonds() >= diamondPrice; });
+    // Grey buttons still take their taps, so that they can say why nothing is added.
+    greyUnless(playButton->object(), [this] { return !offerRefusal && !videoRefusal; });
+    greyUnless(diamondsButton->object(),
+               [this] { return !offerRefusal && !diamondsRefusal && GameManager::getDiamonds() >= diamondPrice; });
 }
 
 Handle<Button> VideoBoostPanel::getExitButton() {
@@ -43,7 +47,9 @@ void VideoBoostPanel::onFrame() {
 
 void VideoBoostPanel::OnPlayButtonClicked() {
     if (!isOpened) return;
+    if (offerRefusal) return explain(offerRefusal);
     if (ShopItemsManager::getRemoveAds()) return OnVideoWatched(true, "");
+    if (videoRefusal) return *videoRefusal == '\0' ? void() : explain(videoRefusal);
     if (DoubleClickSuppressor::suppress()) return;
     isWatchingVideo = RewardedVideoService::getInstance().watchAd(
         "BoostVideo", requestor,
@@ -52,6 +58,7 @@ void VideoBoostPanel::OnPlayButtonClicked() {
 
 void VideoBoostPanel::OnButtonDiamondsButtonClicked() {
     if (!isOpened) return;
+    if (const char* why = offerRefusal ? offerRefusal : diamondsRefusal) return explain(why);
     if (GameManager::getDiamonds() < diamondPrice) return sceneChangeManager->LoadSceneAdditive("NotEnoughDiamonds");
     if (DoubleClickSuppressor::suppress()) return;
     // Paid first, because the grant may save the game.
@@ -69,12 +76,18 @@ void VideoBoostPanel::OnVideoWatched(bool success, const std::string& rewardName
         OrvelLogger::Warning("BoostPanelController.OnVideoWatched() Error:" + rewardNameOrErrorDescription);
 }
 
-bool VideoBoostPanel::showOffer(const char* offerKey, bool isFull) {
+void VideoBoostPanel::showOffer(const char* offerKey, bool isFull) {
     const bool hasVideo = RewardedVideoService::getInstance().isAdAvailable();
-    if (isFull) diamondsButton->setInteractable(false);
+    offerRefusal = isFull ? "BoostFullAlready" : nullptr;
+    if (isFull) diamondsRefusal = offerRefusal;
+    videoRefusal = isWatchingVideo ? "" : !hasVideo ? "VideoNotReady" : nullptr;
     const char* key = isWatchingVideo ? "Playing" : !hasVideo ? "Loading" : isFull ? "Full" : offerKey;
     playText->setText(ScriptTexts::Localize(key));
-    return hasVideo && !isFull && !isWatchingVideo;
+}
+
+void VideoBoostPanel::explain(const char* textKey) {
+    if (!MessageSceneController::isPanelOpen())
+        MessageSceneController::startMessageScene(*this, ScriptTexts::Localize(textKey));
 }
 
 void VideoBoostPanel::showTimeLeft(float seconds, float secondsOfFullBar) {

@@ -30,17 +30,25 @@ protected:
     /// Every frame of an opened panel.
     virtual void refresh() = 0;
 
-    /// Labels the play button with `offerKey` or with the reason why there is no offer; true if there is one.
-    /// A full boost also takes the diamond button away for as long as the panel stays open.
-    bool showOffer(const char* offerKey, bool isFull);
+    /// Labels the play button with `offerKey` or with the reason why there is no offer.
+    /// A full boost also takes the diamond offer away for as long as the panel stays open.
+    void showOffer(const char* offerKey, bool isFull);
     void showTimeLeft(float seconds, float secondsOfFullBar);
 
     Handle<Button> playButton;
     Handle<Button> diamondsButton;
     Handle<Label> playText;
     bool isWatchingVideo = false;
+    /// The key of the reason why no time can be added now, for both buttons; null while it can.
+    const char* offerRefusal = nullptr;
 
 private:
+    void explain(const char* textKey);
+
+    /// The same for the diamond button alone, once the boost was full.
+    const char* diamondsRefusal = nullptr;
+    /// The same for the video alone: none is loaded. Empty while one plays.
+    const char* videoRefusal = nullptr;
     VideoRequestors requestor;
     ShopItemsForDiamonds item;
     bool isOpened = false;

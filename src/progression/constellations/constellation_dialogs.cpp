@@ -97,13 +97,13 @@ Layout resetOffers() {
         });
 }
 
-Layout message(std::string name, std::string icon, const std::string& textKey) {
+Layout message(std::string name, std::string icon, const std::string& textKey, float y = 900) {
     return box(std::move(name), theme::bubble,
                {image(std::move(icon)).size(110), paragraph("Text", Text{textKey}, theme::body.left())})
         .asRow(24)
         .padding(36, 28)
         .width(900)
-        .at(540, 900)
+        .at(540, y)
         .moving(motion::popIn())
         .ignoresInput()
         .hidden();
@@ -112,14 +112,15 @@ Layout message(std::string name, std::string icon, const std::string& textKey) {
 } // namespace
 
 Layouts constellationDialogs() {
-    return {missingPoints(),
-            resetOffers(),
-            congratulations(),
+    return {missingPoints(), resetOffers(), congratulations(),
             message("UnlockPreviousSkillsPanel", "icons/lock", "SkillUnlockPrevious"),
             message("UnlockObservatoryPanel", "icons/observatory", "SkillUnlockObservatory"),
             message("MaxLevelReachedPanel", "icons/trophy", "SkillMaxLevelReached"),
             message("NotEnoughCashPanel", "icons/alert", "SkillNotEnoughCash"),
-            message("NotEnoughDiamondsPanel", "icons/diamond", "SkillNotEnoughDiamonds")};
+            message("NotEnoughDiamondsPanel", "icons/diamond", "SkillNotEnoughDiamonds"),
+            // Under the reset panel, clear of the offers that they speak of.
+            message("NothingToResetPanel", "icons/reset", "SkillResetNothing", 1540),
+            message("ResetNeedsBothPanel", "icons/reset", "SkillResetNeedsBoth", 1540)};
 }
 
 } // namespace quorrin

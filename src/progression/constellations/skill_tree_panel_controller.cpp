@@ -82,11 +82,11 @@ void SkillTreePanelController::onCreate() {
     greyUnless(*missing.child("BuyButtonDiamonds"),
                [this] { return GameManager::HasEnoughDiamondsToRemove(purchase.diamonds); });
     Object& resets = *gui->child("ResetSkillpointsPanel");
-    for (const auto& [offer, price] : {std::pair{"ChocolateSkillpoints", LaneReset::priceOfOneLane},
-                                       {"IcecreamSkillpoints", LaneReset::priceOfOneLane},
-                                       {"AllCitiesPanel", LaneReset::priceOfAllLanes}})
-        greyUnless(*resets.child(offer)->child("ResetButton"),
-                   [price = price] { return GameManager::HasEnoughDiamondsToRemove(price); });
+    for (const auto& [offer, lanes] :
+         {std::pair{"ChocolateSkillpoints", Praline}, {"IcecreamSkillpoints", Icecream}, {"AllCitiesPanel", Cake}})
+        greyUnless(*resets.child(offer)->child("ResetButton"), [lanes = lanes] {
+            return !resetRefusal(lanes) && GameManager::HasEnoughDiamondsToRemove(priceOfReset(lanes));
+        });
 
     if (!Preferences::hasKey(tutorialKey)) Preferences::setInt(tutorialKey, 0);
     if (const int step = Preferences::getInt(tutorialKey); step <= lastTutorialPanelOnOpening) showTutorialPanel(step);
@@ -319,9 +319,6 @@ void SkillTreePanelController::OnResetButtonClicked() {
     const int chocolate = LaneReset::getSkillpointsInLane(Praline);
     const int icecream = LaneReset::getSkillpointsInLane(Icecream);
     Object& panel = *gui->child("ResetSkillpointsPanel");
-    panel.child<Button>("AllCitiesPanel/ResetButton")->setInteractable(chocolate > 0 && icecream > 0);
-    panel.child<Button>("ChocolateSkillpoints/ResetButton")->setInteractable(chocolate > 0);
-    panel.child<Button>("IcecreamSkillpoints/ResetButton")->setInteractable(icecream > 0);
     for (const char* offer : {"AllCitiesPanel", "ChocolateSkillpoints"})
         panel.child(offer)->child<Label>("ChocoSkillpointText")->setText(IdleNumber(chocolate).ToString());
     for (const char* offer : {"AllCitiesPanel", "IcecreamSkillpoints"})
@@ -331,9 +328,22 @@ void SkillTreePanelController::OnResetButtonClicked() {
     panel.show();
 }
 
+const char* SkillTreePanelController::resetRefusal(SkillConstellations lanes) {
+    const bool hasChocolate = LaneReset::getSkillpointsInLane(Praline) > 0;
+    const bool hasIcecream = LaneReset::getSkillpointsInLane(Icecream) > 0;
+    if (lanes == Cake) return hasChocolate && hasIcecream ? nullptr : "ResetNeedsBothPanel";
+    return (lanes == Icecream ? hasIcecream : hasChocolate) ? nullptr : "NothingToResetPanel";
+}
+
+int SkillTreePanelController::priceOfReset(SkillConstellations lanes) {
+    return lanes == Cake ? LaneReset::priceOfAllLanes : LaneReset::priceOfOneLane;
+}
+
 void SkillTreePanelController::resetLane(SkillConstellations colour, bool allLanes) {
+    // A lane with no spent points has nothing to give back: the panel stays, and says so.
+    if (const char* why = resetRefusal(allLanes ? Cake : colour)) return showMessage(why);
     OnResetPanelCloseButtonClicked();
-    const int price = allLanes ? LaneReset::priceOfAllLanes : LaneReset::priceOfOneLane;
+    const int price = priceOfReset(allLanes ? Cake : colour);
     if (!GameManager::HasEnoughDiamondsToRemove(price)) return showMessage("NotEnoughDiamondsPanel");
     GameManager::removeDiamonds(price, ShopItemsForDiamonds::RESET_SKILLTREE);
     reset.begin(colour, allLanes);

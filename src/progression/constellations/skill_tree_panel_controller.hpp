@@ -86,6 +86,9 @@ private:
     void offerMissingPoints(SkillConstellations colour, int points);
     void deliverPoints();
     void resetLane(SkillConstellations colour, bool allLanes);
+    /// The message panel that says why these lanes (`Cake` for both) cannot be reset, or null if they can.
+    static const char* resetRefusal(SkillConstellations lanes);
+    static int priceOfReset(SkillConstellations lanes);
 
     std::array<Lane, 2> lanes;
     int indexForActiveConstellation = 0;

@@ -1,7 +1,10 @@
 #include "quests/achievements/achievement_panel.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/panels/panel_controller_base.hpp"
+#include "core/texts/script_texts.hpp"
 #include "quests/achievements/achievment_manager.hpp"
+#include "ui/availability.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -12,18 +15,23 @@ class AchievementEntry : public Component {
 public:
     explicit AchievementEntry(int index) : record(AchievmentManager::achievments()[index]) {}
 
-    void claim() { AchievmentManager::OnEarnIt(record.Name); }
+    void claim() {
+        if (record.claim == Achievment::Claim::Open) return AchievmentManager::OnEarnIt(record.Name);
+        // A grey entry still takes the tap, and says why it pays nothing.
+        if (!MessageSceneController::isPanelOpen())
+            MessageSceneController::startMessageScene(
+                *this, ScriptTexts::Localize(record.Unlocked ? "AchievementReachedBefore" : "AchievementNotYet"));
+    }
 
 protected:
     void onStart() override {
-        get<Button>()->colors.disabled = {};
+        greyUnless(object(), [this] { return record.claim == Achievment::Claim::Open; });
         onFrame();
     }
 
     void onFrame() override {
         const bool isClaimable = record.claim == Achievment::Claim::Open;
         object().setActive(record.claim != Achievment::Claim::Done);
-        get<Button>()->setInteractable(isClaimable);
         get<Image>()->setBox(isClaimable ? theme::gold : record.Unlocked ? theme::wafer : theme::card);
         child<Label>("Title")->setText(record.titleLine);
         child<Image>("Picture")->setSprite(record.Unlocked ? "quests/medalGold" : "quests/medalLocked");

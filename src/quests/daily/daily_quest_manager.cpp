@@ -272,6 +272,13 @@ bool DailyQuestManager::canTakeBarChest(int type) {
     return state().collectedToday() >= needed && Preferences::getInt(chestTakenKey) <= type;
 }
 
+const char* DailyQuestManager::barChestRefusal(int type) {
+    const bool isWeekly = type == weeklyChest;
+    const int done = isWeekly ? state().weeklyQuestStage : state().collectedToday();
+    if (done < questsNeededForBarChest(type)) return isWeekly ? "DailyChestThisWeek" : "DailyChestToday";
+    return isWeekly ? "DailyChestTakenThisWeek" : "DailyChestTakenToday";
+}
+
 void DailyQuestManager::getChestFromDailyQuest(int type) {
     if (!canTakeBarChest(type)) return;
     QuestRewards::presentChest(type);

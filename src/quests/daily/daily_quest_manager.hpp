@@ -46,6 +46,9 @@ public:
     static constexpr int weeklyChest = 3;
     static int questsNeededForBarChest(int type);
     static bool canTakeBarChest(int type);
+    /// The key of the text that says why the chest cannot be taken: too few quests, or taken; its "{0}" is the
+    /// number of quests that it needs.
+    static const char* barChestRefusal(int type);
     /// Gives the chest, and shows it in place of the quest panel.
     static void getChestFromDailyQuest(int type);
     /// Gives the chest of the task's difficulty, counted as opened, and starts the task's count afresh.

@@ -2,20 +2,24 @@
 
 #include "city/buildings/building_tables.hpp"
 #include "core/bars/daily_quest_bottom_bar_handler.hpp"
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/panels/panel_controller_base.hpp"
 #include "core/rewards/coin_changer.hpp"
 #include "core/rewards/spawn_objects.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
 #include "core/timing/countdown_text.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/text/strings.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
 #include "quests/daily/daily_texts.hpp"
 #include "quests/story/story_texts.hpp"
 #include "quests/tasks/quest_rewards.hpp"
+#include "ui/availability.hpp"
 #include "ui/kit.hpp"
 
 #include <fmt/core.h>
@@ -43,6 +47,15 @@ public:
         const auto quest = questIn(slot);
         if (!quest || !quests->collectReward(*quest)) return;
         changeQuestContent(slot, *quest);
+    }
+
+    /// A chest of the bars that cannot be taken yet, or no more, says why.
+    void takeBarChest(int chest) {
+        if (DailyQuestManager::canTakeBarChest(chest)) return DailyQuestManager::getChestFromDailyQuest(chest);
+        if (MessageSceneController::isPanelOpen()) return;
+        const std::string needed = std::to_string(DailyQuestManager::questsNeededForBarChest(chest));
+        MessageSceneController::startMessageScene(
+            *this, replaceAll(ScriptTexts::Localize(DailyQuestManager::barChestRefusal(chest)), "{0}", needed));
     }
 
     void goToQuest(int slot) {
@@ -109,7 +122,6 @@ private:
         showBar(*child("TopBar"), daily.collectedToday(), slotCount);
         showBar(*child("BottomBar"), daily.weeklyQuestStage, DailyQuestState::weeklyGoal);
         for (int chest = 0; chest <= weeklyChest; ++chest) {
-            child<Button>(chestNames[chest])->setInteractable(DailyQuestManager::canTakeBarChest(chest));
             child(glowName(chest))->setActive(DailyQuestManager::canTakeBarChest(chest));
         }
     }
@@ -212,10 +224,10 @@ Layout barChest(int chest) {
     const int goal = chest == weeklyChest ? DailyQuestState::weeklyGoal : slotCount;
     const int needed = DailyQuestManager::questsNeededForBarChest(chest);
     return group({image(glowName(chest), "collectibles/ceremony/rays").size(270).moving(motion::spin(8)).hidden(),
-                  imageButton(chestNames[chest], QuestRewards::chestSprite(chest))
+                  greyUnless(imageButton(chestNames[chest], QuestRewards::chestSprite(chest)),
+                             [chest] { return DailyQuestManager::canTakeBarChest(chest); })
                       .size(130)
-                      .wire<Button>([](Button& button) { button.colors.disabled = {rgb(0xc4b8ae)}; })
-                      .onClicked([chest](Object&) { DailyQuestManager::getChestFromDailyQuest(chest); }),
+                      .onClick<Controller>([chest](Controller& panel) { panel.takeBarChest(chest); }),
                   label("Needed", std::to_string(needed), theme::outlined.sized(32)).anchor(Anchor::Bottom, 0, 22)})
         .size(130)
         .at(barWidth * static_cast<float>(needed) / static_cast<float>(goal), 12);
