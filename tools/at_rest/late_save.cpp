@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     using namespace quorrin;
-    if (argc != 2) {
+    // A folder is named by a path; "--help" and the like are asked for the usage, not written into.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: quorrin-late-save DIR\n");
         return 2;
     }
