@@ -98,9 +98,10 @@ TEST_F(LevelDialog, NothingIsLeftToBuyAtTheHighestLevel) {
     SavedGame save = camp(1, false);
     save.scenes["A1"].savedFloorIdles[0].idleLevel = 799;
     save.game.savedCashMoney = 1e200;
+    save.preferences.set("Language", "Russian");
     start(save);
     revealAndTap("Floor0/LevelButton");
-    EXPECT_EQ(text("FactorValue"), "Max");
+    EXPECT_EQ(text("FactorValue"), "Макс");
     EXPECT_EQ(text("CashNeededValue"), "");
     EXPECT_EQ(text("ProductionUpgradeValue"), "");
     EXPECT_EQ(fillOf("BoostBar"), 1);

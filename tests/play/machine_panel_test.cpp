@@ -51,6 +51,11 @@ TEST_F(MachinePanel, PagesWrapAndMilestonesChangeTheIceCreamMachine) {
     scripts<SCMElementManager>()->getSCMElementAtIndex(3).levelElement = 299;
     tap("UpgradeButton");
     EXPECT_TRUE(looksGrey("UpgradeButton"));
+    // The top level has no price and no next rate to show.
+    EXPECT_EQ(text("CostText"), "Max");
+    EXPECT_FALSE(object("UpgradeButton").child("Icon")->isActiveInHierarchy());
+    EXPECT_EQ(text("ProdcutionUpdate"), "");
+    EXPECT_FALSE(object("NextRateArrow").isActiveInHierarchy());
     tap("SwipeArrowRight");
     EXPECT_TRUE(isShown("FactoryPage"));
 }

@@ -147,7 +147,11 @@ bool LevelDialogControler::isMaxReached() const {
 void LevelDialogControler::updateUpgradeStats() {
     const int amount = idleBase->getBuyAmount(true);
     const bool maxReached = isMaxReached();
-    child<Label>("FactorValue")->setText(maxReached ? "Max" : "x" + std::to_string(amount));
+    const Handle<Label> factor = child<Label>("FactorValue");
+    if (maxReached)
+        factor->setKey("Max");
+    else
+        factor->setText("x" + std::to_string(amount));
     child<Label>("CashNeededValue")->setText(maxReached ? "" : idleBase->getLevelUpCost().ToString());
     child("CoinImage")->setActive(!maxReached);
 

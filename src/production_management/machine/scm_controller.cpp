@@ -105,9 +105,18 @@ void SCMController::fillPage(int index) {
     const double boost = machine->getBoostFactorForElement(element);
     page.child<Image>("SCMElementImage")->setSprite(picture);
     page.child<Label>("ActualLevel")->setText(std::to_string(level));
-    page.child<Label>("CostText")->setText(element.getUpgradeCostsForNewLevel().ToString());
     page.child<Label>("ProdcutionPerSec")->setText(productionText(boost * element.getActualProduction()));
-    page.child<Label>("ProdcutionUpdate")->setText(productionText(boost * element.getNextProductionValue()));
+    // At the top level there is no next price and no next rate: the grey button says "Max", as a maxed floor does.
+    const bool topLevel = level >= SCMElement::maxLevel;
+    const Handle<Label> price = page.child<Label>("CostText");
+    if (topLevel)
+        price->setKey("Max");
+    else
+        price->setText(element.getUpgradeCostsForNewLevel().ToString());
+    page.child("UpgradeButton")->child("Icon")->setActive(!topLevel);
+    page.child("NextRateArrow")->setActive(!topLevel);
+    page.child<Label>("ProdcutionUpdate")
+        ->setText(topLevel ? "" : productionText(boost * element.getNextProductionValue()));
     showMilestone(page, element);
 }
 

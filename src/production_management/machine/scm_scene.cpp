@@ -78,9 +78,9 @@ Layout unlockedPanel(const Style& style, int index) {
     const Layout level =
         row({label("LevelCaption", Text{"Level"}, theme::body), label("ActualLevel", "", theme::body)});
     const TextStyle rate = theme::body.sized(36);
-    const Layout production =
-        row({image(style.superCandy).size(60), label("ProdcutionPerSec", "", rate), image("icons/arrowRight").size(40),
-             label("ProdcutionUpdate", "", rate.colored(theme::gain))});
+    const Layout production = row({image(style.superCandy).size(60), label("ProdcutionPerSec", "", rate),
+                                   image("NextRateArrow", "icons/arrowRight").size(40),
+                                   label("ProdcutionUpdate", "", rate.colored(theme::gain))});
     const Layout facts = column(
         "NextBoostPanel",
         {row({label(nameOf(index), Text{nameOf(index)}, theme::heading.sized(48).left()).fillWidth(), level.gap(10)})
