@@ -83,7 +83,7 @@ void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred
         object.mayChangeLook_ = mayChangeLook;
     }
     Pose pose = look.pose * object.pose;
-    if (object.motion_) pose = pose * object.motion_(static_cast<float>(Time::now() - object.motionStart_));
+    if (object.moves_) pose = pose * object.motion_(static_cast<float>(Time::now() - object.motionStart_));
 
     stamp.transform = stamp.transform * object.localTransform(pose);
     stamp.restingScale *= std::max(std::abs(object.scale_.x), std::abs(object.scale_.y));
