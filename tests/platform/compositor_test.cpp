@@ -4,6 +4,7 @@
 #include "platform/desktop/offscreen.hpp"
 #include "platform/desktop/sdl_painter.hpp"
 #include "platform/scene/display_list.hpp"
+#include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -278,6 +279,35 @@ TEST_F(Covers, NothingUnderAnOpaqueWallIsDrawn) {
         DisplayList().paint(painter);
         EXPECT_EQ(painter.drawn, drawn);
     }
+}
+
+using Recording = GameTest;
+
+TEST_F(Recording, EachListShowsWhatAnImageAndAMotionAreNow) {
+    show(group("Panel", {box("Swatch", theme::flat(rgb(0xffe9c4), 0)).size(200, 100).at(300, 300)}).fill());
+    Image& swatch = *object("Swatch").get<Image>();
+    const auto drawn = [] {
+        RecordingPainter painter;
+        DisplayList().paint(painter);
+        return painter.drawn;
+    };
+    EXPECT_EQ(drawn(), std::vector<std::string>{"#ffe9c4"});
+    swatch.setSprite("icons/coin");
+    EXPECT_EQ(drawn(), std::vector<std::string>{"icons/coin"});
+    swatch.setBox(theme::flat(rgb(0x3070c0), 0));
+    swatch.setBox(theme::flat(rgb(0x40a040), 0));
+    EXPECT_EQ(drawn(), std::vector<std::string>{"#40a040"});
+
+    const auto left = [] {
+        float x = -1;
+        DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
+            if (drawn.name() == "Swatch") x = stamp.transform(stamp.rect.origin).x;
+        });
+        return x;
+    };
+    EXPECT_EQ(left(), 200);
+    object("Swatch").play([](float) { return Pose{.offset = {30, 0}}; });
+    EXPECT_EQ(left(), 230);
 }
 
 /// Counts what it is asked to lay, and lays nothing.

@@ -12,6 +12,23 @@
 #include <deque>
 
 namespace quorrin {
+namespace {
+
+/// How much of an object the walk reads: its look, its box and its pivot (see object.hpp), and of a graphic what
+/// recording it reads (see image.hpp).
+constexpr std::size_t drawnPartOfObject = 176, drawnPartOfGraphic = 128;
+
+/// Asks the memory for the cache lines of the first `bytes` of something that will be read soon, without waiting.
+void fetchSoon(const void* thing, std::size_t bytes) {
+    if (!thing) return;
+    constexpr std::uintptr_t line = 64;
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(thing) & ~(line - 1);
+    for (std::uintptr_t at = first; at < reinterpret_cast<std::uintptr_t>(thing) + bytes; at += line)
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
+
+} // namespace
+
 /// Paints nothing: it only writes down what it is asked to draw.
 class DisplayList::Recorder : public Painter {
 public:
@@ -60,6 +77,7 @@ DisplayList::DisplayList() {
 }
 
 void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred>& deferred) {
+    fetchSoon(object.children_.data(), object.children_.size() * sizeof(Object*));
     Item item{&object, parent.stamp, parent.takesInput && object.takesInput};
     Stamp& stamp = item.stamp;
     stamp.rect = {{}, object.box_.size};
@@ -83,7 +101,7 @@ void DisplayList::visit(Object& object, const Item& parent, std::vector<Deferred
         object.mayChangeLook_ = mayChangeLook;
     }
     Pose pose = look.pose * object.pose;
-    if (object.motion_) pose = pose * object.motion_(static_cast<float>(Time::now() - object.motionStart_));
+    if (object.moves_) pose = pose * object.motion_(static_cast<float>(Time::now() - object.motionStart_));
 
     stamp.transform = stamp.transform * object.localTransform(pose);
     stamp.restingScale *= std::max(std::abs(object.scale_.x), std::abs(object.scale_.y));
@@ -122,6 +140,10 @@ void DisplayList::visitChildren(const Item& item, std::vector<Deferred>& deferre
 }
 
 void DisplayList::visitChildrenOf(const Item& item, std::vector<Deferred>& later, std::vector<Deferred>& deferred) {
+    // The children lie scattered over the heap: all of them are asked for at once, so that they come in together
+    // while the first is walked.
+    for (Object* child : item.object->children_)
+        fetchSoon(child, drawnPartOfObject);
     for (Object* child : item.object->children_) {
         if (!child->active_ || (child->camera && !child->camera->isShown())) continue;
         const int order = child->camera && child->camera->isOverlay ? INT_MAX : child->sortingOrder;
@@ -147,15 +169,20 @@ const std::vector<DisplayList::Draw>& DisplayList::recorded() const {
         const Graphic* graphic = item.object->graphic_;
         const Stamp& stamp = item.stamp;
         const Rect canvasRect{{}, canvasSize};
-        return graphic && graphic->isEnabled() && stamp.tint.a >= 1 && graphic->isOpaque() &&
-               stamp.transform.xAxis.y == 0 && stamp.transform.yAxis.x == 0 &&
+        // The stamp is at hand; the graphic, elsewhere in memory, is asked only about what would cover the canvas.
+        return graphic && stamp.tint.a >= 1 && stamp.transform.xAxis.y == 0 && stamp.transform.yAxis.x == 0 &&
                stamp.clip.intersection(canvasRect) == canvasRect &&
-               stamp.transform.bounds(stamp.rect).intersection(canvasRect) == canvasRect;
+               stamp.transform.bounds(stamp.rect).intersection(canvasRect) == canvasRect && graphic->isEnabled() &&
+               graphic->isOpaque();
     };
     draws.reserve(spares().lastDrawCount);
     Recorder recorder(draws);
     const auto cover = std::find_if(items.rbegin(), items.rend(), coversCanvas);
-    for (auto item = cover == items.rend() ? items.begin() : std::prev(cover.base()); item != items.end(); ++item) {
+    const auto first = cover == items.rend() ? items.begin() : std::prev(cover.base());
+    for (auto item = first; item != items.end(); ++item) {
+        // The graphics lie scattered over the heap: a few items ahead, they are asked for before they are needed.
+        constexpr long ahead = 4;
+        if (items.end() - item > ahead) fetchSoon((item + ahead)->object->graphic_, drawnPartOfGraphic);
         const Graphic* graphic = item->object->graphic_;
         if (graphic && graphic->isEnabled() && item->stamp.tint.a > 0) graphic->paint(recorder, item->stamp);
     }

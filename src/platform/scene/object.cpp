@@ -227,6 +227,7 @@ Rect Object::screenRect() const {
 
 void Object::play(Motion motion) {
     motion_ = std::move(motion);
+    moves_ = static_cast<bool>(motion_);
     motionStart_ = Time::now();
 }
 

@@ -143,15 +143,21 @@ public:
     bool blocksInput = false;
     bool clipsChildren = false;
     bool isSortingGroup = false;
+
+private:
+    bool moves_ = false;
+
+public:
     /// Written by animators. It moves the picture only: layout and positions know nothing of it.
     Pose pose;
     /// Plays a decorative motion from its beginning, in place of the last one.
     void play(Motion motion);
 
 private:
+    // The end of what drawing reads: the box's place and size, then the placement's pivot.
     ArrangedBox box_;
-    Motion motion_;
     Placement placement_;
+    Motion motion_;
 
     friend class Arrangement;
     friend class Component;

@@ -18,12 +18,13 @@ enum class Flow { None, Row, Column, Grid };
 struct Placement {
     enum class Kind { Automatic, Anchored, Positioned };
 
+    /// First, where drawing reads it right after the arranged box.
+    Vec2 pivot = Anchor::Centre;
     Kind kind = Kind::Automatic;
     Sizing width = Sizing::Content;
     Sizing height = Sizing::Content;
     Vec2 fixedSize;
     Vec2 anchor = Anchor::Centre;
-    Vec2 pivot = Anchor::Centre;
     Insets margin;
 
     Flow flow = Flow::None;
@@ -36,12 +37,13 @@ struct Placement {
 
 /// What the layout has worked out for an object.
 struct ArrangedBox {
-    Vec2 pivotPoint;
-    Vec2 size;
     bool stale = true;
     bool measured = false;
     Vec2 measuredFor;
     Vec2 measuredSize;
+    // Last, where drawing reads them, next to the placement's pivot.
+    Vec2 pivotPoint;
+    Vec2 size;
 };
 
 } // namespace quorrin

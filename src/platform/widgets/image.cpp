@@ -19,7 +19,10 @@ void Image::setSprite(std::string_view sprite) {
 
 void Image::setBox(const BoxStyle& style) {
     changed(!box);
-    box = style;
+    if (box)
+        *box = style;
+    else
+        box = std::make_unique<BoxStyle>(style);
 }
 
 void Image::setFillAmount(double amount) {

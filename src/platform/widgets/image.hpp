@@ -20,7 +20,7 @@ public:
     void setSprite(std::string_view sprite);
     void setBox(const BoxStyle& style);
     /// Null for a sprite.
-    const BoxStyle* boxStyle() const { return box ? &*box : nullptr; }
+    const BoxStyle* boxStyle() const { return box.get(); }
     float fillAmount() const { return fill; }
     /// Shows only this much, from the left, from the bottom or clockwise from the top.
     void setFillAmount(double amount);
@@ -38,7 +38,7 @@ public:
 
     bool hasNaturalSize() const override { return !box; }
     Vec2 naturalSize(Vec2 known, float maxWidth) const override;
-    bool canBeSqueezed() const override { return box.has_value(); }
+    bool canBeSqueezed() const override { return box != nullptr; }
     void paint(Painter& painter, Stamp stamp) const override;
     bool isOpaque() const override;
 
@@ -51,12 +51,14 @@ private:
     template <class T>
     void setMaterial(T& property, T value);
 
-    Picture picture;
-    Vec2 spriteSize;
-    std::optional<BoxStyle> box;
-    std::map<std::string, Color> classColors;
+    // What drawing reads of every image comes first, next to the public fit: a picture's content is only pointed to.
     Color tint;
     float fill = 1;
+    Vec2 spriteSize;
+    /// Null for a sprite.
+    std::unique_ptr<BoxStyle> box;
+    Picture picture;
+    std::map<std::string, Color> classColors;
 };
 
 /// A sprite at its natural size. Given one side it keeps its proportions; given both it fits inside.
