@@ -172,6 +172,51 @@ TEST(SoftwareCompositor, KeepsNoMorePosesThanItMay) {
     }
 }
 
+TEST(SoftwareCompositor, KeepsNoPosesOfAPictureThatSpinsSlowly) {
+    // Rays behind a prize, turning on by a few steps in every frame and laid band by band, as a redrawn frame lays a
+    // tall picture: each angle is asked for several times in its frame, and again only a turn later.
+    constexpr int side = 200, band = 32;
+    const Rect rays{{80, 120}, {side, side}};
+    Bitmap bitmap({{}, {side, side}}, side, side);
+    cairo_t* pen = bitmap.pen();
+    for (int ray = 0; ray < 12; ray += 2) {
+        cairo_move_to(pen, side / 2.0, side / 2.0);
+        cairo_arc(pen, side / 2.0, side / 2.0, side / 2.0, ray * std::numbers::pi / 6,
+                  (ray + 1) * std::numbers::pi / 6);
+    }
+    bitmap.useColor(rgb(0xffd35c));
+    cairo_fill(pen);
+    const PixelBlock pixels{bitmap.pixels(), side, side, side, false};
+    Frame exact, kept;
+    const auto exactly = makeSoftwareCompositor(exact.surface.get(), 0);
+    const auto keeping = makeSoftwareCompositor(kept.surface.get());
+    const Compositor::Texture exactRays = exactly->upload(pixels), keptRays = keeping->upload(pixels);
+    const auto draw = [&](Compositor& compositor, const Compositor::Texture& texture, float degrees) {
+        compositor.begin(Crowd::width, Crowd::height);
+        for (int top = 0; top < Crowd::height; top += band) {
+            compositor.setClip({0, top, Crowd::width, band});
+            compositor.fill({0, 0, Crowd::width, Crowd::height}, rgb(0x7a3cc8));
+            compositor.copy(texture, rays, degrees, {});
+        }
+        compositor.end();
+    };
+
+    // Past a whole turn, and drawn as exact turning draws it.
+    for (int frame = 0; frame < 200; ++frame) {
+        const float degrees = static_cast<float>(frame) * 2;
+        draw(*keeping, keptRays, degrees);
+        ASSERT_LT(keeping->keptBytes(), 4ul * side * side) << "frame " << frame;
+    }
+    draw(*exactly, exactRays, 199 * 2);
+    EXPECT_LT(clearlyDifferentPixels(exact, kept), 40);
+    // Held still, the picture's pose is kept after all.
+    draw(*keeping, keptRays, 10);
+    draw(*keeping, keptRays, 10);
+    EXPECT_GT(keeping->keptBytes(), 4ul * side * side);
+    draw(*exactly, exactRays, 10);
+    EXPECT_LT(clearlyDifferentPixels(exact, kept), 40);
+}
+
 TEST(Blending, LaysPixelsToTheBitAsPixmanDoes) {
     if (!blending::isQuick()) GTEST_SKIP() << "this processor leaves blending to pixman";
     // Clear, opaque and translucent pixels in runs and alone, a few not premultiplied, over noise; rows of every

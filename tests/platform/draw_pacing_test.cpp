@@ -1,5 +1,7 @@
 #include "platform/graphics/draw_pacing.hpp"
+#include "platform/scene/input.hpp"
 #include "platform/storage/files.hpp"
+#include "platform/widgets/scroll_view.hpp"
 #include "sturdy/random_player.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -172,6 +174,44 @@ TEST_F(Pacing, TheLoopWakesAsOftenAsItDrawsAndStillSteps60TimesASecond) {
                                                        {100ms, 1},
                                                        {2s, 1}})
         EXPECT_EQ(DrawPacing::stepsIn(due.slept), due.steps) << due.slept.count() << " ns";
+}
+
+using WhatMoves = GameTest;
+
+/// The window keeps its full rate while something that the player set going still moves: a finger that is down, a
+/// view that coasts after a fling, a panel that comes or goes. What moves by itself does not count.
+TEST_F(WhatMoves, KeepsTheGameBusyOnlyWhileThePlayersFlingOrPanelMoves) {
+    show(scrollView("List", Axis::Vertical,
+                    column("Items", repeat(40, [](int i) { return group("Item" + std::to_string(i)).size(200); }))));
+    wait(1);
+    EXPECT_FALSE(engine().isBusy());
+
+    // A finger that lifts while it moves.
+    engine().input().fingerDown(1, {100, 1500});
+    for (int step = 1; step <= 4; ++step) {
+        engine().input().fingerMoved(1, {100, 1500 - 150.f * static_cast<float>(step)});
+        frame();
+        EXPECT_TRUE(engine().isBusy()) << "a finger is down";
+    }
+    engine().input().fingerUp(1, {100, 900});
+    int coasting = 0;
+    for (frame(); engine().isBusy() && coasting < 600; frame())
+        ++coasting;
+    EXPECT_GT(coasting, 10) << "frames in which the view coasted";
+    const Vec2 stopped = find<ScrollView>("List")->offset();
+    EXPECT_GT(stopped.y, 600) << "the view did not coast past where the finger left it";
+    wait(1);
+    EXPECT_EQ(find<ScrollView>("List")->offset(), stopped) << "the view moved on once the game counted it at rest";
+    EXPECT_FALSE(engine().isBusy());
+
+    Scenes::catalogue()["Panel"] = [] { return group("Panel").fill(); };
+    for (const bool opens : {true, false}) {
+        opens ? Scenes::loadAdditive("Panel") : Scenes::unload("Panel");
+        frame();
+        EXPECT_TRUE(engine().isBusy()) << (opens ? "a panel comes" : "a panel goes");
+        wait(.5);
+        EXPECT_FALSE(engine().isBusy());
+    }
 }
 
 } // namespace

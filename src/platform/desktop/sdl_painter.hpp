@@ -17,7 +17,8 @@ struct PixelRegion;
 /// drawing is plain copying, which is quick even without a graphics card.
 class SdlPainter : public Painter {
 public:
-    /// Rasters that are not in use are kept up to this many bytes, whatever the size of the window.
+    /// Rasters are kept up to this many bytes in all, whatever the size of the window; beyond it, those that have not
+    /// served for a few frames go.
     static constexpr std::size_t defaultCacheBytes = 48 << 20;
 
     explicit SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes = defaultCacheBytes);

@@ -21,6 +21,12 @@ using Pixmap = Owned<pixman_image_t, pixman_image_unref>;
 constexpr float canvasTolerance = .5f;
 constexpr float finestTolerance = .25f;
 
+/// A pose of a large picture is kept only when it is asked for again within so many drawn frames: a picture that
+/// spins slowly, as the rays behind a prize do, comes round to the same angle only after many seconds. The parts of
+/// a figure are smaller, and are kept whenever they come back.
+constexpr std::uint64_t keptWithin = 150;
+constexpr float largePicture = 180 * 180;
+
 float poseTolerance(int width, int height) {
     const float scale = std::min(width / canvasSize.x, height / canvasSize.y);
     return std::max(finestTolerance, canvasTolerance * scale);
@@ -87,6 +93,8 @@ struct Pose {
     /// Counted from the whole pixel up and left of the target's centre.
     PixelRect covered{};
     std::uint64_t lastUsed = 0;
+    /// The frame that began the present run of asks, each within `keptWithin` of the one before.
+    std::uint64_t firstAsked = 0;
 
     std::size_t bytes() const {
         constexpr std::size_t bookkeeping = 128;
@@ -227,7 +235,10 @@ public:
         }
 
         // The pose is snapped to a few steps of angle, size and position. It is drawn straight into the frame when it
-        // is first asked for, as a passing zoom is; asked for again, it is drawn once more and kept, then copied.
+        // is first asked for, as a passing zoom is; asked for again, it is drawn once more and kept, then copied. A
+        // large picture's pose that is asked for twice in its first frame only (a tall picture is laid band by band)
+        // is kept to the end of that frame: each angle of a spinning picture would otherwise be kept, and push out the
+        // poses of the parts that swing to and fro.
         // Positions between whole pixels are kept in halves, unless half a pixel is near enough; a step in size
         // moves each edge by a quarter of it.
         const float phasesPerPixel = tolerance < .5f ? 2 : 1, sizeStep = 4 * tolerance;
@@ -251,6 +262,9 @@ public:
 
         const auto [found, isNew] = sprite.poses.try_emplace(key);
         Pose& pose = found->second;
+        const bool isLarge = target.size.x * target.size.y > largePicture;
+        const bool isAskedAgain = !isNew && (!isLarge || frame - pose.lastUsed <= keptWithin);
+        if (!isAskedAgain) pose.firstAsked = frame;
         pose.lastUsed = frame;
         if (pose.image) {
             last.image = pose.image.get();
@@ -262,7 +276,9 @@ public:
         if (isNew) {
             *poseBytes += pose.bytes();
             if (!std::exchange(sprite.isListed, true)) posed.push_back(std::static_pointer_cast<Sprite>(texture));
-        } else {
+        } else if (isAskedAgain) {
+            if (isLarge && pose.firstAsked == frame)
+                passing.push_back({std::static_pointer_cast<Sprite>(texture), key});
             *poseBytes -= pose.bytes();
             pose.covered = turn(coloured, snappedPose);
             if (pose.covered.width > 0 && pose.covered.height > 0)
@@ -282,6 +298,16 @@ public:
 
     void end() override {
         last = {};
+        for (const auto& [weak, key] : passing) {
+            const std::shared_ptr<Sprite> sprite = weak.lock();
+            if (!sprite) continue;
+            if (const auto found = sprite->poses.find(key); found != sprite->poses.end()) {
+                *poseBytes -= found->second.bytes();
+                found->second.image.reset();
+                *poseBytes += found->second.bytes();
+            }
+        }
+        passing.clear();
         if (frame % 256 == 0)
             std::erase_if(posed, [](const std::weak_ptr<Sprite>& sprite) { return sprite.expired(); });
         frameImage.reset();
@@ -395,6 +421,8 @@ private:
     Pixmap frameImage;
     PixelRect clip{};
     std::uint64_t frame = 0;
+    /// Poses made for this frame alone.
+    std::vector<std::pair<std::weak_ptr<Sprite>, PoseKey>> passing;
     std::shared_ptr<std::size_t> poseBytes = std::make_shared<std::size_t>(0);
     std::size_t poseBudget;
     float tolerance = finestTolerance;
