@@ -2,14 +2,19 @@
 
 #include "platform/desktop/rasteriser.hpp"
 #include "platform/desktop/typesetter.hpp"
+#include "platform/graphics/sprite_sheets.hpp"
 #include "platform/scene/display_list.hpp"
+#include "platform/services/log.hpp"
 
 #include <SDL.h>
+#include <atomic>
 #include <bit>
 #include <malloc.h>
 #include <numbers>
+#include <optional>
 #include <pixman.h>
 #include <span>
+#include <thread>
 
 namespace quorrin {
 namespace {
@@ -99,6 +104,26 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
     ++frame;
+    // The first frame of a scene needs many pictures at once. The list is painted once to gather those that are not
+    // at hand, which are then drawn side by side, and once more with all of them.
+    isGathering = true;
+    paint(screen);
+    isGathering = false;
+    if (!pending.empty()) {
+        rasterisePending();
+        ++rasterChanges; // The first painting found the put-off pictures' stand-in.
+        operations.clear();
+        paint(screen);
+        pending.clear();
+    }
+    dropHidden();
+    compose(width, height);
+    evict();
+}
+
+void SdlPainter::paint(const DisplayList& screen) {
+    const Vec2 output = compositor->outputSize();
+    const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     cachedDraws = 0;
     stretched = false;
     currentClip = {0, 0, width, height};
@@ -115,9 +140,32 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     background->isDue = true;
     screen.paint(*this);
     fillBackground();
-    dropHidden();
-    compose(width, height);
-    evict();
+}
+
+void SdlPainter::rasterisePending() {
+    // The largest first, so that it does not hold up the end.
+    std::ranges::sort(pending, std::greater{},
+                      [](const PendingPicture& job) { return static_cast<long>(job.width) * job.height; });
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < pending.size();) {
+            PendingPicture& job = pending[index];
+            job.bitmap = std::make_unique<Bitmap>(job.area, job.width, job.height);
+            job.problem = rasterise(job.picture, job.document, job.size, *job.bitmap);
+            if (job.mirrored) mirror(*job.bitmap);
+        }
+    };
+    constexpr unsigned mostHelpers = 3;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto helperCount = static_cast<unsigned>(std::min<std::size_t>({mostHelpers, cores - 1, pending.size() - 1}));
+    std::vector<std::jthread> helpers;
+    for (unsigned helper = 0; helper < helperCount; ++helper)
+        helpers.emplace_back(work);
+    work();
+    helpers.clear();
+    for (const PendingPicture& job : pending)
+        if (!job.problem.empty())
+            Log::error("The sprite \"" + job.picture.sprite + "\" cannot be drawn: " + job.problem);
 }
 
 namespace {
@@ -318,7 +366,8 @@ void SdlPainter::fillBackground() {
 }
 
 void SdlPainter::draw(const Picture& picture, std::size_t key, const Stamp& stamp) {
-    drawCached(key, stamp, 0, [&](Bitmap& bitmap) { rasterise(picture, stamp.rect.size, bitmap); });
+    drawCached(
+        key, stamp, 0, [&](Bitmap& bitmap) { rasterise(picture, stamp.rect.size, bitmap); }, &picture);
 }
 
 void SdlPainter::draw(const TextBlock& text, std::size_t key, const Stamp& stamp) {
@@ -341,7 +390,8 @@ void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) 
 }
 
 template <class Rasterise>
-void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise) {
+void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise,
+                            const Picture* picture) {
     const Vec2 size = stamp.rect.size;
     if (stamp.rect.empty() || stamp.clip.empty() || stamp.tint.a <= 0) return;
     stamp.transform.origin = stamp.transform(stamp.rect.origin);
@@ -357,14 +407,39 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
         std::min(stamp.restingScale * toDevice.xAxis.x, largestTextureSide / std::max(area.size.x, area.size.y));
     if (!(scale > 0)) return;
 
-    const auto make = [&] {
+    // Nothing if the raster is put off until the pictures that the frame lacks have been gathered.
+    const auto make = [&]() -> std::optional<Raster> {
         const auto pixels = [scale](float length) {
             return std::max(1, static_cast<int>(std::ceil(length * scale - .01f)));
         };
-        Bitmap bitmap(area, pixels(area.size.x), pixels(area.size.y));
-        rasterise(bitmap);
-        if (mirrored) mirror(bitmap);
-        Raster raster = upload(bitmap, stamp.grey);
+        const auto drawn = std::ranges::find_if(
+            pending, [&](const PendingPicture& job) { return job.key == key && job.scale == scale; });
+        if (isGathering && picture) {
+            if (drawn != pending.end()) return std::nullopt;
+            std::string document = SpriteSheets::documentOf(picture->sprite, picture->styleSheet);
+            // Text in the art is set by Pango, which keeps to one thread: such a picture is drawn here and now.
+            if (document.find("<text") == std::string::npos) {
+                pending.push_back({key,
+                                   scale,
+                                   *picture,
+                                   std::move(document),
+                                   size,
+                                   area,
+                                   pixels(area.size.x),
+                                   pixels(area.size.y),
+                                   mirrored,
+                                   nullptr,
+                                   {}});
+                return std::nullopt;
+            }
+        }
+        std::unique_ptr<Bitmap> bitmap = drawn != pending.end() && drawn->bitmap ? std::move(drawn->bitmap) : nullptr;
+        if (!bitmap) {
+            bitmap = std::make_unique<Bitmap>(area, pixels(area.size.x), pixels(area.size.y));
+            rasterise(*bitmap);
+            if (mirrored) mirror(*bitmap);
+        }
+        Raster raster = upload(*bitmap, stamp.grey);
         raster.area = {area.origin + raster.area.origin / scale, raster.area.size / scale};
         raster.scale = scale;
         return raster;
@@ -400,7 +475,9 @@ SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& 
         const bool isZooming = best != entry.rasters.end() && best->lastUsed + 1 == frame && mismatch(*best) < .7f;
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
-            best = entry.rasters.insert(entry.rasters.end(), make());
+            std::optional<Raster> made = make();
+            if (!made) return putOff;
+            best = entry.rasters.insert(entry.rasters.end(), std::move(*made));
             ++rasterChanges;
             cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
             churnedBytes += 4ul * best->width * best->height;
