@@ -11,6 +11,7 @@
 #include "ui/kit.hpp"
 
 #include <SDL.h>
+#include <cstring>
 #include <pixman.h>
 #include <random>
 
@@ -368,6 +369,37 @@ TEST_F(Rasters, ThoseThatAResizeLeftAtTheOldScaleAreLetGo) {
     const std::size_t resized = painted({540, 960}, 10, {1080, 1920}, 200);
     EXPECT_EQ(resized, painted({1080, 1920}, 0, {1080, 1920}, 200));
     EXPECT_GT(resized, painted({540, 960}, 0, {540, 960}, 200));
+}
+
+TEST_F(Rasters, ThoseAFrameLacksAreDrawnSideBySideAsOneAtATime) {
+    // As a scene's first frame meets them: pictures large and small, one of them twice, mirrored and grey, and one
+    // with text of its own.
+    const std::vector<Layout> parts = {
+        image("icons/coin").size(60).at(300, 640),
+        image("production/A1/house3").size(230, 280).at(130, 700),
+        image("city/chocolate/land").size(520, 560).at(270, 300),
+        image("icons/coin").size(60).at(380, 640),
+        image("icons/coin").size(60).scaled(-1, 1).at(460, 640),
+        image("icons/coin").size(60).grey().at(300, 720),
+        image("figures/rodive/mood_good").size(90, 98).scaled(-1, 1).at(400, 760),
+        image("boosts/x2").size(90, 110).at(470, 880),
+    };
+    const auto shown = [&](size_t count) {
+        show(group("Panel", {parts.begin(), parts.begin() + static_cast<long>(count)}).fill(),
+             "Pictures" + std::to_string(count));
+    };
+    Offscreen oneAtATime, together;
+    for (size_t count = 1; count <= parts.size(); ++count) {
+        shown(count);
+        oneAtATime.draw(engine());
+    }
+    together.draw(engine());
+    const SDL_Surface *one = oneAtATime.pixels(), *other = together.pixels();
+    int differing = 0;
+    for (int y = 0; y < one->h; ++y)
+        differing += std::memcmp(static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch,
+                                 static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch, one->w * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows";
 }
 
 } // namespace

@@ -94,7 +94,14 @@ Transform letterbox(Vec2 size) {
 
 SdlPainter::SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes)
     : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()),
-      hidden(std::make_unique<PixelRegion>()) {}
+      hidden(std::make_unique<PixelRegion>()) {
+    // Rasters, and the layers that pictures are drawn through, are large and come and go with every scene. Blocks
+    // this large are mapped on their own and handed back as soon as they are freed, on every thread. Left to itself
+    // the heap raises the bound to the largest block freed, and the heaps of the threads that draw pictures side by
+    // side would keep what they once held (30 MB more at 1080 x 1920 after 500 changes).
+    constexpr int ownMappingFrom = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+}
 
 SdlPainter::~SdlPainter() = default;
 
@@ -146,11 +153,13 @@ void SdlPainter::rasterisePending() {
     // The largest first, so that it does not hold up the end.
     std::ranges::sort(pending, std::greater{},
                       [](const PendingPicture& job) { return static_cast<long>(job.width) * job.height; });
+    // The pixels are taken here, so that the small rasters, which outlive the helpers, are not left in their heaps.
+    for (PendingPicture& job : pending)
+        job.bitmap = std::make_unique<Bitmap>(job.area, job.width, job.height);
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index; (index = next++) < pending.size();) {
             PendingPicture& job = pending[index];
-            job.bitmap = std::make_unique<Bitmap>(job.area, job.width, job.height);
             job.problem = rasterise(job.picture, job.document, job.size, *job.bitmap);
             if (job.mirrored) mirror(*job.bitmap);
         }
