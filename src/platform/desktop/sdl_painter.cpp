@@ -157,11 +157,17 @@ void SdlPainter::rasterisePending() {
     for (PendingPicture& job : pending)
         job.bitmap = std::make_unique<Bitmap>(job.area, job.width, job.height);
     std::atomic<std::size_t> next = 0;
+    const auto draw = [](PendingPicture& job) {
+        job.problem = rasterise(job.picture, job.document, job.size, *job.bitmap);
+        if (job.mirrored) mirror(*job.bitmap);
+    };
+    // Text in the art is set by Pango, which keeps to one thread: such pictures are left to this one, at the end.
+    const auto hasText = [](const PendingPicture& job) { return job.document.find("<text") != std::string::npos; };
     const auto work = [&] {
         for (std::size_t index; (index = next++) < pending.size();) {
             PendingPicture& job = pending[index];
-            job.problem = rasterise(job.picture, job.document, job.size, *job.bitmap);
-            if (job.mirrored) mirror(*job.bitmap);
+            job.document = SpriteSheets::documentOf(job.picture.sprite, job.picture.styleSheet);
+            if (!hasText(job)) draw(job);
         }
     };
     constexpr unsigned mostHelpers = 3;
@@ -172,6 +178,8 @@ void SdlPainter::rasterisePending() {
         helpers.emplace_back(work);
     work();
     helpers.clear();
+    for (PendingPicture& job : pending)
+        if (hasText(job)) draw(job);
     for (const PendingPicture& job : pending)
         if (!job.problem.empty())
             Log::error("The sprite \"" + job.picture.sprite + "\" cannot be drawn: " + job.problem);
@@ -424,23 +432,10 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
         const auto drawn = std::ranges::find_if(
             pending, [&](const PendingPicture& job) { return job.key == key && job.scale == scale; });
         if (isGathering && picture) {
-            if (drawn != pending.end()) return std::nullopt;
-            std::string document = SpriteSheets::documentOf(picture->sprite, picture->styleSheet);
-            // Text in the art is set by Pango, which keeps to one thread: such a picture is drawn here and now.
-            if (document.find("<text") == std::string::npos) {
-                pending.push_back({key,
-                                   scale,
-                                   *picture,
-                                   std::move(document),
-                                   size,
-                                   area,
-                                   pixels(area.size.x),
-                                   pixels(area.size.y),
-                                   mirrored,
-                                   nullptr,
-                                   {}});
-                return std::nullopt;
-            }
+            if (drawn == pending.end())
+                pending.push_back(
+                    {key, scale, *picture, {}, size, area, pixels(area.size.x), pixels(area.size.y), mirrored});
+            return std::nullopt;
         }
         std::unique_ptr<Bitmap> bitmap = drawn != pending.end() && drawn->bitmap ? std::move(drawn->bitmap) : nullptr;
         if (!bitmap) {

@@ -79,13 +79,14 @@ private:
         std::size_t key;
         float scale;
         Picture picture;
+        /// The sprite's SVG, made where the picture is drawn.
         std::string document;
         Vec2 size;
         Rect area;
         int width, height;
         bool mirrored;
-        std::unique_ptr<Bitmap> bitmap;
-        std::string problem;
+        std::unique_ptr<Bitmap> bitmap{};
+        std::string problem{};
     };
 
     /// Lays the display list's draws into this frame's operations.
