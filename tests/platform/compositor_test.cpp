@@ -372,17 +372,17 @@ TEST_F(Rasters, ThoseThatAResizeLeftAtTheOldScaleAreLetGo) {
 }
 
 TEST_F(Rasters, ThoseAFrameLacksAreDrawnSideBySideAsOneAtATime) {
-    // As a scene's first frame meets them: pictures large and small, one of them twice, mirrored and grey, and one
-    // with text of its own.
+    // As a scene's first frame meets them: pictures large and small, one of them twice, mirrored and grey, one with
+    // text of its own, and one so large and busy that its halves are drawn at once.
     const std::vector<Layout> parts = {
-        image("icons/coin").size(60).at(300, 640),
-        image("production/A1/house3").size(230, 280).at(130, 700),
-        image("city/chocolate/land").size(520, 560).at(270, 300),
-        image("icons/coin").size(60).at(380, 640),
-        image("icons/coin").size(60).scaled(-1, 1).at(460, 640),
-        image("icons/coin").size(60).grey().at(300, 720),
-        image("figures/rodive/mood_good").size(90, 98).scaled(-1, 1).at(400, 760),
-        image("boosts/x2").size(90, 110).at(470, 880),
+        image("icons/coin").size(60).at(300, 1250),
+        image("production/A1/house3").size(230, 280).at(130, 1500),
+        image("city/chocolate/land").size(1000, 1100).at(540, 580),
+        image("icons/coin").size(60).at(380, 1250),
+        image("icons/coin").size(60).scaled(-1, 1).at(460, 1250),
+        image("icons/coin").size(60).grey().at(300, 1330),
+        image("figures/rodive/mood_good").size(90, 98).scaled(-1, 1).at(400, 1500),
+        image("boosts/x2").size(90, 110).at(470, 1750),
     };
     const auto shown = [&](size_t count) {
         show(group("Panel", {parts.begin(), parts.begin() + static_cast<long>(count)}).fill(),
@@ -394,12 +394,17 @@ TEST_F(Rasters, ThoseAFrameLacksAreDrawnSideBySideAsOneAtATime) {
         oneAtATime.draw(engine());
     }
     together.draw(engine());
+    // A picture drawn in halves may round a level apart from the whole where its shapes meet the pixels differently.
+    constexpr int rounding = 1;
+    int worst = 0;
     const SDL_Surface *one = oneAtATime.pixels(), *other = together.pixels();
-    int differing = 0;
-    for (int y = 0; y < one->h; ++y)
-        differing += std::memcmp(static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch,
-                                 static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch, one->w * 4) != 0;
-    EXPECT_EQ(differing, 0) << "rows";
+    for (int y = 0; y < one->h; ++y) {
+        const auto* a = static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch;
+        const auto* b = static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch;
+        for (int x = 0; x < one->w * 4; ++x)
+            worst = std::max(worst, std::abs(a[x] - b[x]));
+    }
+    EXPECT_LE(worst, rounding);
 }
 
 } // namespace

@@ -156,33 +156,70 @@ void SdlPainter::rasterisePending() {
     // The pixels are taken here, so that the small rasters, which outlive the helpers, are not left in their heaps.
     for (PendingPicture& job : pending)
         job.bitmap = std::make_unique<Bitmap>(job.area, job.width, job.height);
-    std::atomic<std::size_t> next = 0;
-    const auto draw = [](PendingPicture& job) {
-        job.problem = rasterise(job.picture, job.document, job.size, *job.bitmap);
-        if (job.mirrored) mirror(*job.bitmap);
-    };
     // Text in the art is set by Pango, which keeps to one thread: such pictures are left to this one, at the end.
     const auto hasText = [](const PendingPicture& job) { return job.document.find("<text") != std::string::npos; };
+    const auto documentFor = [](PendingPicture& job) {
+        job.document = SpriteSheets::documentOf(job.picture.sprite, job.picture.styleSheet);
+    };
+
+    // A picture is drawn whole, but for the largest when it is made of many shapes, as a city's land is: it would
+    // hold up the end alone, so its two halves are drawn at once.
+    struct Task {
+        PendingPicture* job;
+        int firstRow, rows;
+        std::string problem;
+    };
+    std::vector<Task> tasks;
+    PendingPicture& largest = pending.front();
+    constexpr std::size_t manyShapes = 16 << 10; // Bytes of the document.
+    bool isCut = false;
+    if (pending.size() > 1 && largest.height >= 2) {
+        documentFor(largest);
+        isCut = largest.document.size() >= manyShapes && !hasText(largest);
+    }
+    for (PendingPicture& job : pending) {
+        if (&job == &largest && isCut) {
+            tasks.push_back({&job, 0, job.height / 2, {}});
+            tasks.push_back({&job, job.height / 2, job.height - job.height / 2, {}});
+        } else {
+            tasks.push_back({&job, 0, job.height, {}});
+        }
+    }
+    const auto draw = [](Task& task) {
+        PendingPicture& job = *task.job;
+        const bool isWhole = task.rows == job.height;
+        std::optional<Bitmap> band;
+        if (!isWhole) band.emplace(*job.bitmap, task.firstRow, task.rows);
+        Bitmap& drawn = isWhole ? *job.bitmap : *band;
+        task.problem = rasterise(job.picture, job.document, job.size, drawn);
+        if (job.mirrored) mirror(drawn);
+    };
+    std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t index; (index = next++) < pending.size();) {
-            PendingPicture& job = pending[index];
-            job.document = SpriteSheets::documentOf(job.picture.sprite, job.picture.styleSheet);
-            if (!hasText(job)) draw(job);
+        for (std::size_t index; (index = next++) < tasks.size();) {
+            Task& task = tasks[index];
+            if (task.job->document.empty()) documentFor(*task.job); // Only the halves of one picture share it.
+            if (!hasText(*task.job)) draw(task);
         }
     };
     constexpr unsigned mostHelpers = 3;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto helperCount = static_cast<unsigned>(std::min<std::size_t>({mostHelpers, cores - 1, pending.size() - 1}));
+    const auto helperCount = static_cast<unsigned>(std::min<std::size_t>({mostHelpers, cores - 1, tasks.size() - 1}));
     std::vector<std::jthread> helpers;
     for (unsigned helper = 0; helper < helperCount; ++helper)
         helpers.emplace_back(work);
     work();
     helpers.clear();
-    for (PendingPicture& job : pending)
-        if (hasText(job)) draw(job);
-    for (const PendingPicture& job : pending)
-        if (!job.problem.empty())
-            Log::error("The sprite \"" + job.picture.sprite + "\" cannot be drawn: " + job.problem);
+    if (isCut) cairo_surface_mark_dirty(largest.bitmap->surface());
+    for (Task& task : tasks)
+        if (hasText(*task.job)) draw(task);
+    const Task* last = nullptr;
+    for (const Task& task : tasks) {
+        const bool isSaid = last && last->job == task.job && !last->problem.empty();
+        if (!task.problem.empty() && !isSaid)
+            Log::error("The sprite \"" + task.job->picture.sprite + "\" cannot be drawn: " + task.problem);
+        last = &task;
+    }
 }
 
 namespace {

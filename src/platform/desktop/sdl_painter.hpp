@@ -86,7 +86,6 @@ private:
         int width, height;
         bool mirrored;
         std::unique_ptr<Bitmap> bitmap{};
-        std::string problem{};
     };
 
     /// Lays the display list's draws into this frame's operations.
