@@ -11,6 +11,7 @@
 #include "ui/kit.hpp"
 
 #include <SDL.h>
+#include <cstring>
 #include <pixman.h>
 #include <random>
 
@@ -413,6 +414,42 @@ TEST_F(Rasters, ThoseThatAResizeLeftAtTheOldScaleAreLetGo) {
     const std::size_t resized = painted({540, 960}, 10, {1080, 1920}, 200);
     EXPECT_EQ(resized, painted({1080, 1920}, 0, {1080, 1920}, 200));
     EXPECT_GT(resized, painted({540, 960}, 0, {540, 960}, 200));
+}
+
+TEST_F(Rasters, ThoseAFrameLacksAreDrawnSideBySideAsOneAtATime) {
+    // As a scene's first frame meets them: pictures large and small, one of them twice, mirrored and grey, one with
+    // text of its own, and one so large and busy that its halves are drawn at once.
+    const std::vector<Layout> parts = {
+        image("icons/coin").size(60).at(300, 1250),
+        image("production/A1/house3").size(230, 280).at(130, 1500),
+        image("city/chocolate/land").size(1000, 1100).at(540, 580),
+        image("icons/coin").size(60).at(380, 1250),
+        image("icons/coin").size(60).scaled(-1, 1).at(460, 1250),
+        image("icons/coin").size(60).grey().at(300, 1330),
+        image("figures/rodive/mood_good").size(90, 98).scaled(-1, 1).at(400, 1500),
+        image("boosts/x2").size(90, 110).at(470, 1750),
+    };
+    const auto shown = [&](size_t count) {
+        show(group("Panel", {parts.begin(), parts.begin() + static_cast<long>(count)}).fill(),
+             "Pictures" + std::to_string(count));
+    };
+    Offscreen oneAtATime, together;
+    for (size_t count = 1; count <= parts.size(); ++count) {
+        shown(count);
+        oneAtATime.draw(engine());
+    }
+    together.draw(engine());
+    // A picture drawn in halves may round a level apart from the whole where its shapes meet the pixels differently.
+    constexpr int rounding = 1;
+    int worst = 0;
+    const SDL_Surface *one = oneAtATime.pixels(), *other = together.pixels();
+    for (int y = 0; y < one->h; ++y) {
+        const auto* a = static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch;
+        const auto* b = static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch;
+        for (int x = 0; x < one->w * 4; ++x)
+            worst = std::max(worst, std::abs(a[x] - b[x]));
+    }
+    EXPECT_LE(worst, rounding);
 }
 
 } // namespace

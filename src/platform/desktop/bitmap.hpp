@@ -13,6 +13,8 @@ class Bitmap {
 public:
     /// Covers `area` with so many pixels.
     Bitmap(Rect area, int width, int height);
+    /// Rows of `whole`, from `firstRow` on, drawn on as the whole is. Bands of one bitmap may be drawn at once.
+    Bitmap(const Bitmap& whole, int firstRow, int rows);
 
     cairo_t* pen() const { return pen_.get(); }
     cairo_surface_t* surface() const { return surface_.get(); }

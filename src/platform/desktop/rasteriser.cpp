@@ -13,12 +13,11 @@ constexpr double quarterTurn = std::numbers::pi / 2;
 using Svg = Owned<RsvgHandle, g_object_unref>;
 using Pattern = Owned<cairo_pattern_t, cairo_pattern_destroy>;
 
-Svg loadSprite(const std::string& sprite, const std::string& styleSheet) {
-    const std::string document = SpriteSheets::documentOf(sprite, styleSheet);
+Svg loadSprite(const std::string& document, std::string& problem) {
     GError* error = nullptr;
     Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     if (error) {
-        Log::error("The sprite \"" + sprite + "\" cannot be drawn: " + error->message);
+        problem = error->message;
         g_error_free(error);
     }
     return svg;
@@ -50,13 +49,20 @@ void roundedRectangle(cairo_t* pen, Rect rect, float radius) {
 } // namespace
 
 void rasterise(const Picture& picture, Vec2 size, Bitmap& bitmap) {
+    const std::string problem =
+        rasterise(picture, SpriteSheets::documentOf(picture.sprite, picture.styleSheet), size, bitmap);
+    if (!problem.empty()) Log::error("The sprite \"" + picture.sprite + "\" cannot be drawn: " + problem);
+}
+
+std::string rasterise(const Picture& picture, const std::string& document, Vec2 size, Bitmap& bitmap) {
     cairo_t* pen = bitmap.pen();
     if (picture.radialFill < 1) {
         cairo_move_to(pen, size.x / 2, size.y / 2);
         cairo_arc(pen, size.x / 2, size.y / 2, size.length(), -quarterTurn, quarterTurn * (4 * picture.radialFill - 1));
         cairo_clip(pen);
     }
-    const Svg svg = loadSprite(picture.sprite, picture.styleSheet);
+    std::string problem;
+    const Svg svg = loadSprite(document, problem);
     render(svg, pen, size);
 
     cairo_set_operator(pen, CAIRO_OPERATOR_ATOP);
@@ -68,6 +74,7 @@ void rasterise(const Picture& picture, Vec2 size, Bitmap& bitmap) {
         useGradient(pen, {}, size * .6f, Color{}.withAlpha(picture.gloss), Color{}.withAlpha(0));
         cairo_paint(pen);
     }
+    return problem;
 }
 
 void rasterise(const BoxStyle& box, Vec2 size, Bitmap& bitmap) {

@@ -2,14 +2,19 @@
 
 #include "platform/desktop/rasteriser.hpp"
 #include "platform/desktop/typesetter.hpp"
+#include "platform/graphics/sprite_sheets.hpp"
 #include "platform/scene/display_list.hpp"
+#include "platform/services/log.hpp"
 
 #include <SDL.h>
+#include <atomic>
 #include <bit>
 #include <malloc.h>
 #include <numbers>
+#include <optional>
 #include <pixman.h>
 #include <span>
+#include <thread>
 
 namespace quorrin {
 namespace {
@@ -89,7 +94,14 @@ Transform letterbox(Vec2 size) {
 
 SdlPainter::SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes)
     : compositor(std::move(compositor)), cacheBytes(cacheBytes), background(std::make_unique<BackgroundRegion>()),
-      hidden(std::make_unique<PixelRegion>()) {}
+      hidden(std::make_unique<PixelRegion>()) {
+    // Rasters, and the layers that pictures are drawn through, are large and come and go with every scene. Blocks
+    // this large are mapped on their own and handed back as soon as they are freed, on every thread. Left to itself
+    // the heap raises the bound to the largest block freed, and the heaps of the threads that draw pictures side by
+    // side would keep what they once held (30 MB more at 1080 x 1920 after 500 changes).
+    constexpr int ownMappingFrom = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+}
 
 SdlPainter::~SdlPainter() = default;
 
@@ -99,6 +111,26 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
     ++frame;
+    // The first frame of a scene needs many pictures at once. The list is painted once to gather those that are not
+    // at hand, which are then drawn side by side, and once more with all of them.
+    isGathering = true;
+    paint(screen);
+    isGathering = false;
+    if (!pending.empty()) {
+        rasterisePending();
+        ++rasterChanges; // The first painting found the put-off pictures' stand-in.
+        operations.clear();
+        paint(screen);
+        pending.clear();
+    }
+    dropHidden();
+    compose(width, height);
+    evict();
+}
+
+void SdlPainter::paint(const DisplayList& screen) {
+    const Vec2 output = compositor->outputSize();
+    const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     cachedDraws = 0;
     stretched = false;
     currentClip = {0, 0, width, height};
@@ -115,9 +147,79 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     background->isDue = true;
     screen.paint(*this);
     fillBackground();
-    dropHidden();
-    compose(width, height);
-    evict();
+}
+
+void SdlPainter::rasterisePending() {
+    // The largest first, so that it does not hold up the end.
+    std::ranges::sort(pending, std::greater{},
+                      [](const PendingPicture& job) { return static_cast<long>(job.width) * job.height; });
+    // The pixels are taken here, so that the small rasters, which outlive the helpers, are not left in their heaps.
+    for (PendingPicture& job : pending)
+        job.bitmap = std::make_unique<Bitmap>(job.area, job.width, job.height);
+    // Text in the art is set by Pango, which keeps to one thread: such pictures are left to this one, at the end.
+    const auto hasText = [](const PendingPicture& job) { return job.document.find("<text") != std::string::npos; };
+    const auto documentFor = [](PendingPicture& job) {
+        job.document = SpriteSheets::documentOf(job.picture.sprite, job.picture.styleSheet);
+    };
+
+    // A picture is drawn whole, but for the largest when it is made of many shapes, as a city's land is: it would
+    // hold up the end alone, so its two halves are drawn at once.
+    struct Task {
+        PendingPicture* job;
+        int firstRow, rows;
+        std::string problem;
+    };
+    std::vector<Task> tasks;
+    PendingPicture& largest = pending.front();
+    constexpr std::size_t manyShapes = 16 << 10; // Bytes of the document.
+    bool isCut = false;
+    if (pending.size() > 1 && largest.height >= 2) {
+        documentFor(largest);
+        isCut = largest.document.size() >= manyShapes && !hasText(largest);
+    }
+    for (PendingPicture& job : pending) {
+        if (&job == &largest && isCut) {
+            tasks.push_back({&job, 0, job.height / 2, {}});
+            tasks.push_back({&job, job.height / 2, job.height - job.height / 2, {}});
+        } else {
+            tasks.push_back({&job, 0, job.height, {}});
+        }
+    }
+    const auto draw = [](Task& task) {
+        PendingPicture& job = *task.job;
+        const bool isWhole = task.rows == job.height;
+        std::optional<Bitmap> band;
+        if (!isWhole) band.emplace(*job.bitmap, task.firstRow, task.rows);
+        Bitmap& drawn = isWhole ? *job.bitmap : *band;
+        task.problem = rasterise(job.picture, job.document, job.size, drawn);
+        if (job.mirrored) mirror(drawn);
+    };
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < tasks.size();) {
+            Task& task = tasks[index];
+            if (task.job->document.empty()) documentFor(*task.job); // Only the halves of one picture share it.
+            if (!hasText(*task.job)) draw(task);
+        }
+    };
+    constexpr unsigned mostHelpers = 3;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto helperCount = static_cast<unsigned>(std::min<std::size_t>({mostHelpers, cores - 1, tasks.size() - 1}));
+    std::vector<std::jthread> helpers;
+    for (unsigned helper = 0; helper < helperCount; ++helper)
+        helpers.emplace_back(work);
+    work();
+    helpers.clear();
+    if (isCut) cairo_surface_mark_dirty(largest.bitmap->surface());
+    for (Task& task : tasks)
+        if (hasText(*task.job)) draw(task);
+    const Task* last = nullptr;
+    for (const Task& task : tasks) {
+        const bool isSaid = last && last->job == task.job && !last->problem.empty();
+        if (!task.problem.empty() && !isSaid)
+            Log::error("The sprite \"" + task.job->picture.sprite + "\" cannot be drawn: " + task.problem);
+        last = &task;
+    }
 }
 
 namespace {
@@ -318,7 +420,8 @@ void SdlPainter::fillBackground() {
 }
 
 void SdlPainter::draw(const Picture& picture, std::size_t key, const Stamp& stamp) {
-    drawCached(key, stamp, 0, [&](Bitmap& bitmap) { rasterise(picture, stamp.rect.size, bitmap); });
+    drawCached(
+        key, stamp, 0, [&](Bitmap& bitmap) { rasterise(picture, stamp.rect.size, bitmap); }, &picture);
 }
 
 void SdlPainter::draw(const TextBlock& text, std::size_t key, const Stamp& stamp) {
@@ -341,7 +444,8 @@ void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) 
 }
 
 template <class Rasterise>
-void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise) {
+void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise,
+                            const Picture* picture) {
     const Vec2 size = stamp.rect.size;
     if (stamp.rect.empty() || stamp.clip.empty() || stamp.tint.a <= 0) return;
     stamp.transform.origin = stamp.transform(stamp.rect.origin);
@@ -357,14 +461,26 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
         std::min(stamp.restingScale * toDevice.xAxis.x, largestTextureSide / std::max(area.size.x, area.size.y));
     if (!(scale > 0)) return;
 
-    const auto make = [&] {
+    // Nothing if the raster is put off until the pictures that the frame lacks have been gathered.
+    const auto make = [&]() -> std::optional<Raster> {
         const auto pixels = [scale](float length) {
             return std::max(1, static_cast<int>(std::ceil(length * scale - .01f)));
         };
-        Bitmap bitmap(area, pixels(area.size.x), pixels(area.size.y));
-        rasterise(bitmap);
-        if (mirrored) mirror(bitmap);
-        Raster raster = upload(bitmap, stamp.grey);
+        const auto drawn = std::ranges::find_if(
+            pending, [&](const PendingPicture& job) { return job.key == key && job.scale == scale; });
+        if (isGathering && picture) {
+            if (drawn == pending.end())
+                pending.push_back(
+                    {key, scale, *picture, {}, size, area, pixels(area.size.x), pixels(area.size.y), mirrored});
+            return std::nullopt;
+        }
+        std::unique_ptr<Bitmap> bitmap = drawn != pending.end() && drawn->bitmap ? std::move(drawn->bitmap) : nullptr;
+        if (!bitmap) {
+            bitmap = std::make_unique<Bitmap>(area, pixels(area.size.x), pixels(area.size.y));
+            rasterise(*bitmap);
+            if (mirrored) mirror(*bitmap);
+        }
+        Raster raster = upload(*bitmap, stamp.grey);
         raster.area = {area.origin + raster.area.origin / scale, raster.area.size / scale};
         raster.scale = scale;
         return raster;
@@ -400,7 +516,9 @@ SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& 
         const bool isZooming = best != entry.rasters.end() && best->lastUsed + 1 == frame && mismatch(*best) < .7f;
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
-            best = entry.rasters.insert(entry.rasters.end(), make());
+            std::optional<Raster> made = make();
+            if (!made) return putOff;
+            best = entry.rasters.insert(entry.rasters.end(), std::move(*made));
             ++rasterChanges;
             cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
             churnedBytes += 4ul * best->width * best->height;

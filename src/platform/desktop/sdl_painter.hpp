@@ -4,6 +4,7 @@
 #include "platform/graphics/painter.hpp"
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 namespace quorrin {
@@ -74,8 +75,28 @@ private:
         bool operator==(const Operation& o) const;
     };
 
+    /// A picture that this frame needs and the cache lacks, drawn with the others on several cores at once.
+    struct PendingPicture {
+        std::size_t key;
+        float scale;
+        Picture picture;
+        /// The sprite's SVG, made where the picture is drawn.
+        std::string document;
+        Vec2 size;
+        Rect area;
+        int width, height;
+        bool mirrored;
+        std::unique_ptr<Bitmap> bitmap{};
+    };
+
+    /// Lays the display list's draws into this frame's operations.
+    void paint(const DisplayList& screen);
+    /// Draws the pictures that the first painting put off, side by side.
+    void rasterisePending();
+    /// `picture` is given for a raster that may be put off while pictures are gathered.
     template <class Rasterise>
-    void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise);
+    void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise,
+                    const Picture* picture = nullptr);
     template <class Make>
     Raster& rasterFor(std::size_t key, float scale, const Make& make);
     template <class Make>
@@ -126,6 +147,11 @@ private:
     std::size_t churnedBytes = 0;
     std::uint64_t frame = 0;
     bool stretched = false;
+    /// While the frame is first painted, pictures that are not at hand are gathered instead of drawn.
+    bool isGathering = false;
+    std::vector<PendingPicture> pending;
+    /// What a put-off picture shows in the painting that gathers it: nothing.
+    Raster putOff;
 };
 
 /// From the canvas to an area of this size, letterboxed.

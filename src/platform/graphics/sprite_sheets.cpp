@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -71,6 +72,9 @@ void split(Sheet& sheet) {
 
 const Sheet& sheetNamed(std::string_view name) {
     static std::map<std::string, Sheet, std::less<>> sheets; // Assets never change, so runs may share them.
+    // Pictures are drawn on several threads at once. A sheet, once read, stays where it is and never changes.
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
     if (const auto found = sheets.find(name); found != sheets.end()) return found->second;
     Sheet& sheet = sheets[std::string(name)];
     sheet.source = Assets::read(fmt::format("art/{}.svg", name)).value_or("");

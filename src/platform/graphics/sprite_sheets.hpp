@@ -14,7 +14,7 @@ namespace quorrin::SpriteSheets {
 /// The size at which the sprite was drawn, or nothing if there is no such sprite.
 std::optional<Vec2> sizeOf(std::string_view sprite);
 
-/// An SVG document that holds this sprite and only what it uses; empty if there is no such sprite.
+/// An SVG document that holds this sprite and only what it uses; empty if there is no such sprite. Any thread may ask.
 std::string documentOf(std::string_view sprite, std::string_view styleSheet = {});
 
 } // namespace quorrin::SpriteSheets
