@@ -1,6 +1,7 @@
 #include "platform/desktop/blending.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -85,6 +86,36 @@ void over(const std::uint32_t* source, int sourceStride, std::uint32_t* target, 
     }
 }
 
+QUORRIN_EIGHT_AT_ONCE void over(const std::uint32_t* source, int sourceStride, const RowSpan* spans, int left,
+                                std::uint32_t* target, int targetStride, int width, int height, unsigned fade) {
+    if (width <= 0 || fade == 0) return;
+    fade = std::min(fade, 255u);
+    // A shorter opaque run is left to the blocks of eight, which copy those that are wholly opaque.
+    constexpr int worthCopying = 32;
+    const int right = left + width;
+    for (int row = 0; row < height; ++row, source += sourceStride, target += targetStride) {
+        const RowSpan& span = spans[row];
+        const int first = std::max<int>(span.first, left), end = std::min<int>(span.end, right);
+        if (first >= end) continue;
+        // Column x of the source lands on target[x - left].
+        const auto blend = [&](int from, int to) {
+            overEight(source + from, target + (from - left), to - from, fade, false);
+        };
+        const int solidFirst = std::clamp<int>(span.solidFirst, first, end);
+        const int solidEnd = std::clamp<int>(span.solidEnd, solidFirst, end);
+        if (fade < 255 || solidEnd - solidFirst < worthCopying) {
+            blend(first, end);
+            continue;
+        }
+        // The edges go in whole blocks of eight that reach into the opaque run, where blending only copies.
+        const int copyFirst = first + (solidFirst - first + 7) / 8 * 8;
+        const int copyEnd = end - (end - solidEnd + 7) / 8 * 8;
+        blend(first, copyFirst);
+        std::copy(source + copyFirst, source + copyEnd, target + (copyFirst - left));
+        blend(copyEnd, end);
+    }
+}
+
 #else
 
 bool isQuick() {
@@ -92,7 +123,37 @@ bool isQuick() {
 }
 
 void over(const std::uint32_t*, int, std::uint32_t*, int, int, int, unsigned, bool) {}
+void over(const std::uint32_t*, int, const RowSpan*, int, std::uint32_t*, int, int, int, unsigned) {}
 
 #endif
+
+std::vector<RowSpan> rowSpans(const std::uint32_t* pixels, int width, int height, int stride) {
+    std::vector<RowSpan> spans(static_cast<std::size_t>(std::max(height, 0)));
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* const row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        int first = 0, end = width;
+        while (first < end && row[first] == 0)
+            ++first;
+        while (end > first && row[end - 1] == 0)
+            --end;
+        int solidFirst = first, solidEnd = first;
+        for (int x = first; x < end;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < end && row[x] >> 24 == 255)
+                ++x;
+            if (x - start > solidEnd - solidFirst) {
+                solidFirst = start;
+                solidEnd = x;
+            }
+        }
+        const auto column = [](int x) { return static_cast<std::uint16_t>(x); };
+        spans[y] = {column(first), column(end), column(solidFirst), column(solidEnd)};
+    }
+    return spans;
+}
 
 } // namespace quorrin::blending
