@@ -290,18 +290,18 @@ TEST(Blending, LaysARasterByItsRowsSpansAsPixmanLaysAllOfIt) {
         for (int x = 0; x < rows[y].rightEdge; ++x)
             *pixel++ = translucent();
     }
-    // A shorter opaque run beyond a transparent gap, and a pixel with colour but no alpha, which still adds its
-    // colour and so is not transparent.
+    // A second opaque run beyond a transparent gap, and pixels with colour but no alpha, which still add their colour
+    // and so are not transparent.
     raster[6 * width + 70] = raster[6 * width + 71] = 0xff102030;
-    raster[9 * width + 1] = 0x00200000;
+    raster[9 * width + 1] = raster[5 * width + 30] = 0x00200000;
 
     const std::vector spans = blending::rowSpans(raster.data(), width, height, width);
     EXPECT_EQ(spans[0].first, spans[0].end);
-    EXPECT_EQ(spans[1], (blending::RowSpan{3, 68, 5, 65}));
-    EXPECT_EQ(spans[2], (blending::RowSpan{0, 96, 0, 96}));
-    EXPECT_EQ(spans[5].solidFirst, spans[5].solidEnd);
-    EXPECT_EQ(spans[6], (blending::RowSpan{1, 72, 2, 52}));
+    EXPECT_EQ(spans[1], (blending::RowSpan{3, 68}));
+    EXPECT_EQ(spans[2], (blending::RowSpan{0, 96}));
+    EXPECT_EQ(spans[6], (blending::RowSpan{1, 72}));
     EXPECT_EQ(spans[9].first, 1);
+    EXPECT_EQ(spans[5], (blending::RowSpan{17, 31}));
 
     // What the spans call transparent is scribbled over after they were learned: laying must not read it.
     std::vector scribbled = raster;

@@ -90,29 +90,11 @@ QUORRIN_EIGHT_AT_ONCE void over(const std::uint32_t* source, int sourceStride, c
                                 std::uint32_t* target, int targetStride, int width, int height, unsigned fade) {
     if (width <= 0 || fade == 0) return;
     fade = std::min(fade, 255u);
-    // A shorter opaque run is left to the blocks of eight, which copy those that are wholly opaque.
-    constexpr int worthCopying = 32;
     const int right = left + width;
     for (int row = 0; row < height; ++row, source += sourceStride, target += targetStride) {
-        const RowSpan& span = spans[row];
-        const int first = std::max<int>(span.first, left), end = std::min<int>(span.end, right);
-        if (first >= end) continue;
+        const int first = std::max<int>(spans[row].first, left), end = std::min<int>(spans[row].end, right);
         // Column x of the source lands on target[x - left].
-        const auto blend = [&](int from, int to) {
-            overEight(source + from, target + (from - left), to - from, fade, false);
-        };
-        const int solidFirst = std::clamp<int>(span.solidFirst, first, end);
-        const int solidEnd = std::clamp<int>(span.solidEnd, solidFirst, end);
-        if (fade < 255 || solidEnd - solidFirst < worthCopying) {
-            blend(first, end);
-            continue;
-        }
-        // The edges go in whole blocks of eight that reach into the opaque run, where blending only copies.
-        const int copyFirst = first + (solidFirst - first + 7) / 8 * 8;
-        const int copyEnd = end - (end - solidEnd + 7) / 8 * 8;
-        blend(first, copyFirst);
-        std::copy(source + copyFirst, source + copyEnd, target + (copyFirst - left));
-        blend(copyEnd, end);
+        if (first < end) overEight(source + first, target + (first - left), end - first, fade, false);
     }
 }
 
@@ -136,22 +118,7 @@ std::vector<RowSpan> rowSpans(const std::uint32_t* pixels, int width, int height
             ++first;
         while (end > first && row[end - 1] == 0)
             --end;
-        int solidFirst = first, solidEnd = first;
-        for (int x = first; x < end;) {
-            if (row[x] >> 24 != 255) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < end && row[x] >> 24 == 255)
-                ++x;
-            if (x - start > solidEnd - solidFirst) {
-                solidFirst = start;
-                solidEnd = x;
-            }
-        }
-        const auto column = [](int x) { return static_cast<std::uint16_t>(x); };
-        spans[y] = {column(first), column(end), column(solidFirst), column(solidEnd)};
+        spans[y] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
     }
     return spans;
 }

@@ -14,10 +14,10 @@ bool isQuick();
 void over(const std::uint32_t* source, int sourceStride, std::uint32_t* target, int targetStride, int width, int height,
           unsigned fade, bool isOpaque);
 
-/// What a row of a raster shows, in columns from its left edge: every pixel before `first` and from `end` on is wholly
-/// transparent, and every one from `solidFirst` to `solidEnd` is opaque, the longest such run in the row.
+/// Where a row of a raster shows, in columns from its left edge: every pixel before `first` and from `end` on is wholly
+/// transparent.
 struct RowSpan {
-    std::uint16_t first, end, solidFirst, solidEnd;
+    std::uint16_t first, end;
 
     bool operator==(const RowSpan&) const = default;
 };
@@ -25,8 +25,8 @@ struct RowSpan {
 /// Each row's span, learned once when a raster is made, so that laying it never reads its transparent margins.
 std::vector<RowSpan> rowSpans(const std::uint32_t* pixels, int width, int height, int stride);
 
-/// The same as `over` for a translucent raster whose rows' spans are known, from column `left` of each row on:
-/// its opaque runs are copied, only its edges are blended, and what lies outside its spans is not read.
+/// The same as `over` for a translucent raster whose rows' spans are known, from column `left` of each row on: only
+/// what lies within the spans is read and blended.
 void over(const std::uint32_t* source, int sourceStride, const RowSpan* spans, int left, std::uint32_t* target,
           int targetStride, int width, int height, unsigned fade);
 

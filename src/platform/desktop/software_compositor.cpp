@@ -107,7 +107,7 @@ struct Pose {
     /// The frame that began the present run of asks, each within `keptWithin` of the one before.
     std::uint64_t firstAsked = 0;
 
-    /// The spans, eight bytes a row, are not counted: the poses kept, and so the picture, do not depend on them.
+    /// The spans, four bytes a row, are not counted: the poses kept, and so the picture, do not depend on them.
     std::size_t bytes() const {
         constexpr std::size_t bookkeeping = 128;
         return image ? bookkeeping + 4ul * pixman_image_get_width(image.get()) * pixman_image_get_height(image.get())
@@ -384,8 +384,8 @@ private:
     }
 
     /// The same for a raster or a pose that is neither turned nor stretched, faded as the last copy asks, by the
-    /// game's own loop where the processor can do it quicker than pixman: then what its rows' spans say is transparent
-    /// is not read, and what they say is opaque is copied.
+    /// game's own loop where the processor can do it quicker than pixman, which then reads only what the rows' spans
+    /// say shows.
     void lay(pixman_image_t* source, const Spans* spans, const PixelRect& area) {
         if (!isQuick) return blend(source, fade(), area);
         const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
