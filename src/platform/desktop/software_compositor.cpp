@@ -322,6 +322,7 @@ public:
             if (const auto found = sprite->poses.find(key); found != sprite->poses.end()) {
                 *poseBytes -= found->second.bytes();
                 found->second.image.reset();
+                found->second.spans = {};
                 *poseBytes += found->second.bytes();
             }
         }
