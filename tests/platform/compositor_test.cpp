@@ -265,6 +265,76 @@ TEST(Blending, LaysPixelsToTheBitAsPixmanDoes) {
     }
 }
 
+TEST(Blending, LaysARasterByItsRowsSpansAsPixmanLaysAllOfIt) {
+    if (!blending::isQuick()) GTEST_SKIP() << "this processor leaves blending to pixman";
+    // Rows as a turned limb's are: a transparent margin, a translucent edge, an opaque middle, an edge and a margin.
+    constexpr int width = 96;
+    const struct {
+        int margin, edge, solid, rightEdge;
+    } rows[] = {{0, 0, 0, 0},  {3, 2, 60, 3},  {0, 0, 96, 0}, {11, 5, 1, 6},  {0, 9, 45, 18}, {17, 6, 0, 0},
+                {1, 1, 50, 8}, {25, 0, 40, 0}, {6, 20, 0, 0}, {2, 3, 33, 31}, {7, 13, 32, 1}};
+    constexpr int height = static_cast<int>(std::size(rows));
+    std::mt19937 chance(12);
+    const auto translucent = [&] {
+        const std::uint32_t alpha = 1 + chance() % 254;
+        const auto channel = [&] { return chance() % (alpha + 1); };
+        return alpha << 24 | channel() << 16 | channel() << 8 | channel();
+    };
+    std::vector<std::uint32_t> raster(width * height, 0);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* pixel = &raster[y * width + rows[y].margin];
+        for (int x = 0; x < rows[y].edge; ++x)
+            *pixel++ = translucent();
+        for (int x = 0; x < rows[y].solid; ++x)
+            *pixel++ = 0xff000000 | (chance() & 0xffffff);
+        for (int x = 0; x < rows[y].rightEdge; ++x)
+            *pixel++ = translucent();
+    }
+    // A second opaque run beyond a transparent gap, and pixels with colour but no alpha, which still add their colour
+    // and so are not transparent.
+    raster[6 * width + 70] = raster[6 * width + 71] = 0xff102030;
+    raster[9 * width + 1] = raster[5 * width + 30] = 0x00200000;
+
+    const std::vector spans = blending::rowSpans(raster.data(), width, height, width);
+    EXPECT_EQ(spans[0].first, spans[0].end);
+    EXPECT_EQ(spans[1], (blending::RowSpan{3, 68}));
+    EXPECT_EQ(spans[2], (blending::RowSpan{0, 96}));
+    EXPECT_EQ(spans[6], (blending::RowSpan{1, 72}));
+    EXPECT_EQ(spans[9].first, 1);
+    EXPECT_EQ(spans[5], (blending::RowSpan{17, 31}));
+
+    // What the spans call transparent is scribbled over after they were learned: laying must not read it.
+    std::vector scribbled = raster;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x < spans[y].first || x >= spans[y].end) scribbled[y * width + x] = 0xdeadbeef;
+
+    std::vector<std::uint32_t> under(width * height);
+    std::ranges::generate(under, std::ref(chance));
+    const Owned<pixman_image_t, pixman_image_unref> from(
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, raster.data(), width * 4));
+    // Whole rows, and rows cut inside the margins, the edges and the middle.
+    const std::pair<int, int> cuts[] = {{0, 96}, {4, 80}, {5, 40}, {13, 2}, {50, 46}, {95, 1}, {0, 3}, {9, 70}};
+    for (const unsigned fade : {255u, 200u, 1u}) {
+        const pixman_color_t alpha{0, 0, 0, static_cast<std::uint16_t>(fade * 257)};
+        const Owned<pixman_image_t, pixman_image_unref> mask(fade < 255 ? pixman_image_create_solid_fill(&alpha)
+                                                                        : nullptr);
+        for (const auto& [left, count] : cuts) {
+            for (const int top : {0, 4}) {
+                std::vector expected = under, laid = under;
+                const Owned<pixman_image_t, pixman_image_unref> into(
+                    pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, expected.data(), width * 4));
+                pixman_image_composite32(PIXMAN_OP_OVER, from.get(), mask.get(), into.get(), left, top, 0, 0, left, top,
+                                         count, height - top);
+                blending::over(&scribbled[top * width], width, &spans[top], left, &laid[top * width + left], width,
+                               count, height - top, fade);
+                EXPECT_EQ(laid, expected)
+                    << "columns " << left << " to " << left + count << " from row " << top << ", faded to " << fade;
+            }
+        }
+    }
+}
+
 using Redrawing = GameTest;
 
 TEST_F(Redrawing, WhatChangedAloneMakesTheSamePictureAsAWholeFrame) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/blending.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -85,6 +86,18 @@ void over(const std::uint32_t* source, int sourceStride, std::uint32_t* target, 
     }
 }
 
+QUORRIN_EIGHT_AT_ONCE void over(const std::uint32_t* source, int sourceStride, const RowSpan* spans, int left,
+                                std::uint32_t* target, int targetStride, int width, int height, unsigned fade) {
+    if (width <= 0 || fade == 0) return;
+    fade = std::min(fade, 255u);
+    const int right = left + width;
+    for (int row = 0; row < height; ++row, source += sourceStride, target += targetStride) {
+        const int first = std::max<int>(spans[row].first, left), end = std::min<int>(spans[row].end, right);
+        // Column x of the source lands on target[x - left].
+        if (first < end) overEight(source + first, target + (first - left), end - first, fade, false);
+    }
+}
+
 #else
 
 bool isQuick() {
@@ -92,7 +105,22 @@ bool isQuick() {
 }
 
 void over(const std::uint32_t*, int, std::uint32_t*, int, int, int, unsigned, bool) {}
+void over(const std::uint32_t*, int, const RowSpan*, int, std::uint32_t*, int, int, int, unsigned) {}
 
 #endif
+
+std::vector<RowSpan> rowSpans(const std::uint32_t* pixels, int width, int height, int stride) {
+    std::vector<RowSpan> spans(static_cast<std::size_t>(std::max(height, 0)));
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* const row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        int first = 0, end = width;
+        while (first < end && row[first] == 0)
+            ++first;
+        while (end > first && row[end - 1] == 0)
+            --end;
+        spans[y] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
+    }
+    return spans;
+}
 
 } // namespace quorrin::blending

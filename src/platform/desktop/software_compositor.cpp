@@ -87,15 +87,27 @@ struct Placement {
     }
 };
 
+/// Where each row of a translucent picture shows, learned once for the game's own loop; empty for an opaque picture,
+/// and where pixman does the work.
+using Spans = std::vector<blending::RowSpan>;
+
+Spans spansOf(pixman_image_t* image) {
+    if (!blending::isQuick() || pixman_image_get_format(image) != PIXMAN_a8r8g8b8) return {};
+    return blending::rowSpans(pixman_image_get_data(image), pixman_image_get_width(image),
+                              pixman_image_get_height(image), pixman_image_get_stride(image) / 4);
+}
+
 /// Empty until it has been asked for twice.
 struct Pose {
     Pixmap image;
+    Spans spans;
     /// Counted from the whole pixel up and left of the target's centre.
     PixelRect covered{};
     std::uint64_t lastUsed = 0;
     /// The frame that began the present run of asks, each within `keptWithin` of the one before.
     std::uint64_t firstAsked = 0;
 
+    /// The spans, four bytes a row, are not counted: the poses kept, and so the picture, do not depend on them.
     std::size_t bytes() const {
         constexpr std::size_t bookkeeping = 128;
         return image ? bookkeeping + 4ul * pixman_image_get_width(image.get()) * pixman_image_get_height(image.get())
@@ -106,6 +118,7 @@ struct Pose {
 /// An uploaded raster, with the poses that recent frames drew it in. They go when it goes.
 struct Sprite {
     Pixmap image;
+    Spans spans;
     std::unordered_map<PoseKey, Pose, PoseKeyHash> poses;
     std::shared_ptr<std::size_t> poseBytes;
     bool isListed = false;
@@ -165,6 +178,7 @@ public:
                         pixman_image_get_data(image) + y * pixels.width);
         auto sprite = std::make_shared<Sprite>();
         sprite->image.reset(image);
+        sprite->spans = spansOf(image);
         sprite->poseBytes = poseBytes;
         return sprite;
     }
@@ -209,7 +223,7 @@ public:
         // A copy that is redrawn in several parts of the frame, one after the other, is looked up once.
         if (texture.get() == last.texture && target.origin == last.target.origin && target.size == last.target.size &&
             degrees == last.degrees && tint == last.tint && last.image)
-            return lay(last.image, last.area);
+            return lay(last.image, last.spans, last.area);
         last = {texture.get(), target, degrees, tint};
         auto& sprite = *static_cast<Sprite*>(texture.get());
         pixman_image_t* source = sprite.image.get();
@@ -220,8 +234,9 @@ public:
         const bool isStraight = degrees == 0 && target.size == natural;
         if (isStraight && !isRecoloured) {
             last.image = source;
+            last.spans = &sprite.spans;
             last.area = PixelRect::nearestTo(target);
-            return lay(source, last.area);
+            return lay(source, last.spans, last.area);
         }
 
         const PixelRect snapped = PixelRect::nearestTo(target);
@@ -268,8 +283,9 @@ public:
         pose.lastUsed = frame;
         if (pose.image) {
             last.image = pose.image.get();
+            last.spans = &pose.spans;
             last.area = snappedPose.at(pose.covered);
-            return lay(last.image, last.area);
+            return lay(last.image, last.spans, last.area);
         }
         const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
         pixman_image_t* const coloured = recoloured ? recoloured.get() : source;
@@ -284,14 +300,16 @@ public:
             if (pose.covered.width > 0 && pose.covered.height > 0)
                 pose.image.reset(
                     pixman_image_create_bits(PIXMAN_a8r8g8b8, pose.covered.width, pose.covered.height, nullptr, 0));
-            if (pose.image)
+            if (pose.image) {
                 pixman_image_composite32(PIXMAN_OP_SRC, coloured, nullptr, pose.image.get(), 0, 0, 0, 0, 0, 0,
                                          pose.covered.width, pose.covered.height);
+                pose.spans = spansOf(pose.image.get());
+            }
             unturn(coloured);
             *poseBytes += pose.bytes();
         }
         if (pose.image)
-            lay(pose.image.get(), snappedPose.at(pose.covered));
+            lay(pose.image.get(), &pose.spans, snappedPose.at(pose.covered));
         else
             drawTurned(coloured, snappedPose, fade());
     }
@@ -304,6 +322,7 @@ public:
             if (const auto found = sprite->poses.find(key); found != sprite->poses.end()) {
                 *poseBytes -= found->second.bytes();
                 found->second.image.reset();
+                found->second.spans = {};
                 *poseBytes += found->second.bytes();
             }
         }
@@ -366,8 +385,9 @@ private:
     }
 
     /// The same for a raster or a pose that is neither turned nor stretched, faded as the last copy asks, by the
-    /// game's own loop where the processor can do it quicker than pixman.
-    void lay(pixman_image_t* source, const PixelRect& area) {
+    /// game's own loop where the processor can do it quicker than pixman, which then reads only what the rows' spans
+    /// say shows.
+    void lay(pixman_image_t* source, const Spans* spans, const PixelRect& area) {
         if (!isQuick) return blend(source, fade(), area);
         const int left = std::max(area.x, clip.x), right = std::min(area.x + area.width, clip.x + clip.width);
         const int top = std::max(area.y, clip.y), bottom = std::min(area.y + area.height, clip.y + clip.height);
@@ -378,6 +398,10 @@ private:
                   frameStride = pixman_image_get_stride(frameImage.get()) / 4;
         const std::uint32_t* from = pixman_image_get_data(source) + (top - area.y) * sourceStride + (left - area.x);
         std::uint32_t* into = pixman_image_get_data(frameImage.get()) + top * frameStride + left;
+        if (spans && !spans->empty())
+            return blending::over(pixman_image_get_data(source) + (top - area.y) * sourceStride, sourceStride,
+                                  spans->data() + (top - area.y), left - area.x, into, frameStride, right - left,
+                                  bottom - top, last.fadeAlpha);
         blending::over(from, sourceStride, into, frameStride, right - left, bottom - top, last.fadeAlpha, isOpaque);
     }
 
@@ -412,6 +436,7 @@ private:
         /// Out of 255, as pixman takes it from `fade`.
         unsigned fadeAlpha = 255;
         pixman_image_t* image = nullptr;
+        const Spans* spans = nullptr;
         PixelRect area{};
     } last;
     SDL_Surface* surface = nullptr;
