@@ -138,6 +138,18 @@ int clearlyDifferentPixels(const Frame& one, const Frame& other) {
     return countOneWay(one, other) + countOneWay(other, one);
 }
 
+/// The largest difference of any channel of any pixel between two frames of one size.
+int largestDifference(const SDL_Surface* one, const SDL_Surface* other) {
+    int worst = 0;
+    for (int y = 0; y < one->h; ++y) {
+        const auto* a = static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch;
+        const auto* b = static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch;
+        for (int x = 0; x < one->w * 4; ++x)
+            worst = std::max(worst, std::abs(a[x] - b[x]));
+    }
+    return worst;
+}
+
 TEST(SoftwareCompositor, KeepsTurnedPartsWhereExactTurningPutsThem) {
     Crowd crowd;
     Frame exact, kept;
@@ -353,13 +365,7 @@ TEST_F(Redrawing, WhatChangedAloneMakesTheSamePictureAsAWholeFrame) {
         changes.draw(engine());
         wholes.painting().showAllNextTime();
         wholes.draw(engine());
-        const SDL_Surface *one = changes.pixels(), *other = wholes.pixels();
-        for (int y = 0; y < one->h; ++y) {
-            const auto* a = static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch;
-            const auto* b = static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch;
-            for (int x = 0; x < one->w * 4; ++x)
-                worst = std::max(worst, std::abs(a[x] - b[x]));
-        }
+        worst = std::max(worst, largestDifference(changes.pixels(), wholes.pixels()));
     }
     EXPECT_LE(worst, rounding);
 }
@@ -511,15 +517,7 @@ TEST_F(Rasters, ThoseAFrameLacksAreDrawnSideBySideAsOneAtATime) {
     together.draw(engine());
     // A picture drawn in halves may round a level apart from the whole where its shapes meet the pixels differently.
     constexpr int rounding = 1;
-    int worst = 0;
-    const SDL_Surface *one = oneAtATime.pixels(), *other = together.pixels();
-    for (int y = 0; y < one->h; ++y) {
-        const auto* a = static_cast<const std::uint8_t*>(one->pixels) + y * one->pitch;
-        const auto* b = static_cast<const std::uint8_t*>(other->pixels) + y * other->pitch;
-        for (int x = 0; x < one->w * 4; ++x)
-            worst = std::max(worst, std::abs(a[x] - b[x]));
-    }
-    EXPECT_LE(worst, rounding);
+    EXPECT_LE(largestDifference(oneAtATime.pixels(), together.pixels()), rounding);
 }
 
 } // namespace
