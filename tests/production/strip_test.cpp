@@ -286,7 +286,11 @@ TEST(WorkersAtRest, MoveAndPayAsIfSteppedInEveryFrame) {
         save.buildScene("A1", 3, 8, true);
         save.start();
         for (int sample = 0; sample < 120; ++sample) {
-            if (sample == 40) scripts<IdleManager>()->productionIdlesProps[1].idleLevel = 49;
+            if (sample == 40) {
+                // A new level wakes the floor, as a purchase does.
+                scripts<IdleManager>()->productionIdlesProps[1].idleLevel = 49;
+                scripts<IdleManager>()->getFloorIdle(1)->wake();
+            }
             game.wait(0.25);
             std::string line = IdleNumber(scripts<GameManager>()->getCashMoney()).ToString();
             for (const auto& worker : game.object("Floors").getAllInChildren<VovuvController>())
@@ -339,7 +343,9 @@ TEST(WalkersAtRest, ArriveAndPayInTheSameStepAsIfSteppedInEveryFrame) {
          }},
         {"newcomers joining the queue", true,
          [](Harness&, int frame) {
-             if (frame == onTheWay) scripts<IdleManager>()->productionIdlesProps[0].idleLevel = 49;
+             if (frame != onTheWay) return;
+             scripts<IdleManager>()->productionIdlesProps[0].idleLevel = 49;
+             scripts<IdleManager>()->getFloorIdle(0)->wake();
          }},
     };
     for (const Case& test : cases) {
