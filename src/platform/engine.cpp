@@ -92,7 +92,7 @@ void Engine::setFocus(bool focused) {
 }
 
 void Engine::pollServices() {
-    for (const auto& provider : runState<ProvidedServices>().all)
+    for (Service* provider : runState<ProvidedServices>().polled)
         provider->poll();
 }
 

@@ -1,4 +1,5 @@
 #include "city/buildings/building_tables.hpp"
+#include "city/decoration/emotion_controller.hpp"
 #include "city/happiness/happiness_controller.hpp"
 #include "core/save/file_type.hpp"
 #include "core/scripts.hpp"
@@ -6,6 +7,7 @@
 #include "core/state/game_scene_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
+#include "platform/scene/display_list.hpp"
 #include "platform/scene/input.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/widgets/scroll_view.hpp"
@@ -284,7 +286,11 @@ TEST(WorkersAtRest, MoveAndPayAsIfSteppedInEveryFrame) {
         save.buildScene("A1", 3, 8, true);
         save.start();
         for (int sample = 0; sample < 120; ++sample) {
-            if (sample == 40) scripts<IdleManager>()->productionIdlesProps[1].idleLevel = 49;
+            if (sample == 40) {
+                // A new level wakes the floor, as a purchase does.
+                scripts<IdleManager>()->productionIdlesProps[1].idleLevel = 49;
+                scripts<IdleManager>()->getFloorIdle(1)->wake();
+            }
             game.wait(0.25);
             std::string line = IdleNumber(scripts<GameManager>()->getCashMoney()).ToString();
             for (const auto& worker : game.object("Floors").getAllInChildren<VovuvController>())
@@ -301,6 +307,90 @@ TEST(WorkersAtRest, MoveAndPayAsIfSteppedInEveryFrame) {
     ASSERT_EQ(resting.size(), stepped.size());
     for (size_t sample = 0; sample < resting.size(); ++sample)
         ASSERT_EQ(resting[sample], stepped[sample]) << "after " << (sample + 1) * 0.25 << " s";
+}
+
+/// A worker on its way rests until it is due to arrive, and is only drawn along the way. Played once with rests and
+/// once with every component stepped in every frame, each frame must pay the same, leave every worker where it
+/// stands with the same bubble, and draw it in the same place and order, whatever befalls the workers on their way.
+TEST(WalkersAtRest, ArriveAndPayInTheSameStepAsIfSteppedInEveryFrame) {
+    constexpr int frames = 1200, onTheWay = 100, drawnEvery = 3;
+    const auto workers = [](Harness& game) { return game.object("Floors").getAllInChildren<VovuvController>(); };
+    const auto exhaustEveryone = [] {
+        for (const Handle<Object>& figure : scripts<IdleManager>()->getAllActiveWorkingRodive())
+            scripts<EmotionController>()->activateEmotion(*figure, Emotions::exhausted);
+    };
+    struct Case {
+        const char* what;
+        bool isManaged;
+        std::function<void(Harness&, int frame)> befalls;
+    };
+    const Case cases[] = {
+        {"a managed scene that opens in mid-stride", true, [](Harness&, int) {}},
+        {"one trip for a tap", false,
+         [&](Harness& game, int frame) {
+             if (frame == onTheWay) workers(game).front()->OnVovuvButtonClicked();
+         }},
+        {"a new pace", true,
+         [&](Harness& game, int frame) {
+             if (frame == onTheWay)
+                 for (const auto& worker : workers(game))
+                     worker->setMoveSpeed(1.7f);
+         }},
+        // The second comes just after the first has gone, while a worker who saw the first late would still wait.
+        {"a bubble over every head, twice", true,
+         [&](Harness&, int frame) {
+             if (frame == onTheWay || frame == onTheWay + 185) exhaustEveryone();
+         }},
+        {"newcomers joining the queue", true,
+         [](Harness&, int frame) {
+             if (frame != onTheWay) return;
+             scripts<IdleManager>()->productionIdlesProps[0].idleLevel = 49;
+             scripts<IdleManager>()->getFloorIdle(0)->wake();
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto play = [&](bool ignoresRests) {
+            std::vector<std::string> seen;
+            Harness game;
+            game.options.ignoresRests = ignoresRests;
+            SavedGame save(game, Progress::TutorialDone);
+            save.buildScene("A1", 3, test.isManaged ? 8 : 0, test.isManaged);
+            save.start();
+            bool wasAnyOnItsWay = false;
+            for (int frame = 0; frame < frames; ++frame) {
+                test.befalls(game, frame);
+                game.frame();
+                const double cash = scripts<GameManager>()->getCashMoney();
+                std::string line = fmt::format("{}", cash);
+                for (const auto& floor : scripts<IdleManager>()->productionIdlesProps)
+                    line += fmt::format(" {}", floor.basketMoney);
+                for (const auto& worker : workers(game)) {
+                    const Object& stands = worker->object();
+                    line += fmt::format(" {}:{},{}{}", stands.path(), stands.position().x, stands.position().y,
+                                        stands.child("Rori/Emotion")->isActive() ? " with a bubble" : "");
+                }
+                if (frame % drawnEvery == 0 || frame == onTheWay) {
+                    DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
+                        if (drawn.name() != "clickarea") return;
+                        const Vec2 centre = stamp.transform(stamp.rect.centre());
+                        line += fmt::format(" drawn {}#{}:{},{}", drawn.parent()->name(), drawn.parent()->sortingOrder,
+                                            centre.x, centre.y);
+                    });
+                }
+                if (frame == onTheWay)
+                    for (const auto& worker : workers(game))
+                        wasAnyOnItsWay = wasAnyOnItsWay || worker->object().pose.offset != Vec2{};
+                seen.push_back(line);
+            }
+            EXPECT_TRUE(wasAnyOnItsWay) << "nobody was on the way when it happened";
+            return seen;
+        };
+        const std::vector<std::string> resting = play(false), stepped = play(true);
+        ASSERT_EQ(resting.size(), stepped.size());
+        for (size_t frame = 0; frame < resting.size(); ++frame)
+            ASSERT_EQ(resting[frame], stepped[frame]) << "in frame " << frame;
+    }
 }
 
 TEST_F(Strip, EverySkinRunsWithAllThirtyFloors) {

@@ -24,6 +24,10 @@ void EmotionController::activateEmotion(Object& vovuv, Emotions emotion) {
     bubble->show();
     bubble->play(motion::popIn());
     startRoutine(deactivateEmotions(&vovuv));
+    // Whoever carries the figure may be resting on its way, and sees to the bubble in its next step.
+    if (const Handle<Object> holder = vovuv.parent())
+        for (const auto& component : holder->components())
+            component->wake();
 }
 
 Routine EmotionController::deactivateEmotions(Handle<Object> vovuv) {

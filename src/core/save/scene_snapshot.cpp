@@ -81,6 +81,9 @@ void restoreScene(SaveData scene) {
     hub.harbourIdleProps = std::move(scene.SavedBaseIdleProps);
     FloorIdleProps::IdleManagerList() = std::move(scene.savedFloorIdleManagerList);
     FloorIdleProps::managerBuyPrice() = scene.savedFloorIdleManagerBuyPrice;
+    // Floors rest between their refreshes: a restored level must reach them in their next step.
+    for (int floor = 0; floor < std::ssize(hub.productionIdlesProps); ++floor)
+        if (const Handle<FloorIdle> idle = hub.getFloorIdle(floor)) idle->wake();
     bindManagers(hub.carIdleProps.IdleManagerList, hub.getTrainIdle());
     bindManagers(hub.harbourIdleProps.IdleManagerList, hub.getShipIdle());
     bindManagers(FloorIdleProps::IdleManagerList(), hub.getFloorIdle(0));

@@ -3,8 +3,10 @@
 #include "platform/services/log.hpp"
 #include "platform/services/time.hpp"
 
+#include <cmath>
 #include <cxxabi.h>
 #include <fmt/core.h>
+#include <limits>
 
 namespace quorrin {
 
@@ -110,43 +112,57 @@ void RunningRoutine::stop() {
 RoutineHandle Scheduler::start(Component& owner, Routine routine) {
     const size_t index = routines.size();
     RunningRoutine* running =
-        routines.emplace_back(0, std::make_unique<RunningRoutine>(*this, owner, std::move(routine))).running.get();
+        routines.emplace_back(std::make_unique<RunningRoutine>(*this, owner, std::move(routine))).get();
+    routineWakeTimes.push_back(0);
     step(index); // It may start routines of its own.
     return RoutineHandle(running);
 }
 
 void Scheduler::step(size_t index) {
-    RunningRoutine& running = *routines[index].running;
+    RunningRoutine& running = *routines[index];
     running.lastFrame = Time::frameCount();
     bool goesOn = false;
     guarded(*running.owner, [&] { goesOn = running.routine.step(); });
     if (goesOn) {
         // Read again: a routine that starts routines may have moved the list.
-        routines[index].wakeTime = running.routine.wakeTime();
+        routineWakeTimes[index] = running.routine.wakeTime();
     } else {
         running.owner = nullptr;
-        routinesMayHaveEnded = true;
+        routineWakeTimes[index] = std::numeric_limits<double>::quiet_NaN();
+        routinesEndedInSteps = true;
     }
 }
 
 void Scheduler::stepRoutines() {
     const double now = Time::now() + Wait::slack;
-    for (size_t i = 0; i < routines.size(); ++i) { // Routines start routines, so the list may grow.
-        if (routines[i].wakeTime > now) continue;
-        RunningRoutine& running = *routines[i].running;
+    for (size_t i = 0; i < routines.size(); ++i) {   // Routines start routines, so the list may grow.
+        if (!(routineWakeTimes[i] <= now)) continue; // Not due, or at its end.
+        RunningRoutine& running = *routines[i];
         if (running.owner && running.lastFrame != Time::frameCount()) {
             step(i);
         } else if (!running.owner) {
             routinesMayHaveEnded = true;
         }
     }
-    if (std::exchange(routinesMayHaveEnded, false))
-        std::erase_if(routines, [](const Slot& slot) { return !slot.running->owner; });
+    const bool mayHaveLostOwners = std::exchange(routinesMayHaveEnded, false);
+    if (!std::exchange(routinesEndedInSteps, false) && !mayHaveLostOwners) return;
+    // Those that go are dropped in the order in which std::erase_if would drop them.
+    size_t kept = 0;
+    for (size_t i = 0; i < routines.size(); ++i) {
+        if (std::isnan(routineWakeTimes[i]) || (mayHaveLostOwners && !routines[i]->owner)) continue;
+        if (kept != i) {
+            routines[kept] = std::move(routines[i]);
+            routineWakeTimes[kept] = routineWakeTimes[i];
+        }
+        ++kept;
+    }
+    routines.resize(kept);
+    routineWakeTimes.resize(kept);
 }
 
 void Scheduler::stopRoutinesOf(const Component& owner) {
-    for (const Slot& slot : routines)
-        if (slot.running->owner == &owner) slot.running->stop();
+    for (const auto& running : routines)
+        if (running->owner == &owner) running->stop();
 }
 
 void Scheduler::destroyLater(Object& object) {

@@ -53,12 +53,6 @@ public:
 
 private:
     friend class RunningRoutine;
-    /// A routine and the game time before which it has nothing to do, kept side by side so that the routines that
-    /// wait out a time are passed over without reaching into them.
-    struct Slot {
-        double wakeTime;
-        std::unique_ptr<RunningRoutine> running;
-    };
 
     /// The components of one step in their order, and the game time before which each rests. The times lie apart
     /// from the components, so that passing over those that rest reads a few cache lines and nothing else.
@@ -80,9 +74,15 @@ private:
     std::vector<Handle<Component>> created;
     std::vector<Handle<Component>> unstarted;
     std::array<Stepping, 4> stepping;
-    std::vector<Slot> routines;
+    std::vector<std::unique_ptr<RunningRoutine>> routines;
+    /// For each routine, the game time before which it has nothing to do. They lie apart from the routines, so that
+    /// passing over those that wait out a time reads a few cache lines and nothing else.
+    std::vector<double> routineWakeTimes;
     /// Some routine may have lost its owner or been stopped since the last sweep.
     bool routinesMayHaveEnded = false;
+    /// Some routine has come to its end in a step since the last sweep. Its wake time says so, so that sweeping
+    /// it away need not look at every routine.
+    bool routinesEndedInSteps = false;
     /// Some component may have gone since the last sweep of `created`.
     bool componentsMayHaveGone = false;
     std::vector<Handle<Object>> doomed;

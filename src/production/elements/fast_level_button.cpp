@@ -76,6 +76,7 @@ void FastLevelButton::setLevelProgress() {
 
 void FastLevelButton::startLevlingWithFastLevelButton() {
     startedLeveling = true;
+    element.wake();
     buyLevel();
 }
 

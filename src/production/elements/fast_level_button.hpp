@@ -20,6 +20,8 @@ public:
     /// tapped, and only then: most floors' buttons are off screen.
     void refresh();
     void forgetTexts() { shownLevel = -1; }
+    /// Held down, it buys on in every frame.
+    bool isHeld() const { return startedLeveling; }
 
 private:
     void findFastLevelButtonElements(Object& buttonObject);

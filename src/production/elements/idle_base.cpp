@@ -74,6 +74,10 @@ void IdleBase::onLanguageChanged() {
     seat->forgetTexts();
 }
 
+bool IdleBase::isLevelButtonHeld() const {
+    return fastButton->isHeld();
+}
+
 IdleManager& IdleBase::hub() const {
     if (!idleManager) idleManager = scripts<IdleManager>();
     return *idleManager;

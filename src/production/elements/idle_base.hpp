@@ -139,6 +139,9 @@ protected:
     void onLanguageChanged() override;
 
     IdleManager& hub() const;
+    /// When the manager's seat and the level-up mark are next brought up to date.
+    double nextRefreshTime() const { return refreshTimer->nextTickTime(); }
+    bool isLevelButtonHeld() const;
     /// The button that opens the level dialog.
     virtual Handle<Object> getLevelButtonTransform() const { return GetTransformOfIdle(); }
     virtual std::string nameInLevelLog() const { return name(); }

@@ -144,6 +144,7 @@ void IdleBase::raiseLevel(int amount) {
     const int oldLevel = getIdleLevel();
     const int newLevel = oldLevel + amount;
     getIdleManagerIdle().idleLevel = newLevel;
+    wake(); // A floor hires the workers of its new level in its next step.
     BoostNeedsNewWorker(oldLevel, newLevel);
     for (int level = oldLevel + 1; level <= newLevel; ++level)
         if (isBoostLevel(level)) rewardBoostLevel(level, newLevel);

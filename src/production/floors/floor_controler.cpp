@@ -219,6 +219,7 @@ void FloorControler::UnlockProductionFacility() {
     OrvelLogger::Info(fmt::format("Unlocking floor {} for idle#{}", floorToUnlock->name(), index));
     UnlockProductionFacility(*floorToUnlock);
     scripts<IdleManager>()->productionIdlesProps.at(index).SetTriggerUpgradeFlag();
+    if (const Handle<FloorIdle> unlocked = scripts<IdleManager>()->getFloorIdle(index)) unlocked->wake();
     SetUnlockPanelStatus(false);
     PlayerDataController::countNewUnlockedProduction();
 }

@@ -28,6 +28,9 @@ void FloorIdle::onFrame() {
     IdleBase::onFrame();
     TriggerUpgrade();
     handleAmountOfWorkers();
+    // Until the manager's seat is next brought up to date the floor has nothing to do, unless a level is bought, the
+    // floor unlocked or its level button held, and each of these wakes it.
+    if (!isLevelButtonHeld()) restUntil(nextRefreshTime());
 }
 
 void FloorIdle::TriggerUpgrade() {

@@ -26,6 +26,8 @@ constexpr Vec2 stepAside{61, 7};
 /// The share of the way to its place in the queue that a standing worker covers in a second.
 constexpr float shuffleRate = 8;
 constexpr int lastWakefulTutorialStage = 8;
+/// A worker on its way wakes this early, so that no rounding lets it arrive a step late.
+constexpr double arrivalMargin = 1e-3;
 
 } // namespace
 
@@ -42,6 +44,8 @@ void VovuvController::onStart() {
     object().sortingOrder = static_cast<int>(object().position().y);
     floorIdle = object().getInParent<FloorIdle>();
     floorControler = object().getInParent<FloorControler>();
+    crew = object().getInParent<FloorCrew>();
+    if (!crew) OrvelLogger::Error(name() + " has no crew to be drawn on its way");
     enrolAndDress(*rori, IdleType::Floor);
     journey = {floorIdle->getIdleManagerIdle().hasManager() && GameSceneManager::initializingProductionWorker(),
                Time::now()};
@@ -69,6 +73,9 @@ void VovuvController::onFrame() {
             scripts<EmotionController>()->activateEmotion(*rori, Emotions::sleepy);
         awakeSince = Time::now();
     }
+    // On its way a worker has nothing to do until it arrives, unless a bubble over its head is still to be seen to.
+    if (isOnItsWay && (!emotion->isActive() || hidingEmotion.isRunning()))
+        restUntil(journey.startTime + 1.0 / moveSpeed - arrivalMargin);
     // Cooking at the pot, or done shuffling up at the bucket, a worker has nothing to do until the work is over.
     if (isAnimating && (!walkingBack || object().position() == points.start->position())) restUntil(workEnds);
 }
@@ -106,12 +113,45 @@ void VovuvController::moveVovuv() {
     if (isAnimating) return;
     if (readyForNewAnimation) startAnimation(walkingBack ? Move::VovuvWalkingLoaded : Move::VovuvWalkingEmpty);
 
+    const float progress = AnimationController::progress(moveSpeed, journey);
+    if (progress < 1) {
+        // Its position stays where it set out: drawing alone follows it along the way.
+        if (!std::exchange(isOnItsWay, true) && crew) crew->setOut(*this);
+        return;
+    }
+    if (std::exchange(isOnItsWay, false) && crew) crew->arrive(*this);
     const Vec2 start = points.start->position(), end = points.end->position();
-    const bool hasArrived = animationController.calculateAndAnimateProgress(
-        walkingBack ? end : start, walkingBack ? start : end, object(), moveSpeed, isAnimating, journey);
+    object().setPosition(walkingBack ? lerp(end, start, progress) : lerp(start, end, progress));
     // Whoever stands lower is nearer.
     object().sortingOrder = static_cast<int>(object().position().y);
-    if (hasArrived) startRoutine(work());
+    startRoutine(work());
+}
+
+Vec2 VovuvController::placeOnItsWay(double time) const {
+    const Vec2 start = points.start->position(), end = points.end->position();
+    const float progress = AnimationController::progressAt(time, moveSpeed, journey);
+    return walkingBack ? lerp(end, start, progress) : lerp(start, end, progress);
+}
+
+void VovuvController::showOnItsWay() {
+    const Vec2 place = placeOnItsWay(Time::now());
+    object().pose.offset = place - object().position();
+    object().sortingOrder = static_cast<int>(place.y);
+}
+
+void FloorCrew::setOut(VovuvController& walker) {
+    onTheirWay.emplace_back(&walker);
+}
+
+void FloorCrew::arrive(VovuvController& walker) {
+    std::erase_if(onTheirWay, [&](const Handle<VovuvController>& one) { return !one || one.get() == &walker; });
+    walker.object().pose.offset = {};
+}
+
+void FloorCrew::onPresent(Look&) {
+    std::erase_if(onTheirWay, [](const Handle<VovuvController>& one) { return !one; });
+    for (const Handle<VovuvController>& walker : onTheirWay)
+        walker->showOnItsWay();
 }
 
 Routine VovuvController::work() {

@@ -5,12 +5,29 @@
 #include "production/motion/walk_points.hpp"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace quorrin {
 
 class Animator;
 class FloorControler;
 class FloorIdle;
+class VovuvController;
+
+/// A floor's workers. One on its way is drawn where the time puts it, in front of those who stand higher up and behind
+/// those lower down, while its own steps rest until it arrives.
+class FloorCrew : public Component {
+public:
+    void setOut(VovuvController& walker);
+    void arrive(VovuvController& walker);
+
+protected:
+    void onPresent(Look& look) override;
+
+private:
+    std::vector<Handle<VovuvController>> onTheirWay;
+};
 
 /// A floor worker. On each trip it walks to the pot, cooks, carries the candy back and drops it into the bucket.
 class VovuvController : public Component {
@@ -22,7 +39,10 @@ public:
     bool workerIsInStartPosition();
     /// Always false; asking during a trip is an error.
     bool Activated() const;
-    void setMoveSpeed(float newValue) { moveSpeed = newValue; }
+    /// A worker on its way takes up a new pace at once.
+    void setMoveSpeed(float newValue) {
+        if (std::exchange(moveSpeed, newValue) != newValue) wake();
+    }
 
     /// Gives a new worker copies of these points, a step aside from its colleagues'.
     void setVovuvPositions(const WalkPoints& firstWorkersPoints);
@@ -37,6 +57,8 @@ protected:
     void onFrame() override;
 
 private:
+    friend class FloorCrew;
+
     enum class Move {
         VovuvWalkingEmpty,
         VovuvWorkUp,
@@ -47,6 +69,11 @@ private:
     };
 
     void moveVovuv();
+    /// Where a worker on its way is at this game time. Its position stays where it stood as it set out until it
+    /// arrives.
+    Vec2 placeOnItsWay(double time) const;
+    /// Puts the picture of a worker on its way where it is now.
+    void showOnItsWay();
     void closeUpTheQueue();
     Routine work();
     void transferMoneyInBucket();
@@ -57,13 +84,15 @@ private:
     Handle<Animator> animator;
     Handle<FloorIdle> floorIdle;
     Handle<FloorControler> floorControler;
-    AnimationController animationController;
+    Handle<FloorCrew> crew;
     ObjectManipulatedOnStart journey;
     RoutineHandle hidingEmotion;
     bool vovuvWorking = false;
     bool walkingBack = false;
     bool isAnimating = false;
     bool readyForNewAnimation = false;
+    /// Walking a leg between the bucket and the pot; its steps rest until it is due to arrive.
+    bool isOnItsWay = false;
     float waitTime = 0;
     float moveSpeed = 1;
     /// Since when the worker has stood idle, for its sleepy bubble.

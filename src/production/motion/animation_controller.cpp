@@ -10,17 +10,24 @@ bool AnimationController::calculateAndAnimateProgress(Vec2 origin, Vec2 destinat
                                                       bool isAnimating, ObjectManipulatedOnStart& journey) {
     isMoving = !isAnimating;
     if (isAnimating) return false;
+    fracJourney = progress(moveSpeed, journey);
+    mover.setPosition(lerp(origin, destination, fracJourney));
+    return fracJourney >= 1;
+}
 
+float AnimationController::progress(float moveSpeed, ObjectManipulatedOnStart& journey) {
     if (journey.justStartedScene) {
         // A scene that runs by itself opens in mid-stride.
         journey.justStartedScene = false;
-        fracJourney = static_cast<float>(Random::range(1, 99)) / 100;
-        journey.startTime = Time::now() - fracJourney / moveSpeed;
-    } else {
-        fracJourney = static_cast<float>(moveSpeed * (Time::now() - journey.startTime));
+        const float opening = static_cast<float>(Random::range(1, 99)) / 100;
+        journey.startTime = Time::now() - opening / moveSpeed;
+        return opening;
     }
-    mover.setPosition(lerp(origin, destination, fracJourney));
-    return fracJourney >= 1;
+    return progressAt(Time::now(), moveSpeed, journey);
+}
+
+float AnimationController::progressAt(double time, float moveSpeed, const ObjectManipulatedOnStart& journey) {
+    return static_cast<float>(moveSpeed * (time - journey.startTime));
 }
 
 } // namespace quorrin

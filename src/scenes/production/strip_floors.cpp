@@ -50,7 +50,8 @@ Layout crew() {
     return point("Worker", 0, 0,
                  {floorWorker(), point("WorkerStartPositions", 0, 0, {point("StartPoint", 346, 1300)}),
                   point("WorkerEndPositions", 0, 0, {point("EndPoint", 180, 1134)})})
-        .sortingGroup();
+        .sortingGroup()
+        .with<FloorCrew>();
 }
 
 /// Frosty Fruits bottles its juice; the FloorControler gives it the colour of the scene's fruit.
