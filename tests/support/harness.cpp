@@ -51,7 +51,7 @@ bool isWithin(const Object* object, const Object& ancestor) {
 }
 
 Vec2 centreOf(const Object& object) {
-    return object.screenRect().centre();
+    return object.drawnRect().centre();
 }
 
 /// Why a tap on the object's centre would miss it; empty if it would not.

@@ -225,6 +225,18 @@ Rect Object::screenRect() const {
     return result.bounds({{}, box_.size});
 }
 
+Rect Object::drawnRect() const {
+    Arrangement::update(*this);
+    Transform result;
+    for (const Object* object = this; object; object = object->parent_) {
+        Pose pose = object->pose;
+        if (object->moves_) pose = pose * object->motion_(static_cast<float>(Time::now() - object->motionStart_));
+        result = object->localTransform(pose) * result;
+        if (object->camera) result = object->camera->view() * result;
+    }
+    return result.bounds({{}, box_.size});
+}
+
 void Object::play(Motion motion) {
     motion_ = std::move(motion);
     moves_ = static_cast<bool>(motion_);

@@ -124,6 +124,9 @@ public:
     void setWorldPosition(Vec2 position);
     /// Where the object is on the canvas, cameras included.
     Rect screenRect() const;
+    /// Where the object is drawn on the canvas: its place with its own and its parents' poses and motions, which
+    /// move a picture (a worker on its way, a bobbing button) without moving the object.
+    Rect drawnRect() const;
     const Placement& placement() const { return placement_; }
     Placement& editPlacement();
 
