@@ -253,6 +253,7 @@ void sceneChange(benchmark::State& state) {
 
 void memoryOverFiveHundredChanges(benchmark::State& state, bool isLarge) {
     LateGame game("A1", 30, isLarge);
+    double highestWithShop = 0;
     for (auto _ : state) {
         for (int round = 1; round <= 50; ++round) {
             for (const char* scene : {"Choclate_City", "Scene_A1"}) {
@@ -261,6 +262,10 @@ void memoryOverFiveHundredChanges(benchmark::State& state, bool isLarge) {
                 while (Scenes::count() > 1) // The welcome back.
                     game.back();
                 game.secondsToOpen(game.isShown("Shop") ? "Shop" : "ShopButton");
+                for (int sample = 0; sample < 3; ++sample) { // The shop's rays turn behind its prizes.
+                    highestWithShop = std::max(highestWithShop, residentMegabytes());
+                    game.wait(.1);
+                }
                 game.secondsToOpen("QuestButton");
             }
             if (round == 10 || round == 50) {
@@ -270,6 +275,7 @@ void memoryOverFiveHundredChanges(benchmark::State& state, bool isLarge) {
             }
         }
     }
+    state.counters["highest_MB_with_shop_open"] = highestWithShop;
 }
 
 } // namespace

@@ -185,6 +185,29 @@ TEST(SoftwareCompositor, KeepsNoMorePosesThanItMay) {
     }
 }
 
+TEST(SoftwareCompositor, GivesUpPosesWhenTheRastersNeedTheRoom) {
+    Crowd crowd;
+    Frame frame;
+    const auto keeping = makeSoftwareCompositor(frame.surface.get());
+    int step = 0;
+    for (; step < 6; ++step)
+        crowd.draw(*keeping, step);
+    const std::size_t kept = keeping->keptBytes(), limit = kept / 4;
+    ASSERT_GT(kept, 64u << 10);
+    const std::size_t dropped = keeping->limitKept(limit);
+    EXPECT_EQ(dropped, kept - keeping->keptBytes());
+    EXPECT_LE(keeping->keptBytes(), limit);
+    for (; step < 12; ++step) {
+        crowd.draw(*keeping, step);
+        EXPECT_LE(keeping->keptBytes(), limit);
+    }
+    // Once the room is given back, the poses are kept again.
+    keeping->limitKept(SIZE_MAX);
+    for (; step < 18; ++step)
+        crowd.draw(*keeping, step);
+    EXPECT_GT(keeping->keptBytes(), limit);
+}
+
 TEST(SoftwareCompositor, KeepsNoPosesOfAPictureThatSpinsSlowly) {
     // Rays behind a prize, turning on by a few steps in every frame and laid band by band, as a redrawn frame lays a
     // tall picture: each angle is asked for several times in its frame, and again only a turn later.

@@ -56,6 +56,7 @@ void perform(Harness& game, const std::string& command, std::string arguments) {
         {"back", [&] { game.backNow(); }},
         {"key", [&] { game.key(arguments); }},
         {"look", [] {}},
+        {"where", [] {}},
         {"shot", [&] { game.shot(arguments); }},
         {"quit", [&] { game.quit(); }},
     };
@@ -72,6 +73,14 @@ Json answer(Harness& game, std::string line) {
     } catch (const PlayError& refusal) {
         result.set("ok", false).set("why", refusal.what());
     }
+    if (command == "where") { // The centre of a thing on the canvas, where a tap on it lands.
+        try {
+            const Vec2 centre = game.object(line).screenRect().centre();
+            result.set("at", Json::array().push(centre.x).push(centre.y));
+        } catch (const PlayError& refusal) {
+            result.set("ok", false).set("why", refusal.what());
+        }
+    }
     const Json objects = command == "look" ? objectsOnShow(game) : Json();
     result.set("scenes", listOf(game.scenes())).set("errors", listOf(game.takeErrors()));
     if (!objects.isNull()) result.set("objects", objects);
@@ -84,7 +93,7 @@ int main(int argc, char** argv) {
     Harness game;
     std::string clock = "2031-03-14T09:00:00";
     CLI::App app("Plays Quorrin with no window. Commands: wait S, away S, tap PATH, hold S PATH, reveal PATH, back, "
-                 "key K, look, shot FILE, quit.");
+                 "key K, look, where PATH, shot FILE, quit.");
     app.add_option("--data", game.options.dataFolder, "The folder of the saves")->required();
     app.add_option("--settings", game.options.settingsFile, "The settings file")->check(CLI::ExistingFile);
     app.add_option("--clock", clock, "The local time at the start")->capture_default_str();

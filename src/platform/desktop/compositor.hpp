@@ -47,6 +47,9 @@ public:
     virtual void present(const std::vector<PixelRect>& changed) = 0;
     /// What it keeps besides the uploaded rasters.
     virtual std::size_t keptBytes() const { return 0; }
+    /// Lets it keep no more than so many bytes besides the uploaded rasters from now on, dropping what it must at once.
+    /// It returns how many bytes it dropped.
+    virtual std::size_t limitKept(std::size_t /*bytes*/) { return 0; }
 };
 
 inline constexpr std::size_t defaultPoseBytes = 24 << 20;

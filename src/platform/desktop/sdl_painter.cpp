@@ -603,11 +603,18 @@ void SdlPainter::evict() {
         }
         if (std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); }) > 0) ++entryChanges;
     }
-    // Rasters of all sizes, and the pictures they are made from, come and go with every scene; the holes they leave in
-    // the heap would stay resident.
     if (cachedBytes_ != before) ++rasterChanges;
+    // Rasters and the turned poses of their pictures share one budget. A pose is quicker to make again than a raster,
+    // and those that lie under a panel are not asked for, so they give way first: when a panel's or a scene's rasters
+    // are made, the poses of what the panel hides go.
+    // Some room is always left to them, or every swinging arm would be turned afresh in every frame.
+    constexpr std::size_t fewestPoseBytes = 6 << 20;
+    const std::size_t droppedPoses =
+        compositor->limitKept(std::max(fewestPoseBytes, cacheBytes - std::min(cacheBytes, cachedBytes_)));
+    // Rasters of all sizes, poses, and the pictures they are made from, come and go with every scene; the holes they
+    // leave in the heap would stay resident.
     constexpr std::size_t worthReturning = 16 << 20;
-    if ((churnedBytes += before - cachedBytes_) >= worthReturning) {
+    if ((churnedBytes += before - cachedBytes_ + droppedPoses) >= worthReturning) {
         malloc_trim(0);
         churnedBytes = 0;
     }

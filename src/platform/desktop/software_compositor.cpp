@@ -3,6 +3,7 @@
 #include "platform/desktop/owned.hpp"
 
 #include <SDL.h>
+#include <cstdint>
 #include <numbers>
 #include <pixman.h>
 #include <unordered_map>
@@ -338,6 +339,12 @@ public:
 
     void present(const std::vector<PixelRect>& changed) override { target->show(changed); }
     std::size_t keptBytes() const override { return *poseBytes; }
+    std::size_t limitKept(std::size_t bytes) override {
+        keptLimit = bytes;
+        const std::size_t before = *poseBytes;
+        evictPoses();
+        return before > *poseBytes ? before - *poseBytes : 0;
+    }
 
 private:
     /// Sets the source up to be turned and stretched into place. What it covers is counted from the anchor.
@@ -408,9 +415,10 @@ private:
     /// The poses that have not been asked for the longest go first, once there are too many; if this frame's alone
     /// are too many, all go, and each part is turned straight into the frame, as if it were asked for the first time.
     void evictPoses() {
-        if (*poseBytes <= poseBudget) return;
+        const std::size_t budget = std::min(poseBudget, keptLimit);
+        if (*poseBytes <= budget) return;
         std::erase_if(posed, [](const std::weak_ptr<Sprite>& sprite) { return sprite.expired(); });
-        for (std::uint64_t age = 1024; *poseBytes > poseBudget; age /= 2) {
+        for (std::uint64_t age = 1024; *poseBytes > budget; age /= 2) {
             for (const std::weak_ptr<Sprite>& weak : posed) {
                 const std::shared_ptr<Sprite> sprite = weak.lock();
                 if (!sprite) continue;
@@ -450,6 +458,8 @@ private:
     std::vector<std::pair<std::weak_ptr<Sprite>, PoseKey>> passing;
     std::shared_ptr<std::size_t> poseBytes = std::make_shared<std::size_t>(0);
     std::size_t poseBudget;
+    /// What the painter leaves to poses, besides its rasters.
+    std::size_t keptLimit = SIZE_MAX;
     float tolerance = finestTolerance;
     bool isQuick = blending::isQuick();
     /// The sprites that have poses, perhaps gone by now.
