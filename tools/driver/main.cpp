@@ -75,7 +75,7 @@ Json answer(Harness& game, std::string line) {
     }
     if (command == "where") { // The centre of a thing on the canvas, where a tap on it lands.
         try {
-            const Vec2 centre = game.object(line).screenRect().centre();
+            const Vec2 centre = game.object(line).drawnRect().centre();
             result.set("at", Json::array().push(centre.x).push(centre.y));
         } catch (const PlayError& refusal) {
             result.set("ok", false).set("why", refusal.what());
