@@ -241,6 +241,28 @@ void openPanel(benchmark::State& state, const char* button) {
         state.SetIterationTime(game.secondsToOpen(button));
 }
 
+/// A panel over the street at 1080 x 1920, where what it hides may be let go while it is open, and closed again: the
+/// longest frame from the back button until the street is at rest.
+void closePanel(benchmark::State& state, const char* button) {
+    LateGame game("A1", 30, true);
+    game.reveal(button);
+    double longest = 0;
+    for (auto _ : state) {
+        const Vec2 point = game.object(button).screenRect().centre();
+        constexpr std::int64_t finger = 1;
+        game.engine().input().fingerDown(finger, point);
+        game.engine().input().fingerUp(finger, point);
+        for (int frame = 0; frame < 90; ++frame)
+            game.drawnFrame();
+        if (Scenes::count() != 2) throw PlayError(std::string(button) + " opened no panel");
+        game.engine().input().back();
+        for (int frame = 0; frame < 60; ++frame)
+            longest = std::max(longest, secondsFor([&] { game.drawnFrame(); }));
+        if (Scenes::count() != 1) throw PlayError(std::string(button) + " did not close");
+    }
+    state.counters["longest_ms"] = longest * 1000;
+}
+
 void sceneChange(benchmark::State& state) {
     LateGame game;
     const char* const scenes[] = {"Choclate_City", "Scene_B1", "Icecream_City", "Scene_F2", "Scene_A1"};
@@ -293,6 +315,8 @@ BENCHMARK(drawnFrameUnderPanel)->Iterations(300);
 BENCHMARK_CAPTURE(openPanel, level, "Floor0/LevelButton")->UseManualTime()->Iterations(20);
 BENCHMARK_CAPTURE(openPanel, shop, "Shop")->UseManualTime()->Iterations(20);
 BENCHMARK_CAPTURE(openPanel, quests, "QuestButton")->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(closePanel, shop, "Shop")->Iterations(5);
+BENCHMARK_CAPTURE(closePanel, quests, "QuestButton")->Iterations(5);
 BENCHMARK(sceneChange)->Iterations(10);
 BENCHMARK_CAPTURE(memoryOverFiveHundredChanges, small, false)->Iterations(1);
 BENCHMARK_CAPTURE(memoryOverFiveHundredChanges, large, true)->Iterations(1);

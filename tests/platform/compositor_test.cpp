@@ -458,10 +458,13 @@ TEST_F(Recording, EachListShowsWhatAnImageAndAMotionAreNow) {
 /// Counts what it is asked to lay, and lays nothing.
 class CountingCompositor : public Compositor {
 public:
-    int copies = 0;
+    int copies = 0, uploads = 0;
     Vec2 size{540, 960};
 
-    Texture upload(const PixelBlock&) override { return std::make_shared<int>(); }
+    Texture upload(const PixelBlock&) override {
+        ++uploads;
+        return std::make_shared<int>();
+    }
     Vec2 outputSize() override { return size; }
     bool begin(int, int) override { return false; }
     void setClip(const PixelRect&) override {}
@@ -513,6 +516,46 @@ TEST_F(Rasters, ThoseThatAResizeLeftAtTheOldScaleAreLetGo) {
     const std::size_t resized = painted({540, 960}, 10, {1080, 1920}, 200);
     EXPECT_EQ(resized, painted({1080, 1920}, 0, {1080, 1920}, 200));
     EXPECT_GT(resized, painted({540, 960}, 0, {540, 960}, 200));
+}
+
+TEST_F(Rasters, ThoseUnderAnOpaquePanelGiveWayWhenRoomIsShortAndComeBackWithIt) {
+    show(group("Panel", {image("production/A1/house3").size(230, 280).at(130, 500),
+                         image("collectibles/ceremony/backdrop").fill().named("Cover")})
+             .fill(),
+         "Hidden");
+    // The cover's raster at 540 x 960, and room for less than the house's besides.
+    constexpr std::size_t cover = 540 * 960 * 4, scant = cover + (32 << 10);
+    const auto painted = [&](std::size_t cacheBytes, bool isCovered) {
+        object("Cover").setActive(isCovered);
+        auto counting = std::make_unique<CountingCompositor>();
+        CountingCompositor& compositor = *counting;
+        SdlPainter painter(std::move(counting), cacheBytes);
+        for (int frame = 0; frame < 30; ++frame)
+            painter.drawFrame(DisplayList());
+        const int uploads = compositor.uploads;
+        for (int frame = 0; frame < 30; ++frame)
+            painter.drawFrame(DisplayList());
+        EXPECT_EQ(compositor.uploads, uploads) << "made again and again";
+        return std::pair{painter.cachedBytes(), compositor.uploads};
+    };
+    const auto [alone, coverOnly] = painted(scant, true);
+    const auto [roomy, both] = painted(1 << 30, true);
+    EXPECT_LT(alone + (32 << 10), roomy) << "the hidden house is kept when the room is short";
+    EXPECT_EQ(coverOnly, both) << coverOnly;
+
+    // Where nothing covers it, the house is drawn however short the room is; so it is once the cover goes.
+    const auto [shown, house] = painted(64 << 10, false);
+    EXPECT_EQ(house, 1);
+    auto counting = std::make_unique<CountingCompositor>();
+    CountingCompositor& compositor = *counting;
+    SdlPainter painter(std::move(counting), scant);
+    object("Cover").show();
+    for (int frame = 0; frame < 30; ++frame)
+        painter.drawFrame(DisplayList());
+    object("Cover").hide();
+    compositor.copies = 0;
+    painter.drawFrame(DisplayList());
+    EXPECT_EQ(compositor.copies, 1);
 }
 
 TEST_F(Rasters, ThoseAFrameLacksAreDrawnSideBySideAsOneAtATime) {

@@ -17,6 +17,9 @@ struct PixelBlock {
     const std::uint32_t* first;
     int width, height, stride;
     bool isOpaque;
+    /// If given, the pixels are no longer drawn on, and may be kept where they are for as long as this lives instead
+    /// of copied.
+    std::shared_ptr<const void> owner{};
 };
 
 /// Whole device pixels.

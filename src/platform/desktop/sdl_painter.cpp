@@ -24,6 +24,8 @@ constexpr float largestTextureSide = 4096;
 /// While a zoom or a resize goes on, the raster at hand is stretched; a sharp one is made once it has settled.
 constexpr std::uint64_t framesToSettle = 8;
 constexpr std::size_t bytesPerEntry = 4096;
+/// Some room is always left to the poses, or every swinging arm would be turned afresh in every frame.
+constexpr std::size_t fewestPoseBytes = 6 << 20;
 /// A frame is redrawn where it changed, in bands of so many rows.
 constexpr int bandHeight = 32;
 
@@ -117,11 +119,17 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     paint(screen);
     isGathering = false;
     if (!pending.empty()) {
-        rasterisePending();
-        ++rasterChanges; // The first painting found the put-off pictures' stand-in.
-        operations.clear();
-        paint(screen);
+        // The first painting found the put-off pictures' stand-in.
+        ++rasterChanges;
+        // What lies wholly under opaque things is not drawn at all: the first painting holds all that is seen.
+        if (!findHiddenPending()) {
+            operations.clear();
+            makeRoomForPending();
+            rasterisePending();
+            paint(screen);
+        }
         pending.clear();
+        putOffDraws.clear();
     }
     dropHidden();
     compose(width, height);
@@ -149,12 +157,88 @@ void SdlPainter::paint(const DisplayList& screen) {
     fillBackground();
 }
 
-void SdlPainter::rasterisePending() {
-    // The largest first, so that it does not hold up the end.
-    std::ranges::sort(pending, std::greater{},
-                      [](const PendingPicture& job) { return static_cast<long>(job.width) * job.height; });
-    // The pixels are taken here, so that the small rasters, which outlive the helpers, are not left in their heaps.
+bool SdlPainter::findHiddenPending() {
+    // From the top down, as `dropHidden` goes: a put-off picture is hidden where all that it may touch is covered by
+    // opaque things drawn after it, and if that holds wherever it is drawn.
+    std::ranges::sort(putOffDraws, std::greater{}, &PutOffDraw::position);
     for (PendingPicture& job : pending)
+        job.isHidden = true;
+    pixman_region32_t& covered = hidden->region;
+    pixman_region32_clear(&covered);
+    auto next = putOffDraws.begin();
+    for (std::size_t index = operations.size();; --index) {
+        for (; next != putOffDraws.end() && next->position == index; ++next) {
+            const PixelRect& reach = next->reach;
+            const pixman_box32_t box{reach.x, reach.y, reach.x + reach.width, reach.y + reach.height};
+            if (reach.width > 0 && pixman_region32_contains_rectangle(&covered, &box) != PIXMAN_REGION_IN)
+                pending[next->job].isHidden = false;
+        }
+        if (index == 0) break;
+        const PixelRect& area = operations[index - 1].covered;
+        if (area.width > 0 && area.height > 0)
+            pixman_region32_union_rect(&covered, &covered, area.x, area.y, static_cast<unsigned>(area.width),
+                                       static_cast<unsigned>(area.height));
+    }
+    return std::ranges::all_of(pending, &PendingPicture::isHidden);
+}
+
+void SdlPainter::makeRoomForPending() {
+    // The new rasters would otherwise come on top of all the old ones, which go only once the frame is shown: on a
+    // change of scene at 1080 x 1920 the two together are tens of megabytes more than either. What this frame does not
+    // draw gives way first, the longest unused first; so do the poses.
+    std::size_t wanted = 0;
+    for (const PendingPicture& job : pending)
+        if (!job.isHidden) wanted += bytesPerEntry + 4ul * job.width * job.height;
+    const std::size_t room = cacheBytes - std::min(cacheBytes, wanted);
+    const std::size_t before = cachedBytes_;
+    if (cachedBytes_ > room) {
+        // Those that this frame does not draw, or that were hidden in the last one. When each was last seen, and its
+        // bytes.
+        const auto isSpare = [this](const Raster& raster) {
+            return raster.lastUsed < frame || raster.lastSeen + 1 < frame;
+        };
+        std::vector<std::pair<std::uint64_t, std::size_t>> unused;
+        for (const auto& [key, entry] : cache)
+            for (const Raster& raster : entry.rasters)
+                if (isSpare(raster))
+                    unused.emplace_back(raster.lastSeen, bytesPerEntry + 4ul * raster.width * raster.height);
+        std::ranges::sort(unused);
+        std::size_t freed = 0;
+        std::uint64_t newestGoing = 0;
+        for (const auto& [lastSeen, bytes] : unused) {
+            if (cachedBytes_ - freed <= room) break;
+            freed += bytes;
+            newestGoing = lastSeen;
+        }
+        if (freed > 0) {
+            for (auto& [key, entry] : cache)
+                std::erase_if(entry.rasters, [&](const Raster& raster) {
+                    const bool isGoing = isSpare(raster) && raster.lastSeen <= newestGoing;
+                    if (isGoing) cachedBytes_ -= bytesPerEntry + 4ul * raster.width * raster.height;
+                    return isGoing;
+                });
+            std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); });
+            ++entryChanges;
+            ++rasterChanges;
+        }
+    }
+    // The poses may all go for this frame, which the new rasters may take past the budget while the last frame's
+    // are still on screen: most are of what the new panel or scene hides, and the rest are quickly turned again.
+    const std::size_t droppedPoses = compositor->limitKept(cacheBytes - std::min(cacheBytes, cachedBytes_ + wanted));
+    if (before != cachedBytes_ || droppedPoses > 0) {
+        malloc_trim(0);
+        churnedBytes = 0;
+    }
+}
+
+void SdlPainter::rasterisePending() {
+    // The largest first, so that it does not hold up the end; the hidden ones, which stay put off, at the back.
+    std::ranges::sort(pending, std::greater{}, [](const PendingPicture& job) {
+        return job.isHidden ? -1l : static_cast<long>(job.width) * job.height;
+    });
+    const std::span shown(pending.begin(), std::ranges::find_if(pending, &PendingPicture::isHidden));
+    // The pixels are taken here, so that the small rasters, which outlive the helpers, are not left in their heaps.
+    for (PendingPicture& job : shown)
         job.bitmap = std::make_unique<Bitmap>(job.area, job.width, job.height);
     // Text in the art is set by Pango, which keeps to one thread: such pictures are left to this one, at the end.
     const auto hasText = [](const PendingPicture& job) { return job.document.find("<text") != std::string::npos; };
@@ -170,14 +254,14 @@ void SdlPainter::rasterisePending() {
         std::string problem;
     };
     std::vector<Task> tasks;
-    PendingPicture& largest = pending.front();
+    PendingPicture& largest = shown.front();
     constexpr std::size_t manyShapes = 16 << 10; // Bytes of the document.
     bool isCut = false;
-    if (pending.size() > 1 && largest.height >= 2) {
+    if (shown.size() > 1 && largest.height >= 2) {
         documentFor(largest);
         isCut = largest.document.size() >= manyShapes && !hasText(largest);
     }
-    for (PendingPicture& job : pending) {
+    for (PendingPicture& job : shown) {
         if (&job == &largest && isCut) {
             tasks.push_back({&job, 0, job.height / 2, {}});
             tasks.push_back({&job, job.height / 2, job.height - job.height / 2, {}});
@@ -265,28 +349,36 @@ void SdlPainter::fill(const PixelRect& area, Color color) {
 }
 
 void SdlPainter::copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint,
-                            bool isOpaque) {
+                            bool isOpaque, const Use& use) {
     const PixelRect seen = meet(PixelRect::nearestTo(turnedBounds(target, degrees)), currentClip);
     if (seen.width <= 0) return;
     const PixelRect covered = isOpaque ? meet(PixelRect::nearestTo(target), currentClip) : PixelRect{};
     operations.push_back({texture, target, degrees, tint, currentClip, seen, covered,
-                          hashOf(texture.get(), target, degrees, tint, currentClip)});
+                          hashOf(texture.get(), target, degrees, tint, currentClip), use.entry, use.rasterIndex,
+                          use.reach});
 }
 
 void SdlPainter::dropHidden() {
-    // From the top down, gathering what opaque things cover.
+    // From the top down, gathering what opaque things cover. A raster counts as seen unless all that it may touch,
+    // judged as a put-off picture is judged, is covered: else one that is hidden here could be let go, and made again
+    // in the next frame.
     pixman_region32_t& covered = hidden->region;
     pixman_region32_clear(&covered);
     std::vector<bool> isHidden(operations.size());
     bool isAnyHidden = false;
+    const auto isCovered = [&](const PixelRect& area) {
+        const pixman_box32_t box{area.x, area.y, area.x + area.width, area.y + area.height};
+        return pixman_region32_contains_rectangle(&covered, &box) == PIXMAN_REGION_IN;
+    };
     for (std::size_t index = operations.size(); index-- > 0;) {
         const Operation& operation = operations[index];
-        const PixelRect& seen = operation.seen;
-        const pixman_box32_t box{seen.x, seen.y, seen.x + seen.width, seen.y + seen.height};
-        if (pixman_region32_contains_rectangle(&covered, &box) == PIXMAN_REGION_IN) {
+        if (isCovered(operation.seen)) {
             isHidden[index] = isAnyHidden = true;
+            if (operation.entry && !isCovered(operation.reach))
+                operation.entry->rasters[operation.rasterIndex].lastSeen = frame;
             continue;
         }
+        if (operation.entry) operation.entry->rasters[operation.rasterIndex].lastSeen = frame;
         const PixelRect& area = operation.covered;
         if (area.width > 0 && area.height > 0)
             pixman_region32_union_rect(&covered, &covered, area.x, area.y, static_cast<unsigned>(area.width),
@@ -469,11 +561,19 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
         const auto drawn = std::ranges::find_if(
             pending, [&](const PendingPicture& job) { return job.key == key && job.scale == scale; });
         if (isGathering && picture) {
+            const auto job = static_cast<std::size_t>(drawn - pending.begin());
             if (drawn == pending.end())
                 pending.push_back(
                     {key, scale, *picture, {}, size, area, pixels(area.size.x), pixels(area.size.y), mirrored});
+            // As for anything that may let the background show through, the background goes down first: else it
+            // would be laid at the end, over the place of the picture, and seem to hide it.
+            const PixelRect reach = reachOf(area, stamp);
+            clipTo(stamp.clip);
+            coverBackground(reach, false);
+            putOffDraws.push_back({job, operations.size(), reach});
             return std::nullopt;
         }
+        if (drawn != pending.end() && drawn->isHidden) return std::nullopt;
         std::unique_ptr<Bitmap> bitmap = drawn != pending.end() && drawn->bitmap ? std::move(drawn->bitmap) : nullptr;
         if (!bitmap) {
             bitmap = std::make_unique<Bitmap>(area, pixels(area.size.x), pixels(area.size.y));
@@ -485,8 +585,19 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
         raster.scale = scale;
         return raster;
     };
-    const Raster& raster = rasterFor(key, scale, make);
-    if (raster.texture) copy(raster, stamp);
+    Raster& raster = rasterFor(key, scale, make);
+    // Text and boxes are cheap to keep and quick to make: they count as seen wherever they are drawn.
+    if (!picture) raster.lastSeen = frame;
+    if (!raster.texture) return;
+    // The entry's rasters may move as others come in this frame: the operation finds its own by its place.
+    Entry& entry = *recentDraws[cachedDraws - 1].entry;
+    copy(raster, stamp, {&entry, static_cast<std::uint32_t>(&raster - entry.rasters.data()), reachOf(area, stamp)});
+}
+
+PixelRect SdlPainter::reachOf(const Rect& area, const Stamp& stamp) const {
+    constexpr float filtering = 2;
+    const PixelRect reach = PixelRect::nearestTo((toDevice * stamp.transform).bounds(area).grown(filtering));
+    return meet(reach, PixelRect::nearestTo(toDevice.bounds(stamp.clip)));
 }
 
 template <class Make>
@@ -541,16 +652,20 @@ SdlPainter::Raster SdlPainter::upload(const Bitmap& bitmap, bool grey) {
         isOpaque = isOpaque && std::ranges::min(row) >> 24 == 255;
         if (grey) std::ranges::transform(row, row.begin(), greyed);
     }
-    return {compositor->upload({first, part.width, part.height, stride, isOpaque}),
-            {{part.x, part.y}, {part.width, part.height}},
-            part.width,
-            part.height,
-            0,
-            0,
-            isOpaque};
+    // Where the ink fills the bitmap, its pixels become the raster's.
+    std::shared_ptr<const void> owner;
+    if (part.width == bitmap.width() && part.height == bitmap.height())
+        owner = {cairo_surface_reference(bitmap.surface()), [](const void* surface) {
+                     cairo_surface_destroy(static_cast<cairo_surface_t*>(const_cast<void*>(surface)));
+                 }};
+    return {.texture = compositor->upload({first, part.width, part.height, stride, isOpaque, owner}),
+            .area = {{part.x, part.y}, {part.width, part.height}},
+            .width = part.width,
+            .height = part.height,
+            .isOpaque = isOpaque};
 }
 
-void SdlPainter::copy(const Raster& raster, const Stamp& stamp) {
+void SdlPainter::copy(const Raster& raster, const Stamp& stamp, const Use& use) {
     const Transform placed = toDevice * stamp.transform;
     const Vec2 size{raster.area.size.x * placed.xAxis.length(), raster.area.size.y * placed.yAxis.length()};
     if (!(size.x >= .5f && size.y >= .5f)) return;
@@ -569,7 +684,7 @@ void SdlPainter::copy(const Raster& raster, const Stamp& stamp) {
     const bool isOpaque = isStraight && raster.isOpaque && stamp.tint.a >= 1;
     coverBackground(isStraight ? PixelRect::nearestTo(target) : PixelRect::nearestTo(turnedBounds(target, degrees)),
                     isOpaque);
-    copyRaster(raster.texture, target, degrees, stamp.tint, isOpaque);
+    copyRaster(raster.texture, target, degrees, stamp.tint, isOpaque, use);
 }
 
 void SdlPainter::clipTo(const Rect& canvasRect) {
@@ -596,7 +711,7 @@ void SdlPainter::evict() {
     for (std::uint64_t age = 4096; cachedBytes_ > cacheBytes && age >= 4; age /= 4) {
         for (auto& [key, entry] : cache) {
             std::erase_if(entry.rasters, [&](const Raster& raster) {
-                const bool isOld = raster.lastUsed + age < frame;
+                const bool isOld = raster.lastSeen + age < frame;
                 if (isOld) cachedBytes_ -= bytesPerEntry + 4ul * raster.width * raster.height;
                 return isOld;
             });
@@ -607,8 +722,6 @@ void SdlPainter::evict() {
     // Rasters and the turned poses of their pictures share one budget. A pose is quicker to make again than a raster,
     // and those that lie under a panel are not asked for, so they give way first: when a panel's or a scene's rasters
     // are made, the poses of what the panel hides go.
-    // Some room is always left to them, or every swinging arm would be turned afresh in every frame.
-    constexpr std::size_t fewestPoseBytes = 6 << 20;
     const std::size_t droppedPoses =
         compositor->limitKept(std::max(fewestPoseBytes, cacheBytes - std::min(cacheBytes, cachedBytes_)));
     // Rasters of all sizes, poses, and the pictures they are made from, come and go with every scene; the holes they

@@ -20,7 +20,7 @@ class SdlPainter : public Painter {
 public:
     /// Rasters are kept up to this many bytes in all, whatever the size of the window; beyond it, those that have not
     /// served for a few frames go.
-    static constexpr std::size_t defaultCacheBytes = 48 << 20;
+    static constexpr std::size_t defaultCacheBytes = 40 << 20;
 
     explicit SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes = defaultCacheBytes);
     ~SdlPainter() override;
@@ -50,7 +50,8 @@ private:
         Rect area;
         int width = 0, height = 0;
         float scale = 0;
-        std::uint64_t lastUsed = 0;
+        /// The frames that last drew it, and that last showed it: what lies under opaque things is drawn, not seen.
+        std::uint64_t lastUsed = 0, lastSeen = 0;
         bool isOpaque = false;
     };
     struct Entry {
@@ -71,6 +72,11 @@ private:
         /// What it hides wholly under opaque pixels; empty if it lets anything show through.
         PixelRect covered;
         std::size_t hash;
+        /// Where the raster laid is kept, in the frame that lays it.
+        Entry* entry = nullptr;
+        std::uint32_t rasterIndex = 0;
+        /// What the raster may touch, uncropped: where it counts as seen.
+        PixelRect reach{};
 
         bool operator==(const Operation& o) const;
     };
@@ -87,10 +93,21 @@ private:
         int width, height;
         bool mirrored;
         std::unique_ptr<Bitmap> bitmap{};
+        /// Under opaque things wherever it is drawn in this frame: it is not drawn.
+        bool isHidden = false;
+    };
+    /// Where the first painting put off a picture: at which operation, and what it may touch there.
+    struct PutOffDraw {
+        std::size_t job, position;
+        PixelRect reach;
     };
 
     /// Lays the display list's draws into this frame's operations.
     void paint(const DisplayList& screen);
+    /// Marks the put-off pictures that lie wholly under opaque things; true if all of them do.
+    bool findHiddenPending();
+    /// Lets go of rasters and poses that this frame does not show, as far as the put-off pictures need the room.
+    void makeRoomForPending();
     /// Draws the pictures that the first painting put off, side by side.
     void rasterisePending();
     /// `picture` is given for a raster that may be put off while pictures are gathered.
@@ -102,14 +119,23 @@ private:
     template <class Make>
     Raster& rasterIn(Entry& entry, float scale, const Make& make);
     Raster upload(const Bitmap& bitmap, bool grey);
-    void copy(const Raster& raster, const Stamp& stamp);
+    /// What a raster of `area` may touch, drawn with `stamp`, in whole pixels.
+    PixelRect reachOf(const Rect& area, const Stamp& stamp) const;
+    /// Which raster of the cache a copy lays, and what it may touch.
+    struct Use {
+        Entry* entry;
+        std::uint32_t rasterIndex;
+        PixelRect reach;
+    };
+    void copy(const Raster& raster, const Stamp& stamp, const Use& use);
     void clipTo(const Rect& canvasRect);
     /// Before something is drawn over `area`: an opaque thing leaves less background to fill, anything else needs
     /// the background below it first.
     void coverBackground(const PixelRect& area, bool isOpaque);
     void fillBackground();
     void fill(const PixelRect& area, Color color);
-    void copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint, bool isOpaque);
+    void copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint, bool isOpaque,
+                    const Use& use);
     /// Leaves out what lies wholly under opaque things drawn after it.
     void dropHidden();
     /// Lays this frame's operations over each other where the picture differs from the last frame's.
@@ -150,6 +176,7 @@ private:
     /// While the frame is first painted, pictures that are not at hand are gathered instead of drawn.
     bool isGathering = false;
     std::vector<PendingPicture> pending;
+    std::vector<PutOffDraw> putOffDraws;
     /// What a put-off picture shows in the painting that gathers it: nothing.
     Raster putOff;
 };

@@ -172,11 +172,22 @@ public:
     Texture upload(const PixelBlock& pixels) override {
         // Without an alpha channel a raster is copied instead of blended.
         const auto format = pixels.isOpaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
-        pixman_image_t* image = pixman_image_create_bits_no_clear(format, pixels.width, pixels.height, nullptr, 0);
-        if (!image) return {};
-        for (int y = 0; y < pixels.height; ++y)
-            std::copy_n(pixels.first + y * pixels.stride, pixels.width,
-                        pixman_image_get_data(image) + y * pixels.width);
+        pixman_image_t* image = nullptr;
+        if (pixels.owner) {
+            // Kept where they are: a large raster is not held twice while it is made, nor copied.
+            image = pixman_image_create_bits(format, pixels.width, pixels.height,
+                                             const_cast<std::uint32_t*>(pixels.first), pixels.stride * 4);
+            if (!image) return {};
+            pixman_image_set_destroy_function(
+                image, [](pixman_image_t*, void* owner) { delete static_cast<std::shared_ptr<const void>*>(owner); },
+                new std::shared_ptr<const void>(pixels.owner));
+        } else {
+            image = pixman_image_create_bits_no_clear(format, pixels.width, pixels.height, nullptr, 0);
+            if (!image) return {};
+            for (int y = 0; y < pixels.height; ++y)
+                std::copy_n(pixels.first + y * pixels.stride, pixels.width,
+                            pixman_image_get_data(image) + y * pixels.width);
+        }
         auto sprite = std::make_shared<Sprite>();
         sprite->image.reset(image);
         sprite->spans = spansOf(image);
