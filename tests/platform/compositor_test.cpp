@@ -2,6 +2,7 @@
 #include "platform/desktop/blending.hpp"
 #include "platform/desktop/compositor.hpp"
 #include "platform/desktop/offscreen.hpp"
+#include "platform/desktop/rasteriser.hpp"
 #include "platform/desktop/sdl_painter.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/widgets/image.hpp"
@@ -556,6 +557,35 @@ TEST_F(Rasters, ThoseUnderAnOpaquePanelGiveWayWhenRoomIsShortAndComeBackWithIt) 
     compositor.copies = 0;
     painter.drawFrame(DisplayList());
     EXPECT_EQ(compositor.copies, 1);
+}
+
+TEST_F(Rasters, AWideBoxIsLaidInPiecesOfANarrowOneAsTheWholeWouldBe) {
+    // Rounded, shaded from top to bottom, outlined, with a lip and a highlight: all that makes its ends.
+    const BoxStyle style{rgb(0xfff4e0), rgb(0xf0c890), 28, 5, rgb(0x5a2e14), 12, rgb(0xb07040), true};
+    constexpr int width = 1000, height = 400, left = 40, top = 760;
+    show(group("Panel", {box("Wide", style).size(width, height).at(540, 960)}).fill(), "Wide");
+    Offscreen screen(1080, 1920);
+    screen.draw(engine());
+
+    Bitmap whole({{}, {width, height}}, width, height);
+    rasterise(style, {width, height}, whole);
+    const std::uint32_t* pixels = whole.pixels();
+    int worst = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(screen.pixels()->pixels) +
+                          static_cast<std::ptrdiff_t>(top + y) * screen.pixels()->pitch / 4 + left;
+        for (int x = 0; x < width; ++x) {
+            // The whole box laid over the letterbox's brown.
+            const std::uint32_t from = pixels[y * width + x], alpha = from >> 24;
+            for (const int shift : {0, 8, 16}) {
+                const int under = static_cast<int>(0x2a1208u >> shift & 255);
+                const int expected = static_cast<int>(from >> shift & 255) + (under * (255 - alpha) + 127) / 255;
+                worst = std::max(worst, std::abs(static_cast<int>(row[x] >> shift & 255) - expected));
+            }
+        }
+    }
+    EXPECT_LE(worst, 1) << "a piece is missing or out of place";
+    EXPECT_LT(screen.painting().cachedBytes(), 4u * width * height / 3) << "the whole box was kept";
 }
 
 TEST_F(Rasters, ThoseAFrameLacksAreDrawnSideBySideAsOneAtATime) {

@@ -523,8 +523,10 @@ void SdlPainter::draw(const TextBlock& text, std::size_t key, const Stamp& stamp
 
 void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) {
     const bool isPlain = box.radius == 0 && box.top == box.bottom && box.outlineWidth == 0 && box.lipHeight == 0;
-    if (!isPlain || stamp.grey || stamp.transform.xAxis.y != 0)
+    if (!isPlain || stamp.grey || stamp.transform.xAxis.y != 0) {
+        if (drawInPieces(box, key, stamp)) return;
         return drawCached(key, stamp, 0, [&](Bitmap& bitmap) { rasterise(box, stamp.rect.size, bitmap); });
+    }
 
     const Rect seen = stamp.transform.bounds(stamp.rect).intersection(stamp.clip);
     if (seen.empty()) return;
@@ -533,6 +535,44 @@ void SdlPainter::draw(const BoxStyle& box, std::size_t key, const Stamp& stamp) 
     clipTo(stamp.clip);
     coverBackground(area, color.a >= 1);
     fill(area, color);
+}
+
+bool SdlPainter::drawInPieces(const BoxStyle& box, std::size_t key, const Stamp& stamp) {
+    // Between its rounded ends a box is the same in every column: a wide one is drawn from a narrow one of the same
+    // height, its middle laid again and again, so that a panel's face does not take a screenful of raster. Each
+    // piece is the narrow raster moved by whole pixels and clipped to its columns, which makes the same pixels.
+    const Transform& placed = stamp.transform;
+    if (placed.xAxis.y != 0 || placed.yAxis.x != 0 || placed.xAxis.x <= 0 || placed.yAxis.y <= 0) return false;
+    const Vec2 size = stamp.rect.size;
+    const float scale = std::min(stamp.restingScale * toDevice.xAxis.x, largestTextureSide / std::max(size.x, size.y));
+    if (!(scale > 0)) return false;
+    // What the rounded corners, the outline and the highlight's ends take at each side, and a little more.
+    constexpr float highlightEnd = 10, margin = 2;
+    const int side = static_cast<int>(std::ceil((box.radius + highlightEnd + box.outlineWidth + margin) * scale));
+    constexpr int middle = 128; // Pixels of the middle in the narrow raster.
+    const int whole = static_cast<int>(std::ceil(size.x * scale - .01f)), narrow = 2 * side + middle;
+    if (whole < narrow + 2 * middle) return false;
+
+    // Drawn at the same pixels to the unit as the whole would be, so that its ends come out as the whole's do.
+    Stamp piece = stamp;
+    piece.rect.size.x = size.x * static_cast<float>(narrow) / static_cast<float>(whole);
+    const Vec2 narrowSize = piece.rect.size;
+    // The narrow raster laid `shift` pixels right of the box's left edge, showing the box's columns [from, to).
+    const auto lay = [&](int shift, int from, int to) {
+        piece.transform = placed * Transform{.origin = {static_cast<float>(shift) / scale, 0}};
+        // Its rows all, with the last one that the box's height only partly covers.
+        const float rows = static_cast<float>(side) / scale;
+        const Rect columns{{stamp.rect.origin.x + static_cast<float>(from) / scale, stamp.rect.origin.y - rows},
+                           {static_cast<float>(to - from) / scale, size.y + 2 * rows}};
+        piece.clip = stamp.clip.intersection(placed.bounds(columns));
+        drawCached(key, piece, 0, [&](Bitmap& bitmap) { rasterise(box, narrowSize, bitmap); });
+    };
+    const int rightEnd = whole - side;
+    lay(0, -side, side + middle);
+    for (int from = side + middle; from < rightEnd; from += middle)
+        lay(from - side, from, std::min(from + middle, rightEnd));
+    lay(whole - narrow, rightEnd, whole + side);
+    return true;
 }
 
 template <class Rasterise>

@@ -110,6 +110,8 @@ private:
     void makeRoomForPending();
     /// Draws the pictures that the first painting put off, side by side.
     void rasterisePending();
+    /// A wide box, from the raster of a narrow one; false if it is not wide, or turned.
+    bool drawInPieces(const BoxStyle& box, std::size_t key, const Stamp& stamp);
     /// `picture` is given for a raster that may be put off while pictures are gathered.
     template <class Rasterise>
     void drawCached(std::size_t key, Stamp stamp, float overhang, const Rasterise& rasterise,
