@@ -18,8 +18,8 @@ struct PixelRegion;
 /// drawing is plain copying, which is quick even without a graphics card.
 class SdlPainter : public Painter {
 public:
-    /// Rasters are kept up to this many bytes in all, whatever the size of the window; beyond it, those that have not
-    /// served for a few frames go.
+    /// Rasters, with the poses the compositor keeps of them, are kept up to this many bytes in all, whatever the size
+    /// of the window; beyond it, those that have not been seen for a few frames go.
     static constexpr std::size_t defaultCacheBytes = 40 << 20;
 
     explicit SdlPainter(std::unique_ptr<Compositor> compositor, std::size_t cacheBytes = defaultCacheBytes);
