@@ -60,7 +60,7 @@ std::string keyName(SDL_Keycode key) {
 
 void showStartFailure(const std::string& reason) {
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
-    // SDL would show the box through X all the same.
+    // These draw nowhere, and SDL would still find the X display for the box, where nobody is there to close it.
     const std::string_view driver = isSet("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
     if (driver == "dummy" || driver == "offscreen") return;
     std::string message = reason;

@@ -28,8 +28,8 @@ public:
     Window(const std::string& title, const std::string& iconSprite);
     ~Window();
 
-    /// Runs frames until the game, the window's close button, SIGINT, SIGTERM or SIGHUP (the
-    /// terminal closing) asks to quit, then quits in order.
+    /// Runs frames until the game, the window's close button, SIGINT, SIGTERM or SIGHUP (the terminal closing) asks to
+    /// quit, then quits in order.
     void run(Engine& engine, SdlAudio& audio);
 
 private:
