@@ -58,8 +58,8 @@ TEST_F(FailedSaves, AreToldAtOnceAndOnceARunAndTheQuitDialogTriesAgainBeforeQuit
     EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "CloseGame"));
     EXPECT_EQ(text("QuitText"), "Your game could not be saved: if you quit now, what you did since the last save is "
                                 "lost. Free some space on the disk, then try again.");
-    EXPECT_EQ(text("QuitButton"), "Quit anyway");
-    EXPECT_FALSE(isShown("KeepPlayingButton"));
+    EXPECT_EQ(text("QuitAnywayButton"), "Quit anyway");
+    EXPECT_FALSE(isShown("KeepPlayingButton") || isShown("QuitButton"));
     tap("TryAgainButton");
     EXPECT_THAT(text("QuitText"), HasSubstr("Your game still could not be saved"));
     EXPECT_EQ(savedLevel(), level);
@@ -68,7 +68,7 @@ TEST_F(FailedSaves, AreToldAtOnceAndOnceARunAndTheQuitDialogTriesAgainBeforeQuit
     tap("TryAgainButton");
     EXPECT_EQ(text("QuitText"), saved);
     EXPECT_EQ(text("QuitButton"), "Quit");
-    EXPECT_FALSE(isShown("TryAgainButton"));
+    EXPECT_FALSE(isShown("TryAgainButton") || isShown("QuitAnywayButton"));
     EXPECT_EQ(savedLevel(), level + 3);
     tap("KeepPlayingButton");
     expectError("could not be written");

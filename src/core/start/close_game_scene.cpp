@@ -39,18 +39,24 @@ private:
             child<Label>("QuitText")->setKey("QuitText");
         else
             child<Label>("QuitText")->setText(unsavedQuitText(trouble, triedAgain));
-        child<Label>("QuitButton/Text")->setKey(isSaved ? "QuitGame" : "QuitAnyway");
-        child("KeepPlayingButton")->setActive(isSaved);
-        child("TryAgainButton")->setActive(!isSaved);
+        for (const char* answer : {"QuitButton", "KeepPlayingButton"})
+            child(answer)->setActive(isSaved);
+        for (const char* answer : {"QuitAnywayButton", "TryAgainButton"})
+            child(answer)->setActive(!isSaved);
     }
 };
 
 } // namespace
 
 Layout closeGameScene() {
+    // Unsaved, quitting is as weighty as trying again.
     const Layout answers =
         row({textButton("QuitButton", Text{"QuitGame"}, theme::red).width(330).onClick(&CloseGame::close),
              primaryButton("KeepPlayingButton", Text{"KeepPlaying"}).fillWidth().onClick(&CloseGame::keepPlaying),
+             textButton("QuitAnywayButton", Text{"QuitAnyway"}, theme::red)
+                 .fillWidth()
+                 .onClick(&CloseGame::close)
+                 .hidden(),
              primaryButton("TryAgainButton", Text{"TryAgain"}).fillWidth().onClick(&CloseGame::tryAgain).hidden()})
             .gap(28)
             .fillWidth();
