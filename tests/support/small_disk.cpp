@@ -1,12 +1,14 @@
 #include "support/small_disk.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quorrin {
@@ -60,8 +62,13 @@ void SmallDisk::makeRoom() {
 }
 
 void SmallDisk::setReadOnly(bool readOnly) {
-    if (mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | plainFlags | (readOnly ? MS_RDONLY : 0), nullptr) != 0)
-        throw PlayError(failure("cannot remount the small disk"));
+    // While a program writes a file on it, it cannot be made read-only; the game writes only for moments.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | plainFlags | (readOnly ? MS_RDONLY : 0), nullptr) != 0) {
+        if (errno != EBUSY || std::chrono::steady_clock::now() > deadline)
+            throw PlayError(failure("cannot remount the small disk"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 } // namespace quorrin

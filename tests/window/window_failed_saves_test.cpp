@@ -49,7 +49,8 @@ protected:
         std::this_thread::sleep_for(1s); // It pops up.
         for (const Vec2 place : {places.noticeOk, places.buy, places.buy}) {
             click(place);
-            std::this_thread::sleep_for(300ms); // The game drops a tap within half a second of the last.
+            // The game drops a tap within half a second of the last, and a busy machine may hand it two at once.
+            std::this_thread::sleep_for(700ms);
         }
         // Nothing of it is on disk, and quitting now would lose it.
         EXPECT_EQ(savedLevel(), level);

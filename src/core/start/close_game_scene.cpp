@@ -1,6 +1,7 @@
 #include "core/start/close_game_scene.hpp"
 
 #include "core/panels/panel_controller_base.hpp"
+#include "core/save/save_load_manager.hpp"
 #include "core/save/save_trouble.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/services/device.hpp"
@@ -17,9 +18,13 @@ class CloseGame : public PanelControllerBase {
 public:
     void close() { requestQuit(); }
     void keepPlaying() { sceneChangeManager->UnloadScene(); }
+    /// A save takes along whatever earlier ones could not write.
     void tryAgain() {
-        sceneChangeManager->saveToJSONs();
-        service<Files>().retry(); // The start screen saves nothing of its own, but may hold a new game.
+        // The start screen saves nothing of its own, but may hold a new game.
+        if (SaveLoadManager::isStartAnimationScene())
+            service<Files>().retry();
+        else
+            sceneChangeManager->saveToJSONs();
         tellWhetherSaved(true);
     }
 
