@@ -6,6 +6,7 @@
 #include "production/hub/idle_manager.hpp"
 #include "production_management/tutorial/tutorial_stages.hpp"
 #include "support/game_test.hpp"
+#include "support/hands_in_sight.hpp"
 #include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
 
@@ -62,6 +63,22 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheFirstPrestige) {
     EXPECT_EQ(scripts<GameManager>()->getSceneInfo("A1", false)->PrestigeCounter, 1);
     for (const Seen& seen : look())
         EXPECT_THAT(seen.path, testing::Not(HasSubstr("Fake"))) << "every button has been earned";
+}
+
+TEST_F(Tutorial, ShowsOneHandAtATimeAndOneWhileAHintSaysToFollowIt) {
+    // One that stops to read at every new step and looks a while before each tap, so that what stands waiting, the
+    // train, the ship and a reward, puts up a hand of its own.
+    player.lookSeconds = 3;
+    player.onProgress = [this] { wait(20); };
+    std::map<int, std::string> troubles;
+    afterFrame = [&] {
+        if (const std::string trouble = handsInSight().trouble(); !trouble.empty())
+            troubles.try_emplace(stage(), trouble);
+    };
+    player.passOpening();
+    player.finishTutorials();
+    afterFrame = nullptr;
+    EXPECT_THAT(troubles, testing::IsEmpty()) << "the first trouble of each stage";
 }
 
 TEST_F(Tutorial, TheLevellingHandWaitsWhileTheCashFallsShort) {
