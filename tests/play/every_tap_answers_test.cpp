@@ -59,6 +59,11 @@ const Place places[] = {
          startAt(game, Progress::MidGame);
          game.tap("TailoringButton");
      }},
+    {"the continent map",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame);
+         game.tap("MapButton");
+     }},
     {"the world map",
      [](GameTest& game) {
          startAt(game, Progress::MidGame);
