@@ -23,9 +23,12 @@ Layout iceLock() {
 Layout island(std::string name, std::string sprite, Location location, void (WorldMapController::*open)(),
               Layouts below = {}) {
     const bool isHere = location == GameManager::getCurrentLocation();
-    below.push_back(mapPlate(Text{continentAt(location).nameKey}, 500, 40)
-                        .named("NamePlate")
-                        .anchor(Anchor::Bottom, 0, 50)
+    // A tap area a little larger than the plate, which is lower than a finger is wide.
+    constexpr float plateHeight = 88, areaHeight = 112;
+    below.push_back(tapArea("NamePlate")
+                        .size(520, areaHeight)
+                        .anchor(Anchor::Bottom, 0, 50 + (areaHeight - plateHeight) / 2)
+                        .holding({mapPlate(Text{continentAt(location).nameKey}, 500, 40).anchor(Anchor::Centre)})
                         .onClick(open));
     below.push_back(hereMarker().width(112).anchor(Anchor::Top, 0, -60).hidden(!isHere));
     return image(std::move(name), std::move(sprite)).holding(std::move(below)).onClick(open);
