@@ -52,7 +52,33 @@ const Place places[] = {
          startAt(game, Progress::MidGame);
          game.tap("BottomNavBar/QuestButton");
      }},
+    {"the boosts",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame);
+         game.tap("PowerUp");
+     }},
+    {"the chests",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame);
+         game.tap("ChestButton");
+     }},
+    {"the overview",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame);
+         game.tap("IdleOverviewButton");
+     }},
+    {"a manager's seat",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame);
+         game.revealAndTap("Floor0/FloorManager");
+     }},
+    {"the glory",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame);
+         game.tap("BottomNavBar/PrestigeButton");
+     }},
     {"the city", [](GameTest& game) { startAt(game, Progress::MidGame, "Choclate_City"); }},
+    {"a late city", [](GameTest& game) { startAt(game, Progress::LateGame, "Icecream_City"); }},
     {"a late camp", [](GameTest& game) { startAt(game, Progress::LateGame, "A2"); }},
     {"the tailor",
      [](GameTest& game) {
@@ -72,9 +98,11 @@ const Place places[] = {
      }},
 };
 
-/// The player's id counts taps towards a hidden gift, and keeps quiet until it is given.
+/// The player's id counts taps towards a hidden gift, and keeps quiet until it is given. A worker, the train and the
+/// ship are set going by a tap, and one that is on its way already goes on as before.
 bool isQuietByRule(const std::string& button) {
-    return button.ends_with("Settings/UserID");
+    return button.ends_with("Settings/UserID") || button.ends_with("/clickarea") ||
+           button.ends_with(" Variant/ClickArea");
 }
 
 /// What is drawn, by path: its text or picture, whether it is grey, and where it is.
