@@ -1,3 +1,5 @@
+#include "core/scripts.hpp"
+#include "core/switching/scene_change_manager.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
@@ -71,6 +73,7 @@ const Place places[] = {
      [](GameTest& game) {
          startAt(game, Progress::MidGame);
          game.revealAndTap("Floor0/FloorManager");
+         game.tap("ExplainPanel/GotItButton");
      }},
     {"the glory",
      [](GameTest& game) {
@@ -79,11 +82,30 @@ const Place places[] = {
      }},
     {"the city", [](GameTest& game) { startAt(game, Progress::MidGame, "Choclate_City"); }},
     {"a late city", [](GameTest& game) { startAt(game, Progress::LateGame, "Icecream_City"); }},
+    {"a city's bakery",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame, "Choclate_City");
+         game.revealAndTap("Bakery");
+     }},
+    {"the super candy machine",
+     [](GameTest& game) {
+         startAt(game, Progress::MidGame, "Choclate_City");
+         game.revealAndTap("SuperCandyMachine");
+     }},
+    {"the skill tree",
+     [](GameTest& game) {
+         SavedGame save(game, Progress::MidGame);
+         save.preferences.set("ConstellationTutorial", 6);
+         save.start();
+         scripts<SceneChangeManager>()->LoadSceneAdditive("Constellations");
+         game.waitForScene("Constellations");
+     }},
     {"a late camp", [](GameTest& game) { startAt(game, Progress::LateGame, "A2"); }},
     {"the tailor",
      [](GameTest& game) {
          startAt(game, Progress::MidGame);
          game.tap("TailoringButton");
+         game.tap("ExplainTailoring/Button");
      }},
     {"the continent map",
      [](GameTest& game) {
@@ -170,8 +192,11 @@ TEST_F(EveryTap, AnswersSomething) {
         SCOPED_TRACE(place.name);
         const std::set<std::string> changing = noise(place);
         place.reach(*this);
+        const std::vector<std::string> buttons = tappableButtons();
+        EXPECT_GE(buttons.size(), 2u) << "hardly anything to tap: "
+                                      << fmt::format("{} in {}", fmt::join(buttons, ", "), fmt::join(scenes(), ", "));
         std::vector<std::string> silent;
-        for (const std::string& button : tappableButtons()) {
+        for (const std::string& button : buttons) {
             place.reach(*this);
             const std::vector<std::string> scenesBefore = scenes();
             const View before = whatIsSeen();
