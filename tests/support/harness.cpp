@@ -159,6 +159,7 @@ void Harness::boot() {
         if (level == Log::Level::Error) errors.push_back(line);
         if (lines.size() == mostLines) lines.erase(lines.begin(), lines.begin() + mostLines / 2);
         lines.push_back(line);
+        ++lineCount;
     });
     device_ = &provide<Device, RecordingDevice>();
     device_->systemLanguage = options.systemLanguage;

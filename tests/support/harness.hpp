@@ -143,6 +143,8 @@ public:
     std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
     /// The latest lines of the log, of all levels.
     const std::vector<std::string>& logLines() const { return lines; }
+    /// How many lines the log has had, of all levels, since the harness was made.
+    std::size_t logLineCount() const { return lineCount; }
 
 private:
     void settle();
@@ -150,6 +152,7 @@ private:
 
     TemporaryFolder temporary;
     std::vector<std::string> errors, lines;
+    std::size_t lineCount = 0;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Offscreen> screen_;
     std::uint64_t drawnFingerprint = 0;
