@@ -125,7 +125,10 @@ protected:
         keepTrying("the message box", [&] { return !(box = otherWindowNamedQuorrin()).empty() || second.hasEnded(); });
         EXPECT_FALSE(box.empty()) << "the refused start showed no message box";
         if (!box.empty()) xdotool("key --window " + box + " Return");
-        return second.end();
+        const int code = second.end();
+        // A search of the windows that meets the box as it goes fails, and would read as the game's window gone.
+        keepTrying("the message box gone", [&] { return otherWindowNamedQuorrin().empty(); });
+        return code;
     }
 
     /// A window of that name that the window manager knows besides the game's own, or nothing. The box's name is set
