@@ -6,7 +6,7 @@
 #include "core/save/save_upload.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "customisation/cards/ressource_manager.hpp"
-#include "platform/storage/json.hpp"
+#include "platform/storage/fields.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 
@@ -16,10 +16,10 @@ namespace quorrin {
 namespace {
 
 /// Empty for a game file that cannot be read, or whose scene does not exist.
-std::string playableSceneOf(const std::string& gameFile) {
-    const std::optional<GameSaveData> game = fromJson<GameSaveData>(gameFile);
-    if (!game) return {};
-    const std::string& id = game->savedActiveSceneId;
+std::string playableSceneOf(const Json& gameFile) {
+    GameSaveData game;
+    if (!Fields::read(gameFile, game)) return {};
+    const std::string& id = game.savedActiveSceneId;
     const bool isProductionScene = !IdleManager::getSceneNames("Scene_" + id).empty();
     return isProductionScene || id == "Choclate_City" || id == "Icecream_City" ? id : "";
 }
@@ -54,7 +54,7 @@ void LoadJSONForm::keepFile(const std::string& typeName, const Json& content) {
     OrvelLogger::Info(fmt::format("JSon content length:{}", text.size()));
     if (!fileType2JSonDictionary.emplace(type, text).second)
         return OrvelLogger::Error("Dictionary already contains " + typeName);
-    if (type == FileType::Game) _newSceneId = playableSceneOf(text);
+    if (type == FileType::Game) _newSceneId = playableSceneOf(content);
 }
 
 bool LoadJSONForm::ProcessDownloadedFiles() {

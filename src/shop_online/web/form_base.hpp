@@ -3,6 +3,8 @@
 #include "platform/scene/component.hpp"
 #include "platform/services/http.hpp"
 
+#include <optional>
+
 namespace quorrin {
 
 class Json;
@@ -44,5 +46,9 @@ private:
 void logRequestFailure(const std::string& address, const std::string& text);
 /// For `co_await`: the exchange has ended.
 Wait answerOf(std::shared_ptr<const HttpResponse> response);
+/// For `co_await`: reads the text of an answer as JSON into `answer`, which stays empty if it is none. A short text is
+/// read at once; a long one on a thread of its own while the frames go on, since the largest answer would take
+/// several frames' time.
+Routine readAnswer(std::shared_ptr<const HttpResponse> response, std::optional<Json>* answer);
 
 } // namespace quorrin
