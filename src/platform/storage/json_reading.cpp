@@ -9,12 +9,13 @@ std::atomic<int> readings = 0;
 
 } // namespace
 
-JsonReading::JsonReading(std::string text) : work(std::make_shared<Work>()) {
+JsonReading::JsonReading(std::string text, std::function<void(const Json&)> beside) : work(std::make_shared<Work>()) {
     work->text = std::move(text);
-    const auto readIt = [](Work& work) {
+    const auto readIt = [beside = std::move(beside)](Work& work) {
         try {
             work.json = Json::parse(work.text);
             if (work.json) work.json = Json::takenApartBeside(std::move(*work.json));
+            if (work.json && beside) beside(*work.json);
         } catch (const std::bad_alloc&) {
             work.json.reset();
         }

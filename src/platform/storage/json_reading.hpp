@@ -3,6 +3,7 @@
 #include "platform/storage/json.hpp"
 
 #include <atomic>
+#include <functional>
 
 namespace quorrin {
 
@@ -11,7 +12,8 @@ namespace quorrin {
 /// tree, and a reading that nobody waits for any more runs to its end and is dropped.
 class JsonReading {
 public:
-    explicit JsonReading(std::string text);
+    /// `beside` is done on the same thread with the tree, if the text is JSON, before the reading counts as done.
+    explicit JsonReading(std::string text, std::function<void(const Json&)> beside = {});
 
     bool isDone() const;
     /// Once done: the tree, or nothing if the text is no JSON.

@@ -72,7 +72,7 @@ Routine FormBase::requestITso(std::string formKey) {
         logRequestFailure(serverUrl(), "Error requesting " + formKey + ": " + response->error);
     } else if (readsAnswer()) {
         std::optional<Json> answer;
-        co_await readAnswer(response, &answer);
+        co_await readAnswer(response, &answer, workBesideReading());
         // The text stays out of the log: it can hold the secret.
         if (!answer || !parseResult(*answer)) OrvelLogger::Error("Cannot read the answer to " + formKey);
     }
@@ -87,14 +87,16 @@ Wait answerOf(std::shared_ptr<const HttpResponse> response) {
     return until([response = std::move(response)] { return response->isDone; });
 }
 
-Routine readAnswer(std::shared_ptr<const HttpResponse> response, std::optional<Json>* answer) {
+Routine readAnswer(std::shared_ptr<const HttpResponse> response, std::optional<Json>* answer,
+                   std::function<void(const Json&)> beside) {
     // Some tens of kilobytes, which take well under a millisecond; every answer of the web API but a restore.
     constexpr std::size_t readAtOnce = 64 << 10;
     if (response->body.size() <= readAtOnce) {
         *answer = Json::parse(response->body);
+        if (*answer && beside) beside(**answer);
         co_return;
     }
-    JsonReading reading(response->body);
+    JsonReading reading(response->body, std::move(beside));
     co_await until([&reading] { return reading.isDone(); });
     *answer = reading.take();
 }
