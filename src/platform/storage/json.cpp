@@ -6,7 +6,9 @@
 
 #include <cfloat>
 #include <charconv>
+#include <chrono>
 #include <climits>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -25,9 +27,15 @@ std::uint64_t turnLeft(std::uint64_t word, int bits) {
 class KeyedHash {
 public:
     KeyedHash() {
-        std::random_device device;
-        for (std::uint64_t& half : key)
-            half = (std::uint64_t(device()) << 32) ^ device();
+        try {
+            std::random_device device;
+            for (std::uint64_t& half : key)
+                half = (std::uint64_t(device()) << 32) ^ device();
+        } catch (const std::exception&) {
+            // With no source of chance the clock and where the program lies in memory serve.
+            key[0] = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+            key[1] = reinterpret_cast<std::uintptr_t>(this) ^ std::uint64_t(std::time(nullptr));
+        }
     }
 
     std::uint64_t operator()(std::string_view text) const {
@@ -179,7 +187,11 @@ Json Json::array() {
 
 std::optional<Json> Json::parse(std::string_view text) {
     TreeBuilder builder;
-    if (!Node::sax_parse(text, &builder)) return std::nullopt;
+    try {
+        if (!Node::sax_parse(text, &builder)) return std::nullopt;
+    } catch (const nlohmann::detail::exception&) {
+        return std::nullopt;
+    }
     return owning(std::move(builder.root));
 }
 
