@@ -199,5 +199,21 @@ TEST(LogFile, WhereTheFolderCannotBeRenamedInOnlyAPlainFileOfItsOwnIsWritten) {
     }
 }
 
+TEST(LogFile, ALineAsLongAsAWholeAnswerIsCutWhereACharacterBegins) {
+    Harness game;
+    game.boot();
+    const std::size_t before = game.logLineCount();
+    // Two-byte letters, so that the cut falls inside one unless it looks for where a character begins.
+    std::string answer = "Requesting successful! ";
+    for (int letter = 0; letter < 1'000'000; ++letter)
+        answer += "é";
+    Log::info(answer);
+    ASSERT_EQ(game.logLineCount(), before + 1);
+    const std::string& line = game.logLines().back();
+    EXPECT_LT(line.size(), 4200u);
+    EXPECT_THAT(line, testing::StartsWith("Requesting successful! éé"));
+    EXPECT_THAT(line, testing::EndsWith(fmt::format("é … ({} more bytes)", answer.size() - 4095)));
+}
+
 } // namespace
 } // namespace quorrin
