@@ -46,6 +46,23 @@ TEST(Translations, GiveEachCountedWordTheFormsOfItsLanguage) {
     }
 }
 
+// A hint that says what to tap names the button as the button itself reads, in every language.
+TEST(Translations, NameTheButtonsThatTheirHintsPointAt) {
+    const std::pair<const char*, const char*> hints[] = {
+        {"MapHintOpenPrestige", "PrestigeTitle"}, {"HintPrestige", "HudPrestige"}, {"HintPowerUps", "HudPowerUps"},
+        {"TutorialText91", "HudCandy"},           {"SkillTutorial3", "Unlock"},
+    };
+    for (const char* language :
+         {"English", "German", "Spanish", "Chinese", "Portuguese", "Italian", "French", "Russian"}) {
+        std::map<std::string, std::string> texts;
+        for (auto& [key, text] : Localisation::entriesOf(language))
+            texts[key] = text;
+        for (const auto& [hint, button] : hints)
+            EXPECT_TRUE(contains(texts[hint], texts[button]))
+                << language << ": " << hint << " names no " << texts[button];
+    }
+}
+
 class LanguageChange : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     /// The shown texts without their figures, which run on by themselves.
