@@ -63,6 +63,7 @@ TEST_F(Labels, KeepAShortLastWordOrHyphenPieceWithTheWordBefore) {
         {"Bring the harbour to level 5", "5"},
         {"Ein Geschenk vom Laden: Tippe auf + und hol dir Gratis-Geld!", "Geld!"},
         {"Construa o bar de milk-shakes", "shakes"},
+        {"购买18座糖果屋", "果屋"},
     };
     for (const auto& [text, dropped] : cases) {
         Layouts widths;
