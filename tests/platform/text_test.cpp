@@ -37,13 +37,13 @@ TEST(Sentences, TakeTheFormOfEachLanguageForTheirCount) {
         return fillSentence(sentence, language, figures);
     };
     const char* russian = "Купи {0} {0:цех|цеха|цехов}";
-    EXPECT_EQ(fill(russian, "Russian", {{"1", 1}}), "Купи\u00a01\u00a0цех");
-    EXPECT_EQ(fill(russian, "Russian", {{"3", 3}}), "Купи\u00a03\u00a0цеха");
-    EXPECT_EQ(fill(russian, "Russian", {{"25", 25}}), "Купи\u00a025\u00a0цехов");
+    EXPECT_EQ(fill(russian, "Russian", {{"1", 1}}), "Купи 1\u00a0цех");
+    EXPECT_EQ(fill(russian, "Russian", {{"3", 3}}), "Купи 3\u00a0цеха");
+    EXPECT_EQ(fill(russian, "Russian", {{"25", 25}}), "Купи 25\u00a0цехов");
     // The figure keeps its place in the sentence, whatever order the language gives it.
     EXPECT_EQ(fill("将糖果屋{1}升到等级{0}", "Chinese", {{"50", 50}, {"3", 0}}),
               "将糖果屋\u20603\u2060升到等级\u206050");
-    EXPECT_EQ(fill("Open {0} {0:chest|chests}.", "English", {{"1.5K", 1500}}), "Open\u00a01.5K\u00a0chests.");
+    EXPECT_EQ(fill("Open {0} {0:chest|chests}.", "English", {{"1.5K", 1500}}), "Open 1.5K\u00a0chests.");
     // Forms missing in a text fall back to the last one given; marks with no figure stay as they are.
     EXPECT_EQ(fill("{0} {0:Mal}", "Russian", {{"5", 5}}), "5\u00a0Mal");
     EXPECT_EQ(fill("{1} {x} {0", "English", {{"5", 5}}), "{1} {x} {0");

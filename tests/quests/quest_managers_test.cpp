@@ -90,8 +90,8 @@ TEST_F(Quests, EveryStoryAndDailyTaskReadsAsASentenceInEveryLanguage) {
     const auto sentence = [](int i) {
         return StoryTexts::localizeDescription(*getStoryQuestTaskAtIndex(i, Location::Location1));
     };
-    EXPECT_EQ(sentence(6), "Open\u00a01\u00a0Wooden Chest");
-    EXPECT_EQ(sentence(99), "Bring candy house\u00a030\u00a0to level\u00a050");
+    EXPECT_EQ(sentence(6), "Open 1\u00a0Wooden Chest");
+    EXPECT_EQ(sentence(99), "Bring candy house 30\u00a0to level 50");
 }
 
 // Each language says a count its own way, with the number where its words want it.
@@ -100,12 +100,12 @@ TEST_F(Quests, GoalsCountInTheWordsOfEachLanguage) {
     QuestTask diamonds{.amountNeeded = 100, .description = "SpendDiamonds"};
     QuestTask chests{.amountNeeded = 21, .description = "OpenChest", .specialIndicator = 1};
     const std::tuple<const char*, const QuestTask*, const char*> cases[] = {
-        {"German", &houses, "Kaufe\u00a02\u00a0Naschhäuser"},
-        {"Russian", &houses, "Купи\u00a02\u00a0цеха"},
-        {"Russian", &diamonds, "Потрать\u00a0100\u00a0алмазов"},
-        {"Russian", &chests, "Открой\u00a021\u00a0железный сундук"},
+        {"German", &houses, "Kaufe 2\u00a0Naschhäuser"},
+        {"Russian", &houses, "Купи 2\u00a0цеха"},
+        {"Russian", &diamonds, "Потрать 100\u00a0алмазов"},
+        {"Russian", &chests, "Открой 21\u00a0железный сундук"},
         {"Chinese", &diamonds, "花费\u2060100\u2060颗钻石"},
-        {"French", &chests, "Ouvre\u00a021\u00a0coffres en fer"},
+        {"French", &chests, "Ouvre 21\u00a0coffres en fer"},
     };
     for (const auto& [language, task, expected] : cases) {
         Localisation::setLanguage(language);
@@ -132,7 +132,7 @@ TEST_F(Quests, AStoryTaskIsFollowedOfferedAndPaidOnce) {
     collectStoryReward();
     EXPECT_EQ(scripts<ChestManager>()->commonchests, 1);
     EXPECT_EQ(quest().questId, 6);
-    EXPECT_EQ(text("QuestPanel/QuestText"), "Open\u00a01\u00a0Wooden Chest");
+    EXPECT_EQ(text("QuestPanel/QuestText"), "Open 1\u00a0Wooden Chest");
 }
 
 TEST_F(Quests, AStageEndHoldsTheRewardUntilTheCandyPanelWasOpened) {

@@ -79,10 +79,7 @@ std::string fillSentence(std::string_view sentence, std::string_view language, s
             const std::vector<std::string> forms = split(sentence.substr(colon + 1, close - colon - 1), '|');
             filled += forms[std::min<std::size_t>(pluralIndex(language, figure.count), forms.size() - 1)];
         } else {
-            if (filled.ends_with(' '))
-                filled.replace(filled.size() - 1, 1, noBreakSpace);
-            else if (isIdeograph(lastCharacter(filled)))
-                filled += wordJoiner;
+            if (isIdeograph(lastCharacter(filled))) filled += wordJoiner;
             filled += figure.shown;
             afterFigure = true;
         }

@@ -19,8 +19,10 @@ int pluralIndex(std::string_view language, double count);
 int pluralFormCount(std::string_view language);
 
 /// Fills in a sentence of the texts: "{0}" stands for figure 0 as shown, "{0:house|houses}" for the form of a word
-/// that goes with its count, the forms in the order of `pluralIndex`. A figure stays on one line with the words on
-/// either side of it: a blank beside it becomes a no-break space, and between it and an ideograph goes a word joiner.
+/// that goes with its count, the forms in the order of `pluralIndex`. A figure stays on one line with the word after
+/// it, its unit or what it counts: the blank after it becomes a no-break space. Between a figure and Chinese on either
+/// side goes a word joiner, as Chinese may otherwise break anywhere. A line may still wrap before a figure, so that
+/// a long sentence keeps room to wrap.
 /// A mark with no figure, or no closing brace, stays as it stands.
 std::string fillSentence(std::string_view sentence, std::string_view language, std::span<const Figure> figures);
 
