@@ -100,7 +100,7 @@ TEST_F(Quests, GoalsCountInTheWordsOfEachLanguage) {
     QuestTask diamonds{.amountNeeded = 100, .description = "SpendDiamonds"};
     QuestTask chests{.amountNeeded = 21, .description = "OpenChest", .specialIndicator = 1};
     const std::tuple<const char*, const QuestTask*, const char*> cases[] = {
-        {"German", &houses, "Kaufe 2\u00a0Naschhäuser"},
+        {"German", &houses, "Kaufe 2\u00a0Nasch\u00adhäuser"},
         {"Russian", &houses, "Купи 2\u00a0цеха"},
         {"Russian", &diamonds, "Потрать 100\u00a0алмазов"},
         {"Russian", &chests, "Открой 21\u00a0железный сундук"},

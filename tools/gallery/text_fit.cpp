@@ -114,7 +114,9 @@ std::optional<std::string> numberCutFromItsWords(const std::string& text, const 
                 (start < shown.size() && std::string_view(".,").find(shown[start - 1]) != std::string::npos)))
             --start;
         if (start == shown.size() || !std::isdigit(static_cast<unsigned char>(shown[start]))) continue;
-        if (start > 0 && std::string_view("x+-").find(shown[start - 1]) != std::string::npos) --start;
+        // A factor belongs to the word before it ("Revenus x10" above "pour 4 heures"), a sign to its number.
+        if (start > 0 && shown[start - 1] == 'x') continue;
+        if (start > 0 && std::string_view("+-").find(shown[start - 1]) != std::string::npos) --start;
         const bool aloneOrAfterIdeograph = start == 0 || shown[start - 1] == ' ' ||
                                            shown.substr(0, start).ends_with("\u00a0") ||
                                            (start >= 3 && startsWithIdeograph(shown.substr(start - 3)));
