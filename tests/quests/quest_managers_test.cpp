@@ -100,12 +100,9 @@ TEST_F(Quests, GoalsCountInTheWordsOfEachLanguage) {
     QuestTask diamonds{.amountNeeded = 100, .description = "SpendDiamonds"};
     QuestTask chests{.amountNeeded = 21, .description = "OpenChest", .specialIndicator = 1};
     const std::tuple<const char*, const QuestTask*, const char*> cases[] = {
-        {"German", &houses, "Kaufe 2\u00a0Nasch\u00adhäuser"},
-        {"Russian", &houses, "Купи 2\u00a0цеха"},
-        {"Russian", &diamonds, "Потрать 100\u00a0алмазов"},
-        {"Russian", &chests, "Открой 21\u00a0железный сундук"},
-        {"Chinese", &diamonds, "花费\u2060100\u2060颗钻石"},
-        {"French", &chests, "Ouvre 21\u00a0coffres en fer"},
+        {"German", &houses, "Kaufe 2\u00a0Nasch\u00adhäuser"}, {"Russian", &houses, "Купи 2\u00a0цеха"},
+        {"Russian", &diamonds, "Потрать 100\u00a0алмазов"},    {"Russian", &chests, "Открой 21\u00a0железный сундук"},
+        {"Chinese", &diamonds, "花费\u2060100\u2060颗钻石"},   {"French", &chests, "Ouvre 21\u00a0coffres en fer"},
     };
     for (const auto& [language, task, expected] : cases) {
         Localisation::setLanguage(language);
