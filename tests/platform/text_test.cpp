@@ -26,10 +26,11 @@ TEST(Calendar, CountsTicksFromYearOne) {
 
 TEST(Sentences, TakeTheFormOfEachLanguageForTheirCount) {
     const std::tuple<const char*, double, int> cases[] = {
-        {"Russian", 1, 0}, {"Russian", 21, 0}, {"Russian", 2, 1},    {"Russian", 34, 1},   {"Russian", 1.5, 1},
-        {"Russian", 5, 2}, {"Russian", 11, 2}, {"Russian", 12, 2},   {"Russian", 111, 2},  {"Russian", 0, 2},
-        {"French", 0, 0},  {"French", 1.5, 0}, {"French", 2, 1},     {"Portuguese", 1, 0}, {"German", 1, 0},
-        {"German", 0, 1},  {"German", 1.5, 1}, {"English", 1e20, 1}, {"Chinese", 1, 0},    {"Chinese", 7, 0}};
+        {"Russian", 1, 0},    {"Russian", 21, 0}, {"Russian", 2, 1},  {"Russian", 34, 1},   {"Russian", 1.5, 1},
+        {"Russian", 5, 2},    {"Russian", 11, 2}, {"Russian", 12, 2}, {"Russian", 111, 2},  {"Russian", 0, 2},
+        {"Russian", 2e20, 2}, {"French", 0, 0},   {"French", 1.5, 0}, {"French", 2, 1},     {"Portuguese", 1, 0},
+        {"German", 1, 0},     {"German", 0, 1},   {"German", 1.5, 1}, {"English", 1e20, 1}, {"Chinese", 1, 0},
+        {"Chinese", 7, 0}};
     for (const auto& [language, count, form] : cases)
         EXPECT_EQ(pluralIndex(language, count), form) << language << " " << count;
 
@@ -40,6 +41,7 @@ TEST(Sentences, TakeTheFormOfEachLanguageForTheirCount) {
     EXPECT_EQ(fill(russian, "Russian", {{"1", 1}}), "Купи 1\u00a0цех");
     EXPECT_EQ(fill(russian, "Russian", {{"3", 3}}), "Купи 3\u00a0цеха");
     EXPECT_EQ(fill(russian, "Russian", {{"25", 25}}), "Купи 25\u00a0цехов");
+    EXPECT_EQ(fill(russian, "Russian", {{"1.23K", 1234}}), "Купи 1.23K\u00a0цехов");
     // The figure keeps its place in the sentence, whatever order the language gives it.
     EXPECT_EQ(fill("将糖果屋{1}升到等级{0}", "Chinese", {{"50", 50}, {"3", 0}}),
               "将糖果屋\u20603\u2060升到等级\u206050");

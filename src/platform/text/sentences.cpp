@@ -2,6 +2,7 @@
 
 #include "platform/text/strings.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -40,8 +41,9 @@ int pluralIndex(std::string_view language, double count) {
     if (language == "French" || language == "Portuguese") return size < 2 ? 0 : 1;
     const bool whole = size == std::floor(size) && size < 1e15;
     if (language != "Russian") return whole && size == 1 ? 0 : 1;
-    // Fractions take the genitive singular, as 2 to 4 do: 1,5 цеха.
-    if (!whole) return 1;
+    // Fractions take the genitive singular, as 2 to 4 do: 1,5 цеха. Counts too large to be told exactly are shown
+    // with a suffix, and "5 млн" is followed by the genitive plural.
+    if (!whole) return size >= 1e15 ? 2 : 1;
     const auto number = static_cast<long long>(size);
     const long long tens = number % 100, units = number % 10;
     if (units == 1 && tens != 11) return 0;
@@ -77,7 +79,11 @@ std::string fillSentence(std::string_view sentence, std::string_view language, s
         const Figure& figure = figures[index];
         if (colon != std::string_view::npos) {
             const std::vector<std::string> forms = split(sentence.substr(colon + 1, close - colon - 1), '|');
-            filled += forms[std::min<std::size_t>(pluralIndex(language, figure.count), forms.size() - 1)];
+            // "1.23K" reads as thousands of something, and takes the form of a large count whatever its digits.
+            const bool abbreviated =
+                !figure.shown.empty() && std::isalpha(static_cast<unsigned char>(figure.shown.back()));
+            const double count = abbreviated ? 1e15 : figure.count;
+            filled += forms[std::min<std::size_t>(pluralIndex(language, count), forms.size() - 1)];
         } else {
             if (isIdeograph(lastCharacter(filled))) filled += wordJoiner;
             filled += figure.shown;

@@ -23,7 +23,8 @@ int pluralFormCount(std::string_view language);
 /// it, its unit or what it counts: the blank after it becomes a no-break space. Between a figure and Chinese on either
 /// side goes a word joiner, as Chinese may otherwise break anywhere. A line may still wrap before a figure, so that
 /// a long sentence keeps room to wrap.
-/// A mark with no figure, or no closing brace, stays as it stands.
+/// A figure shown with a suffix ("1.23K") counts as a large number. A mark with no figure, or no closing brace, stays
+/// as it stands.
 std::string fillSentence(std::string_view sentence, std::string_view language, std::span<const Figure> figures);
 
 } // namespace quorrin
