@@ -205,6 +205,7 @@ void Harness::frame() {
     running.frame(1.0 / framesPerSecond);
     if (running.isQuitRequested()) return quit();
     drawIfDue();
+    if (afterFrame) afterFrame();
 }
 
 void Harness::drawIfDue() {

@@ -4,6 +4,7 @@
 #include "platform/scene/scenes.hpp"
 #include "platform/services/device.hpp"
 
+#include <functional>
 #include <stdexcept>
 
 namespace quorrin {
@@ -91,6 +92,8 @@ public:
 
     // Time.
     void frame();
+    /// Called after every frame, for checks that must hold at each moment of play.
+    std::function<void()> afterFrame;
     /// Draws as a window would at `options.drawsPerSecond`, if this frame is due and the picture changed.
     void drawIfDue();
     /// How many frames drawIfDue() has drawn.
