@@ -1,4 +1,5 @@
 #include "platform/text/numbers.hpp"
+#include "platform/text/sentences.hpp"
 #include "platform/text/strings.hpp"
 #include "support/game_test.hpp"
 #include "ui/kit.hpp"
@@ -23,6 +24,33 @@ TEST(Calendar, CountsTicksFromYearOne) {
     EXPECT_FALSE(DateTime::parse("2031-02-30T09:00:00"));
 }
 
+TEST(Sentences, TakeTheFormOfEachLanguageForTheirCount) {
+    const std::tuple<const char*, double, int> cases[] = {
+        {"Russian", 1, 0},    {"Russian", 21, 0}, {"Russian", 2, 1},  {"Russian", 34, 1},   {"Russian", 1.5, 1},
+        {"Russian", 5, 2},    {"Russian", 11, 2}, {"Russian", 12, 2}, {"Russian", 111, 2},  {"Russian", 0, 2},
+        {"Russian", 2e20, 2}, {"French", 0, 0},   {"French", 1.5, 0}, {"French", 2, 1},     {"Portuguese", 1, 0},
+        {"German", 1, 0},     {"German", 0, 1},   {"German", 1.5, 1}, {"English", 1e20, 1}, {"Chinese", 1, 0},
+        {"Chinese", 7, 0}};
+    for (const auto& [language, count, form] : cases)
+        EXPECT_EQ(pluralIndex(language, count), form) << language << " " << count;
+
+    const auto fill = [](const char* sentence, const char* language, std::initializer_list<Figure> figures) {
+        return fillSentence(sentence, language, figures);
+    };
+    const char* russian = "Купи {0} {0:цех|цеха|цехов}";
+    EXPECT_EQ(fill(russian, "Russian", {{"1", 1}}), "Купи 1\u00a0цех");
+    EXPECT_EQ(fill(russian, "Russian", {{"3", 3}}), "Купи 3\u00a0цеха");
+    EXPECT_EQ(fill(russian, "Russian", {{"25", 25}}), "Купи 25\u00a0цехов");
+    EXPECT_EQ(fill(russian, "Russian", {{"1.23K", 1234}}), "Купи 1.23K\u00a0цехов");
+    // The figure keeps its place in the sentence, whatever order the language gives it.
+    EXPECT_EQ(fill("将糖果屋{1}升到等级{0}", "Chinese", {{"50", 50}, {"3", 0}}),
+              "将糖果屋\u20603\u2060升到等级\u206050");
+    EXPECT_EQ(fill("Open {0} {0:chest|chests}.", "English", {{"1.5K", 1500}}), "Open 1.5K\u00a0chests.");
+    // Forms missing in a text fall back to the last one given; marks with no figure stay as they are.
+    EXPECT_EQ(fill("{0} {0:Mal}", "Russian", {{"5", 5}}), "5\u00a0Mal");
+    EXPECT_EQ(fill("{1} {x} {0", "English", {{"5", 5}}), "{1} {x} {0");
+}
+
 using Labels = GameTest;
 
 TEST_F(Labels, CountCharactersWithoutTagsAndPageLongTexts) {
@@ -37,6 +65,7 @@ TEST_F(Labels, KeepAShortLastWordOrHyphenPieceWithTheWordBefore) {
         {"Bring the harbour to level 5", "5"},
         {"Ein Geschenk vom Laden: Tippe auf + und hol dir Gratis-Geld!", "Geld!"},
         {"Construa o bar de milk-shakes", "shakes"},
+        {"购买18座糖果屋", "果屋"},
     };
     for (const auto& [text, dropped] : cases) {
         Layouts widths;

@@ -200,7 +200,7 @@ TEST_F(BoostPlay, TheNightBoostIsSoldAndFeltOnlyAtNight) {
     startAt(*this, Progress::MidGame);
     const double plain = idleCash();
     openNightBoost();
-    EXPECT_EQ(text("PlayText"), "Add 4 hours");
+    EXPECT_EQ(text("PlayText"), "Add 4\u00a0hours");
     for (int grant = 0; grant < 3; ++grant)
         tap("DiamondsButton");
     EXPECT_NEAR(idleCash() / plain, 2, 1e-6);

@@ -63,7 +63,7 @@ TEST_F(Forge, TenCommonCardsBecomeExactlyOneRareCardAcrossRestarts) {
     const int hemp = owned(Ressource::Material::Hemp), rares = owned(Rarity::Rare);
     choose("Hemp");
     EXPECT_EQ(text("neededAmountText"), std::to_string(hemp) + "/10");
-    EXPECT_EQ(text("Stage1/TimePanel/TimeText"), "1 hour");
+    EXPECT_EQ(text("Stage1/TimePanel/TimeText"), "1\u00a0hour");
     tap("ForgeButton");
     EXPECT_THAT(text("WaitTimeText"), HasSubstr("0h:59m:59."));
     choose("Cashmere");

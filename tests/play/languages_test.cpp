@@ -1,4 +1,5 @@
 #include "platform/text/localisation.hpp"
+#include "platform/text/sentences.hpp"
 #include "platform/text/strings.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
@@ -27,6 +28,38 @@ TEST(Translations, HaveEveryKeyWithTheSamePagesAndPlaceholders) {
         EXPECT_EQ(translated.size(), english.size()) << language;
         for (const auto& [key, marks] : english)
             EXPECT_TRUE(translated.contains(key) && translated.at(key) == marks) << language << ": " << key;
+    }
+}
+
+// A counted word has as many forms as its language tells counts apart: "{0:цех|цеха|цехов}" in Russian.
+TEST(Translations, GiveEachCountedWordTheFormsOfItsLanguage) {
+    for (const char* language :
+         {"English", "German", "Spanish", "Chinese", "Portuguese", "Italian", "French", "Russian"}) {
+        for (const auto& [key, text] : Localisation::entriesOf(language)) {
+            for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+                const size_t close = text.find('}', at), colon = text.find(':', at);
+                if (colon > close || close == std::string::npos) continue;
+                const auto forms = split(text.substr(colon + 1, close - colon - 1), '|');
+                EXPECT_EQ(std::ssize(forms), pluralFormCount(language)) << language << ": " << key;
+            }
+        }
+    }
+}
+
+// A hint that says what to tap names the button as the button itself reads, in every language.
+TEST(Translations, NameTheButtonsThatTheirHintsPointAt) {
+    const std::pair<const char*, const char*> hints[] = {
+        {"MapHintOpenPrestige", "PrestigeTitle"}, {"HintPrestige", "HudPrestige"}, {"HintPowerUps", "HudPowerUps"},
+        {"TutorialText91", "HudCandy"},           {"SkillTutorial3", "Unlock"},
+    };
+    for (const char* language :
+         {"English", "German", "Spanish", "Chinese", "Portuguese", "Italian", "French", "Russian"}) {
+        std::map<std::string, std::string> texts;
+        for (auto& [key, text] : Localisation::entriesOf(language))
+            texts[key] = text;
+        for (const auto& [hint, button] : hints)
+            EXPECT_TRUE(contains(texts[hint], texts[button]))
+                << language << ": " << hint << " names no " << texts[button];
     }
 }
 

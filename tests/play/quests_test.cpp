@@ -99,7 +99,7 @@ TEST_F(StoryPlay, AStagesLastQuestIsFoundDoneAndPaidAcrossARestart) {
     save.start();
     const int woodenChests = chests()[0];
     tap("QuickInfoPanel");
-    EXPECT_EQ(text("InfoPanel/InfoText"), "Buy 10 candy houses");
+    EXPECT_EQ(text("InfoPanel/InfoText"), "Buy 10\u00a0candy houses");
     EXPECT_EQ(text("QuestProgressText"), "9/10");
     EXPECT_EQ(text("StageText"), "2");
     EXPECT_EQ(text("ProgressText"), "7/8");
@@ -379,7 +379,7 @@ TEST_F(DailyPlay, MidnightBringsNewQuestsAndTheSeventhANewWeek) {
 
 TEST_F(DailyPlay, EveryTaskOfThePoolHasWords) {
     for (const QuestTask& task : allRandomTasks())
-        EXPECT_THAT(DailyTexts::localizeDescription(task), testing::MatchesRegex("[A-Z][a-z]+( [^ ]+)+"))
+        EXPECT_THAT(DailyTexts::localizeDescription(task), testing::MatchesRegex("[A-Z][a-z]+(( |\u00a0)[^ ]+)+"))
             << task.description;
 }
 

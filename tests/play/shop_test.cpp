@@ -233,9 +233,9 @@ TEST_F(Shop, ChestsAndBoostsCostExactlyTheirPrice) {
 TEST_F(Shop, ShortOfDiamondsTheWayLeadsToAFreshShopAtItsDiamonds) {
     enter(0);
     revealAndTap("GoldenChest/ContentsButton");
-    EXPECT_EQ(text("CardContent"), "33-37 Cards");
-    EXPECT_EQ(text("FirstContent"), "1 Epic Card");
-    EXPECT_EQ(text("SecondContent"), "2 Rare Cards");
+    EXPECT_EQ(text("CardContent"), "33-37\u00a0Cards");
+    EXPECT_EQ(text("FirstContent"), "1\u00a0Epic Card");
+    EXPECT_EQ(text("SecondContent"), "2\u00a0Rare Cards");
     tap("Panel/Button");
     tap("ShopButton");
     wait(.5);

@@ -4,10 +4,13 @@
 #include "customisation/chests/chest_manager.hpp"
 #include "customisation/forge/forge_state.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/text/localisation.hpp"
+#include "platform/text/strings.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
+#include "quests/daily/daily_texts.hpp"
 #include "quests/story/quest_manager.hpp"
 #include "quests/story/story_tasks.hpp"
 #include "quests/story/story_texts.hpp"
@@ -57,17 +60,55 @@ protected:
     Quest& slot(int index) { return *DailyQuestManager::getActiveRandomQuests().at(index); }
 };
 
-TEST_F(Quests, EveryStoryTaskReadsAsASentence) {
-    for (Location line : {Location::Location1, Location::Location2})
-        for (int i = 0; const auto task = getStoryQuestTaskAtIndex(i, line); ++i) {
-            EXPECT_THAT(StoryTexts::localizeDescription(*task), testing::MatchesRegex("[A-Z][a-z]+( [^ ]+)+")) << i;
-            EXPECT_NE(StoryTexts::getSceneNameForQuest(*task), "") << i;
-        }
+/// What goes wrong where a goal is put together from pieces: a mark left unfilled, a blank doubled or dropped in
+/// next to a piece that is missing, a blank inside Chinese, a key with no text.
+void expectWholeSentence(const std::string& sentence, const std::string& language, const std::string& about) {
+    EXPECT_FALSE(sentence.empty()) << language << " " << about;
+    for (const char* broken : {"{", "}", "  ", "(english", "\u00a0 ", " \u00a0"})
+        EXPECT_FALSE(contains(sentence, broken)) << language << " " << about << ": " << sentence;
+    EXPECT_NE(sentence.back(), ' ') << language << " " << about << ": " << sentence;
+    // A blank between two Chinese characters; one beside a Latin name is how Chinese sets it apart.
+    if (language == "Chinese") {
+        EXPECT_THAT(sentence, testing::Not(testing::ContainsRegex("[^ -~]( |\u00a0)[^ -~]")))
+            << about << ": " << sentence;
+    }
+}
+
+TEST_F(Quests, EveryStoryAndDailyTaskReadsAsASentenceInEveryLanguage) {
+    for (const char* language :
+         {"English", "German", "Spanish", "Chinese", "Portuguese", "Italian", "French", "Russian"}) {
+        Localisation::setLanguage(language);
+        for (Location line : {Location::Location1, Location::Location2})
+            for (int i = 0; const auto task = getStoryQuestTaskAtIndex(i, line); ++i) {
+                expectWholeSentence(StoryTexts::localizeDescription(*task), language, "story " + std::to_string(i));
+                EXPECT_NE(StoryTexts::getSceneNameForQuest(*task), "") << i;
+            }
+        for (const QuestTask& task : allRandomTasks())
+            expectWholeSentence(DailyTexts::localizeDescription(task), language, task.description);
+    }
+    Localisation::setLanguage("English");
     const auto sentence = [](int i) {
         return StoryTexts::localizeDescription(*getStoryQuestTaskAtIndex(i, Location::Location1));
     };
-    EXPECT_EQ(sentence(6), "Open 1 Wooden Chest");
-    EXPECT_EQ(sentence(99), "Bring candy house 30 to Level 50");
+    EXPECT_EQ(sentence(6), "Open 1\u00a0Wooden Chest");
+    EXPECT_EQ(sentence(99), "Bring candy house 30\u00a0to level 50");
+}
+
+// Each language says a count its own way, with the number where its words want it.
+TEST_F(Quests, GoalsCountInTheWordsOfEachLanguage) {
+    QuestTask houses{.amountNeeded = 2, .description = "UnlockProduction"};
+    QuestTask diamonds{.amountNeeded = 100, .description = "SpendDiamonds"};
+    QuestTask chests{.amountNeeded = 21, .description = "OpenChest", .specialIndicator = 1};
+    const std::tuple<const char*, const QuestTask*, const char*> cases[] = {
+        {"German", &houses, "Kaufe 2\u00a0Nasch\u00adhäuser"}, {"Russian", &houses, "Купи 2\u00a0цеха"},
+        {"Russian", &diamonds, "Потрать 100\u00a0алмазов"},    {"Russian", &chests, "Открой 21\u00a0железный сундук"},
+        {"Chinese", &diamonds, "花费\u2060100\u2060颗钻石"},   {"French", &chests, "Ouvre 21\u00a0coffres en fer"},
+    };
+    for (const auto& [language, task, expected] : cases) {
+        Localisation::setLanguage(language);
+        EXPECT_EQ(StoryTexts::localizeDescription(*task), expected) << language;
+        EXPECT_EQ(DailyTexts::localizeDescription(*task), expected) << language;
+    }
 }
 
 TEST_F(Quests, AStoryTaskIsFollowedOfferedAndPaidOnce) {
@@ -88,7 +129,7 @@ TEST_F(Quests, AStoryTaskIsFollowedOfferedAndPaidOnce) {
     collectStoryReward();
     EXPECT_EQ(scripts<ChestManager>()->commonchests, 1);
     EXPECT_EQ(quest().questId, 6);
-    EXPECT_EQ(text("QuestPanel/QuestText"), "Open 1 Wooden Chest");
+    EXPECT_EQ(text("QuestPanel/QuestText"), "Open 1\u00a0Wooden Chest");
 }
 
 TEST_F(Quests, AStageEndHoldsTheRewardUntilTheCandyPanelWasOpened) {

@@ -1,7 +1,7 @@
 // The look asks that text shrinks or wraps to fit and never spills. A label shrinks only so far, and a paragraph
 // grows with its lines, so this lists, for each picture, every shown text that runs out of its label or out of the
-// box it is written on, and every wrapped text whose last line is one short word left on its own or a short piece of a
-// word broken at its hyphen.
+// box it is written on, every wrapped text whose last line is one short word left on its own or a short piece of a
+// word broken at its hyphen, and every line that wraps after a number, away from the unit or the words it counts.
 #include "gallery.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
@@ -101,6 +102,29 @@ bool isShortHyphenPiece(const std::vector<std::string>& lines) {
     return brokenAtHyphen && countCharacters(last) <= TextSetting::shortestPiece;
 }
 
+/// The number that a line wrapped after, as "1" in "Voyage de 1" above "jour" or "100" in "花费100" above "颗钻石".
+/// A number that ends a clause ("level 10.") or stands before a line break of the text's own ends nothing early.
+std::optional<std::string> numberCutFromItsWords(const std::string& text, const std::vector<std::string>& lines) {
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        const std::string shown = trim(lines[line]);
+        if (shown.empty() || contains(text, shown + "\n")) continue;
+        std::size_t start = shown.size();
+        while (start > 0 &&
+               (std::isdigit(static_cast<unsigned char>(shown[start - 1])) ||
+                (start < shown.size() && std::string_view(".,").find(shown[start - 1]) != std::string::npos)))
+            --start;
+        if (start == shown.size() || !std::isdigit(static_cast<unsigned char>(shown[start]))) continue;
+        // A factor belongs to the word before it ("Revenus x10" above "pour 4 heures"), a sign to its number.
+        if (start > 0 && shown[start - 1] == 'x') continue;
+        if (start > 0 && std::string_view("+-").find(shown[start - 1]) != std::string::npos) --start;
+        const bool aloneOrAfterIdeograph = start == 0 || shown[start - 1] == ' ' ||
+                                           shown.substr(0, start).ends_with("\u00a0") ||
+                                           (start >= 3 && startsWithIdeograph(shown.substr(start - 3)));
+        if (aloneOrAfterIdeograph) return shown.substr(start);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string Gallery::textFit() const {
@@ -138,6 +162,9 @@ std::string Gallery::textFit() const {
         else if (isShortHyphenPiece(setting.lines))
             found += fmt::format("piece \"{}\" of a word broken at its hyphen on its last line  {}\n",
                                  trim(setting.lines.back()), where);
+        if (const auto number = numberCutFromItsWords(text, setting.lines))
+            found +=
+                fmt::format("a line ends in the lone number \"{}\", cut from what it counts  {}\n", *number, where);
     });
     return found;
 }

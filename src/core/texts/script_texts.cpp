@@ -13,6 +13,10 @@ std::string ScriptTexts::Localize(std::string_view key) {
     return "(english: " + name + ")";
 }
 
+std::string ScriptTexts::Sentence(std::string_view key, std::initializer_list<Figure> figures) {
+    return fillSentence(Localize(key), Localisation::language(), figures);
+}
+
 bool ScriptTexts::HasKey(std::string_view key) {
     return Localisation::find(key) != nullptr;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/text/sentences.hpp"
+
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,9 @@ public:
     /// A key with no text logs errors and gives "(english: key)".
     static std::string Localize(std::string_view key);
     static bool HasKey(std::string_view key);
+    /// A whole sentence with its figures in their places and its words in the forms that go with them, as
+    /// `fillSentence` reads the text: each language orders and bends its own words around a number.
+    static std::string Sentence(std::string_view key, std::initializer_list<Figure> figures);
 };
 
 } // namespace quorrin

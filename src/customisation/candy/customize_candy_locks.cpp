@@ -10,8 +10,6 @@
 #include "quests/story/quest_manager.hpp"
 #include "ui/kit.hpp"
 
-#include <fmt/core.h>
-
 namespace quorrin {
 namespace {
 
@@ -51,11 +49,12 @@ bool hasReachedMark(const ProductionMarks& marks, Topping topping) {
 }
 
 std::string markText(const ProductionMarks& marks, Topping topping) {
-    const auto text = ScriptTexts::Localize;
-    if (topping == Topping::ChocolateFlakes) return fmt::format("{} {}", text("LevelShip"), marks.harbourLevel);
-    if (topping == Topping::Nuts) return fmt::format("{} {}", text("LevelTrain"), marks.trainLevel);
-    if (marks.floorLevel == 0) return fmt::format("{} {} {}", text("Buy"), marks.floor, text("Facilities"));
-    return fmt::format("{} {} {}{}", text("Facility"), marks.floor, text("Level"), marks.floorLevel);
+    const auto count = [](int number) { return Figure{std::to_string(number), static_cast<double>(number)}; };
+    if (topping == Topping::ChocolateFlakes) return ScriptTexts::Sentence("LevelShip", {count(marks.harbourLevel)});
+    if (topping == Topping::Nuts) return ScriptTexts::Sentence("LevelTrain", {count(marks.trainLevel)});
+    // The goals' own sentences, so that a lock reads as the goal that opens it.
+    if (marks.floorLevel == 0) return ScriptTexts::Sentence("UnlockProduction", {count(marks.floor)});
+    return ScriptTexts::Sentence("LevelProduction", {count(marks.floorLevel), count(marks.floor)});
 }
 
 /// One of the three second toppings that cost cash.
@@ -111,9 +110,10 @@ void CustomizeCandyController::setItemLocked(const CandyMenu::Row& row, const Ca
 
 void CustomizeCandyController::setTextForLockedItem() {
     const auto nameStage = [this](const std::string& overlay, Choice choice) {
+        const int stage = CandyUnlocks::unlockStage(sceneId, choice);
         child<Label>(overlay + "/LockedText")
-            ->setText(fmt::format("{} {}", ScriptTexts::Localize("Unlocked at quest stage "),
-                                  CandyUnlocks::unlockStage(sceneId, choice)));
+            ->setText(ScriptTexts::Sentence("Unlocked at quest stage ",
+                                            {{std::to_string(stage), static_cast<double>(stage)}}));
     };
     for (const StagedTile& tile : stagedTilesOf(sceneId))
         nameStage(tile.name + "/Locked", tile.opensWith);

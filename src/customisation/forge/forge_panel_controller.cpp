@@ -130,7 +130,7 @@ float ForgePanelController::getSecondsNeededForUnblocking(Rarity rarity) {
     // A rarity that cannot be forged keeps the wait that was chosen before.
     if (const int hours = ForgeTerms::getHoursNeededForForging(rarity); hours > 0) {
         child<Label>("Stage1/TimeText")
-            ->setText(fmt::format("{} {}", hours, ScriptTexts::Localize(hours == 1 ? "Hour" : "Hours")));
+            ->setText(ScriptTexts::Sentence("Hours", {{std::to_string(hours), static_cast<double>(hours)}}));
         forge.timeToWaitTicks = static_cast<float>(hours * secondsPerHour);
     }
     return forge.timeToWaitTicks;

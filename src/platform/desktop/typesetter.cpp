@@ -145,6 +145,16 @@ private:
         const char* before = g_utf8_offset_to_pointer(text, last - 1);
         const bool atHyphen = last >= 2 && isHyphen(g_utf8_get_char(before)) && !attributes[last - 2].is_white;
         if (letters > (atHyphen ? TextSetting::shortestPiece : TextSetting::shortestWord)) return std::nullopt;
+        // Chinese may break before any character, so the tail goes back as far as it is short: "糖果" above a lone
+        // "屋" is as bad as "糖" above "果屋".
+        for (int earlier = last - 1; earlier > 0 && g_unichar_iswide(g_utf8_get_char(before)); --earlier) {
+            if (attributes[earlier].is_mandatory_break || attributes[earlier].is_white) break;
+            if (!attributes[earlier].is_line_break) continue;
+            if (last - earlier + letters > TextSetting::shortestWord) break;
+            letters += last - earlier;
+            last = earlier;
+            before = g_utf8_offset_to_pointer(text, last - 1);
+        }
         return static_cast<guint>(before - text);
     }
 

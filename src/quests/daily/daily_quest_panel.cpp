@@ -12,7 +12,6 @@
 #include "core/texts/script_texts.hpp"
 #include "core/timing/countdown_text.hpp"
 #include "platform/storage/preferences.hpp"
-#include "platform/text/strings.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
@@ -53,9 +52,10 @@ public:
     void takeBarChest(int chest) {
         if (DailyQuestManager::canTakeBarChest(chest)) return DailyQuestManager::getChestFromDailyQuest(chest);
         if (MessageSceneController::isPanelOpen()) return;
-        const std::string needed = std::to_string(DailyQuestManager::questsNeededForBarChest(chest));
+        const int needed = DailyQuestManager::questsNeededForBarChest(chest);
         MessageSceneController::startMessageScene(
-            *this, replaceAll(ScriptTexts::Localize(DailyQuestManager::barChestRefusal(chest)), "{0}", needed));
+            *this, ScriptTexts::Sentence(DailyQuestManager::barChestRefusal(chest),
+                                         {{std::to_string(needed), static_cast<double>(needed)}}));
     }
 
     void goToQuest(int slot) {

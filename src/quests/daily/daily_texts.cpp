@@ -6,7 +6,6 @@
 #include "quests/tasks/quest_rewards.hpp"
 
 #include <algorithm>
-#include <fmt/core.h>
 
 namespace quorrin::DailyTexts {
 namespace {
@@ -23,21 +22,16 @@ constexpr std::string_view ownKeys[] = {
     "UpgradeFactory",      "UpgradeFirstHouse",   "UpgradeGingerbread",   "UpgradeHotChoc",     "UpgradeMilkshakeBar",
     "UpgradeOutfits",      "UpgradePump"};
 
-/// Descriptions that read as one or two other texts.
-struct Wording {
-    std::string_view description, first, second = {};
-};
-constexpr Wording otherKeys[] = {
+/// Descriptions that read as another text.
+constexpr std::pair<std::string_view, std::string_view> otherKeys[] = {
     {"BuyMilkshakeBar", "BuyMilkShakeBar"},
     {"UseManagerBoost", "ActivateManager"},
     {"DoubleOfflineTime", "DoubleOfflineTIme"},
-    {"SpendDiamonds", "Spend", "SpendDiamonds"},
-    {"UnlockProduction", "Buy", "ProductionFacilities"},
-    {"HireManager", "Buy", "Manager"},
-    {"ExecutiveManager", "Find", "ExecutiveManager"},
 };
 
-constexpr std::string_view chestNameKeys[] = {"WoodenChests", "IronChest", "GoldenChest"};
+/// Descriptions whose sentence counts the target, under a key of the same name.
+constexpr std::string_view targetSentences[] = {
+    "SpendDiamonds", "UnlockProduction", "HireManager", "ExecutiveManager", "EarnCash", "SaveCash", "ActivateSupply"};
 
 std::string text(std::string_view key) {
     return ScriptTexts::Localize(key);
@@ -47,22 +41,20 @@ std::string text(std::string_view key) {
 
 std::string localizeDescription(const QuestTask& task) {
     const std::string_view key = task.description;
-    const std::string target = task.amountNeeded.ToString();
-    const int indicator = task.specialIndicator;
+    const Figure target{task.amountNeeded.ToString(), task.amountNeeded.getValue()};
 
-    if (std::ranges::count(ownKeys, key)) return text(key);
-    for (const auto& [description, first, second] : otherKeys)
-        if (description == key) return second.empty() ? text(first) : text(first) + " " + text(second);
-
-    if (key == "EarnCash") return text("Earn") + " " + target;
-    if (key == "SaveCash") return fmt::format("{} {} {}", text("Save"), target, text("CostDecrease"));
-    if (key == "ActivateSupply") return fmt::format("{} {} {}", text(key), target, text("Hours"));
-    if (key == "LevelProduction") return fmt::format("{} {}", text("LevelProductionFacilities"), indicator + 1LL);
+    // Some of these name a level or a count of their own; the figure fills it in where they do.
+    if (std::ranges::count(ownKeys, key)) return ScriptTexts::Sentence(key, {target});
+    for (const auto& [description, other] : otherKeys)
+        if (description == key) return text(other);
+    if (std::ranges::count(targetSentences, key)) return ScriptTexts::Sentence(key, {target});
+    if (key == "LevelProduction")
+        return ScriptTexts::Sentence(key, {target, {std::to_string(task.specialIndicator + 1LL), 0}});
     if (key == "UpgradeLocation")
-        return text(key) + " " + StoryTexts::getProductionSceneName(getSceneIdBySpecialIndicator(indicator));
-    if (key != "OpenChest") return "";
-    const bool isNamed = indicator >= 0 && indicator < std::ssize(chestNameKeys);
-    return text("OpenSingle") + " " + (isNamed ? text(chestNameKeys[indicator]) : "");
+        return ScriptTexts::Sentence(
+            key, {{StoryTexts::getProductionSceneName(getSceneIdBySpecialIndicator(task.specialIndicator)), 0}});
+    if (key == "OpenChest") return StoryTexts::openChestsSentence(task);
+    return "";
 }
 
 std::string getSpriteFromQuestTask(const QuestTask& task) {

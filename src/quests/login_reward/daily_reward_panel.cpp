@@ -60,7 +60,7 @@ std::string spriteOf(const LoginReward& reward) {
 Caption captionOf(const LoginReward& reward) {
     if (reward.kind == LoginReward::Kind::Chest) return Text{QuestRewards::chestNameKey(reward.value)};
     if (reward.kind == LoginReward::Kind::Boost) return Text{fmt::format("LoginBoost{}", reward.boostName)};
-    return fmt::format("{} {}", reward.value, ScriptTexts::Localize("LoginDiamonds"));
+    return ScriptTexts::Sentence("LoginDiamonds", {{std::to_string(reward.value), static_cast<double>(reward.value)}});
 }
 
 Layout day(int index) {

@@ -22,23 +22,20 @@ constexpr NamePair productionNames[] = {{"A1", "Camp Choc"},    {"B1", "Port Pra
                                         {"B2", "Slushy Swamp"}, {"D2", "Popsicle Pole"}, {"E2", "Cone Creek"},
                                         {"F2", "Sandwich Site"}};
 
-/// Descriptions that read: the text of the same key, the target.
-constexpr std::string_view targetFollows[] = {"LevelTrain",     "LevelShip",   "UpgradeFactory",
-                                              "UpgradeChimney", "UpgradePump", "UpgradeAssemblyLine"};
-
-/// Descriptions that read: one text, the target, another text.
-struct Frame {
-    std::string_view description, before, after;
-};
-constexpr Frame targetBetween[] = {
-    {"UnlockProduction", "Buy", "ProductionFacilities"},
-    {"HireManager", "Buy", "Manager"},
-    {"SpendDiamonds", "Spend", "SpendDiamonds"},
-    {"ExecutiveManager", "Find", "ExecutiveManager"},
-    {"SaveCash", "Save", "CostDecrease"},
-    {"BoostCity", "BoostCity", "Times"},
-    {"RunEntertainmentSupply", "RunEntertainmentSupply", "Hours"},
-};
+/// Descriptions whose sentence counts the target, under a key of the same name.
+constexpr std::string_view targetSentences[] = {"EarnCash",
+                                                "LevelTrain",
+                                                "LevelShip",
+                                                "UpgradeFactory",
+                                                "UpgradeChimney",
+                                                "UpgradePump",
+                                                "UpgradeAssemblyLine",
+                                                "UnlockProduction",
+                                                "HireManager",
+                                                "SpendDiamonds",
+                                                "ExecutiveManager",
+                                                "SaveCash",
+                                                "RunEntertainmentSupply"};
 
 /// Descriptions that are the key of a whole sentence.
 constexpr std::string_view sentences[] = {
@@ -58,32 +55,44 @@ std::string textAt(std::initializer_list<std::string_view> keys, int index) {
     return index >= 0 && index < std::ssize(keys) ? text(keys.begin()[index]) : "";
 }
 
+Figure figureOf(const IdleNumber& amount) {
+    return {amount.ToString(), amount.getValue()};
+}
+
+/// A name in a sentence, which counts nothing.
+Figure named(std::string name) {
+    return {std::move(name), 0};
+}
+
 } // namespace
 
 std::string localizeDescription(const QuestTask& task) {
     const std::string_view key = task.description;
-    const std::string target = task.amountNeeded.ToString();
+    const Figure target = figureOf(task.amountNeeded);
 
     if (std::ranges::count(sentences, key)) return text(key);
-    // A no-break space keeps the target with its last word, so that a wrapped goal never ends on a lone number.
-    if (std::ranges::count(targetFollows, key)) return text(key) + "\u00a0" + target;
-    for (const Frame& frame : targetBetween)
-        if (frame.description == key) return fmt::format("{} {} {}", text(frame.before), target, text(frame.after));
-
+    if (std::ranges::count(targetSentences, key)) return ScriptTexts::Sentence(key, {target});
     if (key == "BuyMilkshakeBar") return text("BuyMilkShakeBar");
-    if (key == "EarnCash") return text("Earn") + " " + target;
-    if (key == "DoubleOfflineTime") return text("DoubleOfflineTIme") + " " + target;
-    if (key == "UpgradeLocation") return text(key) + " " + getSceneNameBySpecialIndicator(task);
-    if (key == "OpenChest") return text("Open") + target + " " + getChestNameBySpecialIndicator(task);
+    // The daily goal of the same name reads without a figure, so the story appends its own.
+    if (key == "DoubleOfflineTime") return text("DoubleOfflineTIme") + "\u00a0" + target.shown;
+    if (key == "UpgradeLocation") return ScriptTexts::Sentence(key, {named(getSceneNameBySpecialIndicator(task))});
+    if (key == "OpenChest") return openChestsSentence(task);
     if (key == "BoostProduction")
-        return fmt::format("{} {} {} {}", text(key), getSceneNameBySpecialIndicator(task), target, text("Times"));
+        return ScriptTexts::Sentence("BoostProductionTimes", {target, named(getSceneNameBySpecialIndicator(task))});
+    if (key == "BoostCity") return ScriptTexts::Sentence("BoostCityTimes", {target});
     if (key == "UseManagerBoost")
-        return fmt::format("{} {} {} {} {}", text("Improve"), getManagerEffectNameBySpecialIndicator(task), target,
-                           text("Times"), text("ManagerHelp"));
+        return ScriptTexts::Sentence(key, {target, named(getManagerEffectNameBySpecialIndicator(task))});
     if (key == "LevelProduction")
-        return fmt::format("{} {} {} {} {}", text("LevelProductionFacilities"), task.specialIndicator + 1LL, text("To"),
-                           text("Level"), formatNumber(task.amountNeeded.getValue()));
+        return ScriptTexts::Sentence(key, {{formatNumber(task.amountNeeded.getValue()), task.amountNeeded.getValue()},
+                                           named(std::to_string(task.specialIndicator + 1LL))});
     return "";
+}
+
+std::string openChestsSentence(const QuestTask& task) {
+    constexpr std::string_view keys[] = {"OpenWoodenChests", "OpenIronChests", "OpenGoldenChests"};
+    const int kind = task.specialIndicator;
+    return ScriptTexts::Sentence(kind >= 0 && kind < std::ssize(keys) ? keys[kind] : "OpenChests",
+                                 {figureOf(task.amountNeeded)});
 }
 
 std::string getProductionSceneName(std::string_view sceneId) {
@@ -103,10 +112,6 @@ std::string getSceneNameForQuest(const QuestTask& task) {
 std::string getSceneNameBySpecialIndicator(const QuestTask& task) {
     const std::string name = getProductionSceneName(task.scene);
     return name.empty() ? getProductionSceneName("A1") : name;
-}
-
-std::string getChestNameBySpecialIndicator(const QuestTask& task) {
-    return textAt({"WoodenChest", "IronChests", "GoldenChest"}, task.specialIndicator);
 }
 
 std::string getManagerEffectNameBySpecialIndicator(const QuestTask& task) {

@@ -14,7 +14,8 @@ std::string getProductionSceneName(std::string_view sceneId);
 std::string getSceneNameForQuest(const QuestTask& task);
 /// The production scene that a sentence about this task names.
 std::string getSceneNameBySpecialIndicator(const QuestTask& task);
-std::string getChestNameBySpecialIndicator(const QuestTask& task);
+/// "Open 3 Iron Chests": the chest kind is the task's special indicator, the count its target.
+std::string openChestsSentence(const QuestTask& task);
 std::string getManagerEffectNameBySpecialIndicator(const QuestTask& task);
 
 /// "3/5", and never more than the target.

@@ -81,21 +81,23 @@ private:
 
 struct PromisedCards {
     const char* frame = nullptr;
-    const char* count = nullptr;
+    int count = 0;
     const char* key = nullptr;
 };
 
 struct ChestPromise {
+    /// The range of cards, as shown, and the count that its words go by.
     const char* cards;
+    int most;
     PromisedCards first = {}, second = {};
 };
 
 /// In the order of the chests in ShopDiamondPurchases.
 constexpr ChestPromise chestPromises[] = {
-    {"2-5 "},
-    {"13-17 ", {"Rare", "2 ", "RareCards"}},
-    {"33-37 ", {"Epic", "1 ", "EpicCard"}, {"Rare", "2 ", "RareCards"}},
-    {"63-67 ", {"Legendary", "1 ", "LegendaryCard"}, {"Epic", "3 ", "EpicCards"}},
+    {"2-5", 5},
+    {"13-17", 17, {"Rare", 2, "RareCards"}},
+    {"33-37", 37, {"Epic", 1, "EpicCards"}, {"Rare", 2, "RareCards"}},
+    {"63-67", 67, {"Legendary", 1, "LegendaryCards"}, {"Epic", 3, "EpicCards"}},
 };
 
 /// The confirm dialog that also tells what a chest holds.
@@ -109,7 +111,8 @@ private:
         const auto index = static_cast<std::size_t>(offer);
         if (index >= std::size(chestPromises)) return;
         const ChestPromise& promise = chestPromises[index];
-        child<Label>("CardContent/Text")->setText(promise.cards + ScriptTexts::Localize("Cards"));
+        child<Label>("CardContent/Text")
+            ->setText(ScriptTexts::Sentence("Cards", {{promise.cards, static_cast<double>(promise.most)}}));
         child("AtLeastText")->setActive(promise.first.frame != nullptr);
         showCards(*child("FirstContent"), promise.first);
         showCards(*child("SecondContent"), promise.second);
@@ -119,7 +122,8 @@ private:
         line.setActive(cards.frame != nullptr);
         if (!cards.frame) return;
         line.child<Image>("Image")->setSprite(std::string("collectibles/cards/") + cards.frame);
-        line.child<Label>("Text")->setText(cards.count + ScriptTexts::Localize(cards.key));
+        line.child<Label>("Text")->setText(
+            ScriptTexts::Sentence(cards.key, {{std::to_string(cards.count), static_cast<double>(cards.count)}}));
     }
 };
 
