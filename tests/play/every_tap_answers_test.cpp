@@ -215,5 +215,50 @@ TEST_F(EveryTap, AnswersSomething) {
     }
 }
 
+/// Whether the notice of the locked bar is up and the topmost thing drawn where it stands, and what it says.
+std::string noticeSeen(const Harness& game) {
+    const auto notice = game.tryObject("FakeInfoPanel");
+    if (!notice || !notice->isActiveInHierarchy()) return "no notice";
+    const Vec2 centre = notice->screenRect().centre();
+    const Object* topmost = nullptr;
+    DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
+        if (stamp.tint.a > .05f && stamp.clip.contains(centre) &&
+            stamp.rect.contains(stamp.transform.inverse()(centre)))
+            topmost = &drawn;
+    });
+    for (const Object* above = topmost; above; above = above->parent().get())
+        if (above == notice.get()) return game.text("FakeInfoText");
+    return "the notice is covered by " + (topmost ? topmost->path() : std::string("nothing"));
+}
+
+// A player going along the locked bar, a tap a second, reads each padlock's notice for its whole time: the notice
+// of one tap is not taken away by the time of the tap before, and a second tap on the same padlock answers anew.
+TEST_F(EveryTap, EachPadlockSaysWhatUnlocksItForItsWholeTimeThoughTappedInQuickSuccession) {
+    places[0].reach(*this);
+    const std::pair<const char*, const char*> padlocks[] = {
+        {"TailoringButtonFake", "Follow the story goals"},
+        {"CandyShopButtonFake", "Finish the first stage of the story"},
+        {"QuestButtonFake", "first visit to the city"},
+        {"PrestigeButtonFake", "much later"},
+        {"MapButtonFake", "Hire more Rodive"},
+        {"MapButtonFake", "Hire more Rodive"},
+    };
+    constexpr double step = .1, between = 1, whole = 1.9;
+    for (std::size_t index = 0; index < std::size(padlocks); ++index) {
+        const auto& [padlock, says] = padlocks[index];
+        SCOPED_TRACE(padlock);
+        const double tapped = Time::now();
+        tap(padlock);
+        const bool isLast = index + 1 == std::size(padlocks);
+        while (Time::now() - tapped < (isLast ? whole : between)) {
+            ASSERT_THAT(noticeSeen(*this), HasSubstr(says))
+                << fmt::format("{:.1f} s after the tap", Time::now() - tapped);
+            wait(step);
+        }
+    }
+    wait(.5);
+    EXPECT_EQ(noticeSeen(*this), "no notice") << "a notice goes away in its time";
+}
+
 } // namespace
 } // namespace quorrin

@@ -71,8 +71,12 @@ void FakeNavbarController::openCandyShopInfo() {
 
 void FakeNavbarController::showInfoPanel() {
     const Handle<Object> infoPanel = child("FakeInfoPanel");
+    // Every tap is answered in full: the notice pops up anew and stays its whole time, though an earlier tap's
+    // notice was still up and would have taken this one away with it.
+    hiding.stop();
+    infoPanel->hide();
     infoPanel->show();
-    after(infoSeconds, [infoPanel] { infoPanel->hide(); });
+    hiding = after(infoSeconds, [infoPanel] { infoPanel->hide(); });
 }
 
 void FakeNavbarController::setInfoText(const char* key) {

@@ -25,6 +25,9 @@ protected:
 private:
     void showInfoPanel();
     void setInfoText(const char* key);
+
+    /// Takes the notice away once its time is up.
+    RoutineHandle hiding;
 };
 
 } // namespace quorrin
