@@ -47,9 +47,28 @@ protected:
         const std::string told = "Starting MessageSceneController with " + notice;
         keepClicking(places.buy, "the notice", [&] { return contains(output("log"), told); });
         std::this_thread::sleep_for(1s); // It pops up.
-        for (const Vec2 place : {places.noticeOk, places.buy, places.buy}) {
-            click(place);
-            // The game drops a tap within half a second of the last, and a busy machine may hand it two at once.
+        // Each purchase fails to save, which the log tells; a click that a busy machine lost is made again. The game
+        // drops a tap within half a second of the last, and a busy machine may hand it two at once.
+        const auto failedSaves = [&] {
+            const std::string log = output("log");
+            int count = 0;
+            for (std::size_t at = log.find(failed); at != std::string::npos; at = log.find(failed, at + 1))
+                ++count;
+            return count;
+        };
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            const int before = failedSaves();
+            int tries = 0;
+            keepTrying(
+                "a purchase that fails to save", [&] { return failedSaves() > before; },
+                [&] {
+                    if (tries++ % 20 != 0) return;
+                    if (purchase == 0) { // Until the notice is closed, it takes the clicks.
+                        click(places.noticeOk);
+                        std::this_thread::sleep_for(700ms);
+                    }
+                    click(places.buy);
+                });
             std::this_thread::sleep_for(700ms);
         }
         // Nothing of it is on disk, and quitting now would lose it.
@@ -75,6 +94,7 @@ protected:
     }
 
     Vec2 quitPlace;
+    static constexpr const char* failed = "could not be written";
 };
 
 TEST_F(RealWindowFailedSaves, AFullDiskAndAReadOnlyFolderAreToldAndTheQuitDialogSavesOnceThereIsRoom) {
