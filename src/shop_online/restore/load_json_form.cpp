@@ -17,9 +17,9 @@ namespace {
 
 /// Empty for a game file that cannot be read, or whose scene does not exist.
 std::string playableSceneOf(const std::string& gameFile) {
-    const std::optional<GameSaveData> game = fromJson<GameSaveData>(gameFile);
-    if (!game) return {};
-    const std::string& id = game->savedActiveSceneId;
+    if (!fromJson<GameSaveData>(gameFile)) return {};
+    // As the file has it: reading would put a place that does not exist right.
+    const std::string id = (*Json::parse(gameFile))["savedActiveSceneId"].asString();
     const bool isProductionScene = !IdleManager::getSceneNames("Scene_" + id).empty();
     return isProductionScene || id == "Choclate_City" || id == "Icecream_City" ? id : "";
 }
