@@ -7,7 +7,10 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace quorrin {
 namespace {
@@ -128,6 +131,13 @@ TEST_F(Storage, WhatStandsAtTheGamesNamesWithoutBeingItsFileIsSetAsideUnreadAndT
         [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
         [&](const std::string& path) { fs::create_symlink(outside, path); },
         [](const std::string& path) { fs::create_directories(path + "/inside"); },
+        [](const std::string& path) {
+            sockaddr_un address{.sun_family = AF_UNIX};
+            path.copy(address.sun_path, sizeof address.sun_path - 1);
+            const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            close(listener);
+        },
     };
     for (const char* name : {"a.json", "a.json.bak", "a.json.tmp", "saving.journal", "saving.journal.tmp"}) {
         for (int kind = 0; kind < std::ssize(plants); ++kind) {

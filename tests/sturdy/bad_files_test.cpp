@@ -281,10 +281,6 @@ struct Plant {
     std::function<void(const std::string& path)> make;
 };
 
-void PrintTo(const Plant& plant, std::ostream* out) {
-    *out << plant.name;
-}
-
 std::vector<Plant> plants(const std::string& outside) {
     return {{"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
             {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},

@@ -223,8 +223,8 @@ bool Fields::fits(bool hasType) {
     return false;
 }
 
-void Fields::forget(std::string_view key) {
-    if (findings && findings->mendsMisfits) node->erase(std::string(key));
+void Fields::forget(std::string_view field) {
+    if (findings && findings->mendsMisfits) node->erase(std::string(field));
 }
 
 bool Fields::has(std::string_view key) const {
