@@ -8,13 +8,14 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "support/saves/progress.hpp"
 
-#include "platform/scene/display_list.hpp"
+#include "platform/storage/fields.hpp"
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <unistd.h>
 
 namespace quorrin {
@@ -300,6 +301,47 @@ void memoryOverFiveHundredChanges(benchmark::State& state, bool isLarge) {
     state.counters["highest_MB_with_shop_open"] = highestWithShop;
 }
 
+/// `count` members of about 34 bytes, as an object or, for the floor, as pairs of items of an array: the same bytes to
+/// scan and values to build, without keys to look up.
+std::string manyMembers(int count, bool isObject) {
+    std::string text = isObject ? "{" : "[";
+    for (int i = 0; i < count; ++i)
+        text += (i ? ",\"" : "\"") + std::to_string(i * 7919 % 1'000'003) + "-candy-ledger-line\"" +
+                (isObject ? ":" : ",") + "\"" + std::to_string(i % 9000) + "\"";
+    return text + (isObject ? "}" : "]");
+}
+
+/// A 2 MB text read as an answer is, or as a save is at the start: a web answer of 58,000 keys, or a late game's
+/// save with an object of 58,000 keys beside its fields, each against the same text with those members in an array.
+void readTwoMegabytes(benchmark::State& state, bool isSave) {
+    std::string wide = manyMembers(58'000, true), flat = manyMembers(58'000, false);
+    if (isSave) {
+        LateGame game;
+        std::ifstream file(game.dataFolder() + "/Game_save.json");
+        std::stringstream saved;
+        saved << file.rdbuf();
+        const std::string text = saved.str();
+        const std::size_t brace = text.find('{');
+        wide = text.substr(0, brace + 1) + "\"extra\":" + wide + "," + text.substr(brace + 1);
+        flat = text.substr(0, brace + 1) + "\"extra\":" + flat + "," + text.substr(brace + 1);
+    }
+    const auto read = [&](const std::string& text) {
+        if (isSave) {
+            if (!fromJson<GameSaveData>(text)) throw PlayError("the save cannot be read");
+        } else if (!Json::parse(text)) {
+            throw PlayError("the answer cannot be read");
+        }
+    };
+    std::vector<double> wideTimes, flatTimes;
+    for (auto _ : state) {
+        wideTimes.push_back(secondsFor([&] { read(wide); }));
+        flatTimes.push_back(secondsFor([&] { read(flat); }));
+    }
+    state.counters["MB"] = static_cast<double>(wide.size()) / (1 << 20);
+    state.counters["median_ms"] = median(wideTimes) * 1000;
+    state.counters["times_flat"] = median(wideTimes) / median(flatTimes);
+}
+
 } // namespace
 
 BENCHMARK(bareFrame);
@@ -318,6 +360,8 @@ BENCHMARK_CAPTURE(openPanel, quests, "QuestButton")->UseManualTime()->Iterations
 BENCHMARK_CAPTURE(closePanel, shop, "Shop")->Iterations(5);
 BENCHMARK_CAPTURE(closePanel, quests, "QuestButton")->Iterations(5);
 BENCHMARK(sceneChange)->Iterations(10);
+BENCHMARK_CAPTURE(readTwoMegabytes, answer, false)->Iterations(20);
+BENCHMARK_CAPTURE(readTwoMegabytes, save, true)->Iterations(20);
 BENCHMARK_CAPTURE(memoryOverFiveHundredChanges, small, false)->Iterations(1);
 BENCHMARK_CAPTURE(memoryOverFiveHundredChanges, large, true)->Iterations(1);
 

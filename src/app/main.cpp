@@ -21,6 +21,8 @@ void play(const GameOptions& options, LogFile& log) {
     provide<Device, DesktopDevice>();
     setUpGame(options);
     window.emplace("Quorrin", gameIconSprite);
+    // Only now is the game sure to run: a start refused beside a running game leaves that game's log alone.
+    log.open();
     SdlAudio& audio = provide<Audio, SdlAudio>(true);
     startGame();
     window->run(engine, audio);
@@ -38,13 +40,20 @@ int main(int argc, char** argv) {
     app.add_option("--settings", options.settingsFile, "The settings file")->capture_default_str();
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Show the whole log here, not only its warnings and errors");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // --help and --version end well; an option that the game does not know is a start that fails, as the manual
+        // page says.
+        return app.exit(error) == 0 ? 0 : 1;
+    }
 
     LogFile log(defaultLogFolder(), verbose);
     try {
         play(options, log);
     } catch (const std::exception& failure) {
         log.fail(std::string("quorrin: ") + failure.what());
+        showStartFailure(failure.what());
         return 1;
     }
 }

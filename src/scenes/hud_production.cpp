@@ -8,6 +8,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production_management/ledger/population_counters.hpp"
+#include "production_management/tutorial/tutorial_hand.hpp"
 #include "progression/maps/map_button_controller.hpp"
 #include "progression/zezo/zezo_offer_button.hpp"
 #include "scenes/hud.hpp"
@@ -168,7 +169,7 @@ Layout productionHud(Location location) {
                    .scaled(.62f)
                    .at(895, goalY - 108)
                    .hidden()
-                   .with<WaitsForTheGuide>()})
+                   .with<YieldsToLessons>()})
             .with<MapButtonController>()
             .with<EarnedButtons>();
     return canvas({panel});

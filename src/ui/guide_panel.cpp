@@ -2,7 +2,6 @@
 
 #include "platform/animation/animator.hpp"
 #include "platform/animation/pose.hpp"
-#include "platform/scene/scenes.hpp"
 #include "platform/text/strings.hpp"
 #include "ui/kit.hpp"
 
@@ -91,13 +90,6 @@ void GuidePanel::OnNextStepButtonClicked() {
 
 Layout zezoFigure(std::string name) {
     return image(std::move(name), "figures/zezo/neutral").pivot(Anchor::Bottom).with<Animator>(&zezoGraph());
-}
-
-void WaitsForTheGuide::onPresent(Look& look) {
-    if (!guide) guide = tryFind("ZezoTutorialPanel");
-    if (guide && guide->isActive()) look.pose.alpha = 0;
-    // A panel opened over the hand's scene would dim it; it waits for the panel to close.
-    if (Scenes::topmost().get() != &object().scene()) look.pose.alpha = 0;
 }
 
 Layout guidePanel(float bottomRoom) {

@@ -30,16 +30,6 @@ private:
     std::size_t textCounter = 0;
 };
 
-/// One pointer at a time: a hand with this waits while Zezo is speaking or a panel lies over its scene, and shows once
-/// his speech or the panel is closed.
-class WaitsForTheGuide : public Component {
-protected:
-    void onPresent(Look& look) override;
-
-private:
-    Handle<Object> guide;
-};
-
 /// "ZezoTutorialPanel", hidden, with a GuidePanel on it. It swallows taps, so it belongs over the HUD.
 /// The speech leaves so much of the bottom of the screen in view.
 Layout guidePanel(float bottomRoom);

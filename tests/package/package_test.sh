@@ -38,6 +38,12 @@ grep -qx "Exec=quorrin" "$root/usr/share/applications/quorrin.desktop" || fail "
 
 game=$root/usr/games/quorrin
 [[ $("$game" --version) == "Quorrin $version" ]] || fail "--version says $("$game" --version)"
+# The exit codes that the manual page promises: 0 for --help, 1 and the reason for an option it does not know.
+"$game" --help >/dev/null || fail "--help ends with $?"
+status=0
+"$game" --fast 2>"$scratch/unknown" || status=$?
+((status == 1)) || fail "an unknown option ends with $status"
+grep -q -- "--fast" "$scratch/unknown" || fail "an unknown option is not named: $(cat "$scratch/unknown")"
 
 # SDL's dummy video driver draws into memory: the game's frames run as in a window. The system libraries behind it
 # leak at exit, which a sanitised build would report.
@@ -79,10 +85,12 @@ fi
 if [[ $buildType != Release ]]; then
     echo "A $buildType build is never shipped: lintian checks only the package of a release build"
 elif command -v lintian >/dev/null; then
+    # Debian's hardening tags are only of the kind that lintian calls information, and they fail the package too.
     status=0
-    lintian --fail-on error "$package" >"$scratch/lintian" 2>&1 || status=$?
-    grep -v "^running with root privileges" "$scratch/lintian" || true
-    ((status == 0)) || fail "lintian finds errors"
+    lintian --display-info --fail-on error,warning "$package" >"$scratch/lintian" 2>&1 || status=$?
+    grep -E "^[EW]: |: hardening-" "$scratch/lintian" || true
+    ((status == 0)) || fail "lintian finds errors or warnings"
+    ! grep -q ": hardening-" "$scratch/lintian" || fail "lintian finds the program less hardened than Debian's own"
 else
     echo "lintian is missing: the package is not checked against Debian's rules"
 fi

@@ -4,7 +4,9 @@
 #include "support/harness.hpp"
 
 #include <fcntl.h>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorrin {
@@ -67,8 +69,20 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+/// Sets the process's umask while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved(umask(mask)) {}
+    ~Umask() { umask(saved); }
+
+private:
+    mode_t saved;
+};
+
 TEST(LogFile, KeepsTheWholeLogOfTheLastThreeRunsAndWhatTheLibrariesPrint) {
     TemporaryFolder scratch;
+    // A umask that lets everyone in makes no difference: the folders that the log creates are the player's alone.
+    const Umask open(0);
     const std::string folder = scratch.path() + "/state/quorrin", file = folder + "/quorrin.log";
     std::string terminal;
     for (int run = 1; run <= 4; ++run) {
@@ -76,6 +90,7 @@ TEST(LogFile, KeepsTheWholeLogOfTheLastThreeRunsAndWhatTheLibrariesPrint) {
         {
             LogFile log(folder, false);
             log.write(Level::Info, fmt::format("run {} <color=blue>begins</color>", run));
+            log.open();
             std::fprintf(stderr, "a library's own line\n");
             log.write(Level::Warning, "(Warning):<color=magenta>careful</color>");
             log.write(Level::Error, "Error requesting check: No address is set");
@@ -91,7 +106,8 @@ TEST(LogFile, KeepsTheWholeLogOfTheLastThreeRunsAndWhatTheLibrariesPrint) {
     EXPECT_THAT(readWholeFile(folder + "/quorrin.1.log").value_or(""), testing::StartsWith("run 3 "));
     EXPECT_THAT(readWholeFile(folder + "/quorrin.2.log").value_or(""), testing::StartsWith("run 2 "));
     EXPECT_FALSE(std::filesystem::exists(folder + "/quorrin.3.log"));
-    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+    for (const std::string& created : {folder, scratch.path() + "/state"})
+        EXPECT_EQ(std::filesystem::status(created).permissions(), std::filesystem::perms::owner_all) << created;
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -103,6 +119,7 @@ TEST(LogFile, VerboseOrWithNoFolderToWriteToTheTerminalGetsEveryLine) {
         CapturedTerminal captured(scratch.path() + "/terminal");
         {
             LogFile log(folder, verbose);
+            log.open();
             log.write(Level::Info, "(Info): <color=blue>hello</color>");
             log.fail("quorrin: there is no display to open a window on");
         }
@@ -117,6 +134,69 @@ TEST(LogFile, VerboseOrWithNoFolderToWriteToTheTerminalGetsEveryLine) {
     }
     EXPECT_THAT(linesOf(readWholeFile(scratch.path() + "/quorrin/quorrin.log").value_or("")),
                 ElementsAre("(Info): <color=blue>hello</color>", "quorrin: there is no display to open a window on"));
+}
+
+TEST(LogFile, AStartThatIsRefusedLeavesTheLogsOfTheRunsBeforeAlone) {
+    TemporaryFolder scratch;
+    const std::string folder = scratch.path() + "/quorrin";
+    std::filesystem::create_directory(folder);
+    for (const char* name : {"quorrin.log", "quorrin.1.log"})
+        std::ofstream(folder + "/" + name) << "the running game's " << name << "\n";
+    CapturedTerminal captured(scratch.path() + "/terminal");
+    {
+        LogFile log(folder, false);
+        log.write(Level::Info, "Files: reading the data folder");
+        log.write(Level::Error, "(Error):<color=red>cannot lock</color>");
+        log.fail("quorrin: the game is already running on the data folder /somewhere");
+    }
+    EXPECT_THAT(
+        linesOf(captured.text()),
+        ElementsAre("(Error):cannot lock", "quorrin: the game is already running on the data folder /somewhere"));
+    for (const char* name : {"quorrin.log", "quorrin.1.log"})
+        EXPECT_EQ(readWholeFile(folder + "/" + name), fmt::format("the running game's {}\n", name));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/quorrin.2.log"));
+}
+
+TEST(LogFile, WhereTheFolderCannotBeRenamedInOnlyAPlainFileOfItsOwnIsWritten) {
+    TemporaryFolder scratch;
+    const std::string victim = scratch.path() + "/victim";
+    const struct {
+        const char* planted;
+        std::function<void(const std::string& log)> plant;
+    } cases[] = {
+        {"last run's own file", [](const std::string& log) { std::ofstream(log) << "last run\n"; }},
+        {"a link", [&](const std::string& log) { std::filesystem::create_symlink(victim, log); }},
+        {"a second name", [&](const std::string& log) { std::filesystem::create_hard_link(victim, log); }},
+        {"a FIFO", [](const std::string& log) { mkfifo(log.c_str(), 0600); }},
+        {"a folder", [](const std::string& log) { std::filesystem::create_directory(log); }},
+    };
+    for (const auto& [planted, plant] : cases) {
+        std::ofstream(victim) << "precious\n";
+        const std::string folder = scratch.path() + "/" + planted, file = folder + "/quorrin.log";
+        // Folders in the way of the older runs' names keep quorrin.log where it is, as a folder that belongs to
+        // another user, or a read-only one, would.
+        for (const char* older : {"/quorrin.1.log/kept", "/quorrin.2.log/kept"})
+            std::filesystem::create_directories(folder + older);
+        plant(file);
+        CapturedTerminal captured(scratch.path() + "/terminal");
+        {
+            LogFile log(folder, false);
+            log.write(Level::Info, "held until the game runs");
+            log.open();
+            log.write(Level::Warning, "careful");
+        }
+        EXPECT_EQ(readWholeFile(victim), "precious\n") << planted;
+        if (std::string_view(planted) == "last run's own file") {
+            EXPECT_EQ(readWholeFile(file), "held until the game runs\ncareful\n");
+            EXPECT_THAT(linesOf(captured.text()), ElementsAre("quorrin: the log goes to " + file, "careful"));
+        } else {
+            EXPECT_THAT(linesOf(captured.text()),
+                        ElementsAre(testing::StartsWith("quorrin: the log cannot be written to " + file + ": "),
+                                    "held until the game runs", "careful"))
+                << planted;
+        }
+        std::filesystem::remove(victim);
+    }
 }
 
 } // namespace

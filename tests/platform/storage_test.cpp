@@ -1,6 +1,7 @@
 #include "platform/storage/files.hpp"
 #include "platform/storage/preferences.hpp"
 #include "support/game_test.hpp"
+#include "support/small_disk.hpp"
 
 #include <csignal>
 #include <filesystem>
@@ -191,6 +192,60 @@ TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFile) {
     expectError("a.json could not be written");
     EXPECT_EQ(fileText("a.json"), "{}");
     EXPECT_FALSE(fileExists("a.json.tmp"));
+    EXPECT_EQ(files().trouble(), Files::Trouble::Other);
+    EXPECT_TRUE(files().retry());
+    EXPECT_EQ(fileText("a.json"), toJson(Sample{}));
+}
+
+TEST_F(Storage, WhatCannotReachAFullOrReadOnlyFolderIsHeldAndGoesWithTheNextWrite) {
+    const TemporaryFolder outer;
+    SmallDisk disk(outer.path() + "/data");
+    if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
+    options.dataFolder = disk.path();
+    boot();
+    files().write("a.json", R"({"n":0})");
+    struct Stop {
+        std::function<void(bool)> set;
+        Files::Trouble trouble;
+        const char* error;
+    };
+    const Stop stops[] = {{[&](bool full) { full ? disk.fill() : disk.makeRoom(); }, Files::Trouble::NoRoom,
+                           "a.json could not be written: No space left on device"},
+                          {[&](bool readOnly) { disk.setReadOnly(readOnly); }, Files::Trouble::ReadOnly,
+                           "a.json could not be written: Read-only file system"}};
+    int run = 0;
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.error);
+        const std::string before = fmt::format(R"({{"n":{}}})", run), after = fmt::format(R"({{"n":{}}})", run + 1);
+        files().write("gone.json", "{}");
+        EXPECT_EQ(files().trouble(), Files::Trouble::None);
+        stop.set(true);
+        EXPECT_FALSE(files().write("a.json", after));
+        expectError(stop.error);
+        EXPECT_EQ(files().trouble(), stop.trouble);
+        EXPECT_EQ(files().troubleCount(), ++run);
+        // The game reads what it wrote, though the disk still has the old.
+        EXPECT_EQ(files().read("a.json"), after);
+        EXPECT_EQ(fileText("a.json"), before);
+        {
+            const Files::Together together;
+            files().write("b.json", after);
+            files().remove("gone.json");
+        }
+        expectError("could not be written");
+        EXPECT_FALSE(files().exists("gone.json"));
+        EXPECT_FALSE(files().retry());
+        expectError("could not be written");
+        EXPECT_EQ(files().troubleCount(), run) << "one run of failures";
+
+        stop.set(false);
+        EXPECT_TRUE(files().write("c.json", after));
+        EXPECT_EQ(files().trouble(), Files::Trouble::None);
+        for (const char* name : {"a.json", "b.json", "c.json"})
+            EXPECT_EQ(fileText(name), after) << name;
+        EXPECT_EQ(fileText("a.json.bak"), before);
+        EXPECT_FALSE(fileExists("gone.json") || fileExists("saving.journal"));
+    }
 }
 
 TEST_F(Storage, FilesArePrivateDeletedWithTheirBackupAndClosedToASecondGame) {

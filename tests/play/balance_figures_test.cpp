@@ -6,6 +6,7 @@
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_manager.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
+#include "platform/storage/fields.hpp"
 #include "platform/widgets/label.hpp"
 #include "progression/boosts/boost_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
@@ -121,6 +122,13 @@ SavedGame earningWithEmptyPockets(Harness& harness) {
     SavedGame save = earningCamp(harness);
     save.game.savedCashMoney = 0;
     save.preferences.set("UpdateLog", 1);
+    return save;
+}
+
+/// A fortune that the file writes in words of its own, which a small price cannot move.
+SavedGame fortuneWithItsOwnText(Harness& harness) {
+    SavedGame save = midGame(harness);
+    save.game.savedCashMoney = fromJson<IdleNumber>(R"({"stringRepresentation":"a fortune","value":1e30})").value();
     return save;
 }
 
@@ -287,6 +295,14 @@ const Road roads[] = {
          game.tap("CloseButton");
      },
      {"AvailableBoostsContent/"}},
+    {"a level too cheap to move a fortune, whose text came from the file",
+     fortuneWithItsOwnText,
+     [](GameTest& game) {
+         EXPECT_EQ(game.text("CashCounter/BankText"), "a fortune");
+         game.revealAndTap("Floor0/LevelButton");
+     },
+     [](GameTest& game) { game.tap("BuyLevelButton"); },
+     {"CashCounter/BankText"}},
 };
 
 class BalanceFigures : public GameTest {

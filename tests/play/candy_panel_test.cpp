@@ -89,6 +89,9 @@ TEST_F(CandyPanel, AToppingIsBoughtOnceWithItsContinentsCash) {
     EXPECT_TRUE(canTap("SelectTopping2Panel/SelectButton4"));
     EXPECT_TRUE(isShown("LockedSecondTopping02"));
     EXPECT_FALSE(isShown("LockedSecondTopping02Button"));
+    tap("LockedSecondTopping02/CostPlate");
+    EXPECT_EQ(scenes().back(), "NotEnoughCash") << "the grey price says why it cannot be paid";
+    EXPECT_TRUE(isShown("LockedSecondTopping02"));
 }
 
 TEST_F(CandyPanel, SprinklesWaitForTheLevelOfTheirFloor) {

@@ -50,6 +50,30 @@ TEST_F(LevelDialog, BuysOneLevelThenUpToTheBoostLevelThenTen) {
     EXPECT_EQ(text("Floor0/LevelFastButton/LevelNumber"), "Level 21") << "holding buys single levels again";
 }
 
+// The floor's own button prices what the panel's choice buys, so it says how many levels that is, but for one.
+TEST_F(LevelDialog, TheFloorsButtonSaysHowManyLevelsItsPriceBuys) {
+    start(camp(1, false));
+    setCash(10'000);
+    const std::string button = "Floor0/LevelFastButton";
+    reveal(button);
+    EXPECT_FALSE(isShown(button + "/LevelCount"));
+    struct Choice {
+        const char* amountButton;
+        const char* count;
+    };
+    for (const Choice& choice : {Choice{"Factor10", "x10"}, Choice{"FactorMax", "x9"}}) {
+        SCOPED_TRACE(choice.amountButton);
+        tap("Floor0/LevelButton");
+        tap(choice.amountButton);
+        const std::string price = text("CashNeededValue");
+        tap("HeaderBar/ExitButton");
+        EXPECT_EQ(text(button + "/LevelCount"), choice.count);
+        EXPECT_EQ(text(button + "/LevelCost"), price);
+    }
+    tap(button);
+    EXPECT_FALSE(isShown(button + "/LevelCount")) << "a tap buys one level and sets the choice back to one";
+}
+
 TEST_F(LevelDialog, ABoostsDiamondsFlyOverTheDialogAndOutliveIt) {
     start(camp(1, false));
     revealAndTap("Floor0/LevelButton");

@@ -124,6 +124,31 @@ TEST_F(Maps, TheSecondContinentIsBoughtWithChocolateCash) {
     arriveAt("Choclate_City");
 }
 
+// The name plate under an island is part of it: a tap anywhere on the name answers as one on the island.
+TEST_F(Maps, AContinentsNameOpensItAsTheIslandDoes) {
+    startAt(*this, Progress::MidGame);
+    openMap();
+    tap("WorldMapButton");
+    struct Island {
+        const char* name;
+        const char* sceneOnIt;
+    };
+    for (const Island& island : {Island{"ChocolateIsland", "Map/B1"}, Island{"IcecreamIsland", "Map/A2"}}) {
+        const Rect plate = object(std::string(island.name) + "/NamePlate").drawnRect();
+        for (const Vec2 point :
+             {plate.centre(), plate.end() - Vec2{30, 10}, Vec2{plate.end().x - 30, plate.origin.y + 10}}) {
+            SCOPED_TRACE(fmt::format("{} at {}, {}", island.name, point.x, point.y));
+            wait(.6); // The game drops a second tap within half a second.
+            engine().input().fingerDown(1, point);
+            frame();
+            engine().input().fingerUp(1, point);
+            wait(.2);
+            EXPECT_TRUE(isShown(island.sceneOnIt));
+            tap("WorldMapButton");
+        }
+    }
+}
+
 TEST_F(Maps, APrestigeFromTheOverviewStartsTheSceneOverWithTheNextFactor) {
     SavedGame save(*this, Progress::MidGame, "Choclate_City");
     save.game.savedCashMoney = 1e23;

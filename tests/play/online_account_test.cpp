@@ -10,6 +10,8 @@
 #include "support/online_test.hpp"
 #include "support/saves/progress.hpp"
 
+#include <time.h>
+
 namespace quorrin {
 namespace {
 
@@ -17,6 +19,13 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 using Answer = LoopbackServer::Answer;
+
+/// The processor time of this thread, which a busy machine does not stretch as it stretches the clock.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 class Account : public OnlineTest {
 protected:
@@ -279,6 +288,35 @@ TEST_F(Restore, TheEarlierGameInTheCloudIsKeptUntilThePlayerHasChosen) {
         EXPECT_THAT(scenes(), Not(Contains("FoundOldUserScene")));
         kill();
     }
+}
+
+// A restore of nearly 2 MB, the bound on answers, whose game file holds 58,000 keys besides its own: the frames until
+// the player is asked to go on cost the game's thread no more than a frame has, by processor time.
+TEST_F(Restore, ALongAnswerHoldsUpNoFrame) {
+    std::string game = R"({"savedActiveSceneId":"A1","savedSuperCashMoney":{"value":77})";
+    for (int i = 0; i < 58'000; ++i)
+        game += ",\"" + std::to_string(i) + "-member-of-a-file\":\"" + std::to_string(i % 1000) + "\"";
+    game += "}";
+    const std::string answer = R"([{"Game":)" + game + "}]";
+    ASSERT_GT(answer.size(), 1u << 20);
+    ASSERT_LT(answer.size(), 2u << 20);
+    writeSave(false);
+    launch();
+    findEarlierGame();
+
+    server.on("loadJSON", {.body = answer});
+    tap("RequestPanel/RestoreButton");
+    double longest = 0;
+    for (int frames = 0; !isShown("RestoreFinishedPanel") && frames < 3600; ++frames) {
+        const double start = threadSeconds();
+        frame();
+        longest = std::max(longest, threadSeconds() - start);
+    }
+    EXPECT_LT(longest, .020);
+    tap("Panel/ContinueButton");
+    waitForScene("Scene_A1");
+    EXPECT_EQ(fileJson("Game_save.json")["savedSuperCashMoney"]["value"].asInt64(), 77);
+    expectRestoreLines();
 }
 
 TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {

@@ -6,6 +6,7 @@
 #include "production/hub/idle_manager.hpp"
 #include "production_management/tutorial/tutorial_stages.hpp"
 #include "support/game_test.hpp"
+#include "support/hands_in_sight.hpp"
 #include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
 
@@ -34,10 +35,20 @@ protected:
         return save;
     }
 
+    /// From now on, looks at the hands in every frame and keeps the first trouble with them in each stage.
+    void watchHands() {
+        afterFrame = [this] {
+            if (const std::string trouble = handsInSight().trouble(); !trouble.empty())
+                handTroubles.try_emplace(stage(), trouble);
+        };
+    }
+
     NewPlayer player{*this};
+    std::map<int, std::string> handTroubles;
 };
 
 TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheFirstPrestige) {
+    watchHands();
     player.passOpening();
     for (const char* later : {"BoostButton", "QuickInfoPanel", "BottomNavBar/MapButton", "BarBottomFake", "CarManager"})
         EXPECT_FALSE(isShown(later)) << later;
@@ -56,12 +67,40 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheTitleToTheFirstPrestige) {
     waitForScene("MapScene", 1);
 
     player.finishTutorials();
+    EXPECT_THAT(handTroubles, testing::IsEmpty()) << "one hand at a time, and one while a hint says to follow it";
     restart(*this);
     EXPECT_EQ(stage(), 20);
     EXPECT_TRUE(scripts<GameManager>()->getSceneInfo("B1", false));
     EXPECT_EQ(scripts<GameManager>()->getSceneInfo("A1", false)->PrestigeCounter, 1);
     for (const Seen& seen : look())
         EXPECT_THAT(seen.path, testing::Not(HasSubstr("Fake"))) << "every button has been earned";
+}
+
+TEST_F(Tutorial, AReaderSeesOneHandAtATimeAndOneWhileAHintSaysToFollowIt) {
+    // One who stops to read at every new step and looks a while before each tap, so that what stands waiting, the
+    // train, the ship and a reward, puts up a hand of its own.
+    player.lookSeconds = 3;
+    player.onProgress = [this] { wait(20); };
+    watchHands();
+    player.passOpening();
+    player.finishTutorials();
+    EXPECT_THAT(handTroubles, testing::IsEmpty()) << "the first trouble of each stage";
+}
+
+TEST_F(Tutorial, TheTrainsOwnHandWaitsWhileTheLessonPointsAtItsManager) {
+    player.passOpening();
+    player.playToStage(tutorial::TrainManager);
+    setCash(150);
+    wait(15);
+    ASSERT_TRUE(isShown("TrainArrow")) << "the chocolate has waited for the train";
+    EXPECT_FALSE(isSeen("TrainArrow"));
+    EXPECT_TRUE(isSeen("ClickManagerTrainArrow"));
+
+    // Without the cash for a manager the lesson asks for a trip, which the train's own hand shows.
+    setCash(0);
+    wait(.5);
+    EXPECT_TRUE(isSeen("TrainArrow"));
+    EXPECT_EQ(handsInSight().hands.size(), 1);
 }
 
 TEST_F(Tutorial, TheLevellingHandWaitsWhileTheCashFallsShort) {

@@ -6,6 +6,8 @@
 #include "shop_online/statistics/statistics_forms.hpp"
 #include "support/online_test.hpp"
 
+#include <time.h>
+
 namespace quorrin {
 
 namespace {
@@ -75,6 +77,36 @@ TEST_F(WebForms, TheGameRunsOnWhileTheServerHangs) {
     EXPECT_FALSE(form->answerAvailable());
     server.release();
     waitUntil([&] { return form->status == "late"; });
+}
+
+/// The processor time of this thread, which a busy machine does not stretch as it stretches the clock.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// An answer of 1.9 MB with 58,000 keys, under the bound on answers, once held up the window for seconds at a time.
+// Reading it at all takes tens of milliseconds, so it is read beside the frames: the game's own thread spends no
+// frame more than a frame's time on it, by processor time, which a loaded machine does not stretch.
+TEST_F(WebForms, AnAnswerOfManyKeysHoldsUpNoFrame) {
+    std::string body = R"({"status":"added")";
+    for (int i = 0; i < 58'000; ++i)
+        body += ",\"" + std::to_string(i) + "-member-of-an-answer\":\"" + std::to_string(i % 1000) + "\"";
+    body += "}";
+    ASSERT_GT(body.size(), 1u << 20);
+    ASSERT_LT(body.size(), 2u << 20);
+    server.on("ask", {.body = body});
+
+    form->startRoutine(form->requestITso("ask"));
+    double longest = 0;
+    for (int frames = 0; !form->answerAvailable() && frames < 3600; ++frames) {
+        const double start = threadSeconds();
+        frame();
+        longest = std::max(longest, threadSeconds() - start);
+    }
+    EXPECT_EQ(form->status, "added");
+    EXPECT_LT(longest, .020);
 }
 
 TEST_F(WebForms, AnAccountNeedsAnIdOfDigitsAndASecret) {

@@ -9,6 +9,7 @@
 #include "platform/scene/input.hpp"
 #include "platform/scene/scheduler.hpp"
 #include "platform/services/log.hpp"
+#include "platform/storage/json_reading.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/text/markup.hpp"
 #include "platform/widgets/input_field.hpp"
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace quorrin {
 namespace {
@@ -159,6 +161,7 @@ void Harness::boot() {
         if (level == Log::Level::Error) errors.push_back(line);
         if (lines.size() == mostLines) lines.erase(lines.begin(), lines.begin() + mostLines / 2);
         lines.push_back(line);
+        ++lineCount;
     });
     device_ = &provide<Device, RecordingDevice>();
     device_->systemLanguage = options.systemLanguage;
@@ -193,10 +196,17 @@ Engine& Harness::engine() {
 void Harness::frame() {
     Engine& running = engine();
     // Game time runs far faster than a server answers, so a request gets some real time, but a dead one not for ever.
+    // The same goes for a long answer being read beside the frames.
     constexpr double slice = .005, patience = 1;
     auto& http = static_cast<CurlHttp&>(service<Http>());
-    networkPatience = http.isBusy() ? networkPatience - slice : patience;
-    if (http.isBusy() && networkPatience > 0) http.waitForAnswers(slice);
+    const bool isBusy = http.isBusy() || JsonReading::underway() > 0;
+    networkPatience = isBusy ? networkPatience - slice : patience;
+    if (isBusy && networkPatience > 0) {
+        if (http.isBusy())
+            http.waitForAnswers(slice);
+        else
+            std::this_thread::sleep_for(std::chrono::duration<double>(slice));
+    }
 
     const auto clockAt = [](std::uint64_t frames) {
         return static_cast<Ticks>(frames) * ticksPerSecond / framesPerSecond;
@@ -205,6 +215,7 @@ void Harness::frame() {
     running.frame(1.0 / framesPerSecond);
     if (running.isQuitRequested()) return quit();
     drawIfDue();
+    if (afterFrame) afterFrame();
 }
 
 void Harness::drawIfDue() {

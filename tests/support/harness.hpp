@@ -4,6 +4,7 @@
 #include "platform/scene/scenes.hpp"
 #include "platform/services/device.hpp"
 
+#include <functional>
 #include <stdexcept>
 
 namespace quorrin {
@@ -91,6 +92,8 @@ public:
 
     // Time.
     void frame();
+    /// Called after every frame, for checks that must hold at each moment of play.
+    std::function<void()> afterFrame;
     /// Draws as a window would at `options.drawsPerSecond`, if this frame is due and the picture changed.
     void drawIfDue();
     /// How many frames drawIfDue() has drawn.
@@ -140,6 +143,8 @@ public:
     std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
     /// The latest lines of the log, of all levels.
     const std::vector<std::string>& logLines() const { return lines; }
+    /// How many lines the log has had, of all levels, since the harness was made.
+    std::size_t logLineCount() const { return lineCount; }
 
 private:
     void settle();
@@ -147,6 +152,7 @@ private:
 
     TemporaryFolder temporary;
     std::vector<std::string> errors, lines;
+    std::size_t lineCount = 0;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Offscreen> screen_;
     std::uint64_t drawnFingerprint = 0;

@@ -37,17 +37,26 @@ public:
     }
 
     pid_t id() const { return id_; }
+    /// Whether it has ended by itself; `end` then gives its exit code at once.
+    bool hasEnded() {
+        if (id_ && !ended) ended = waitpid(id_, &status, WNOHANG) == id_;
+        return ended;
+    }
     /// The exit code, or -1 after a crash. Signal 0 just waits.
     int end(int signal = 0) {
         if (!id_) return -1; // Never a signal to the whole group.
-        int status = 0;
-        ::kill(id_, signal);
-        waitpid(std::exchange(id_, 0), &status, 0);
+        if (!hasEnded()) {
+            ::kill(id_, signal);
+            waitpid(id_, &status, 0);
+        }
+        id_ = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
     pid_t id_ = 0;
+    bool ended = false;
+    int status = 0;
 };
 
 inline void keepTrying(
@@ -106,6 +115,36 @@ protected:
     /// What it prints goes to the scratch file `output`.
     bool xdotool(const std::string& words, const std::string& output = "xdotool") {
         return Process(split("env DISPLAY=" + display + " xdotool " + words, ' '), scratchFile(output)).end() == 0;
+    }
+
+    /// Starts the game a second time, beside the first, expecting it to be refused: closes the message box in which it
+    /// says why, as a player would, and gives its exit code. What it prints goes to the scratch file `output`.
+    int refusedStart(const std::string& output) {
+        Process second(command(), scratchFile(output));
+        std::string box;
+        keepTrying("the message box", [&] { return !(box = otherWindowNamedQuorrin()).empty() || second.hasEnded(); });
+        EXPECT_FALSE(box.empty()) << "the refused start showed no message box";
+        if (!box.empty()) xdotool("key --window " + box + " Return");
+        const int code = second.end();
+        // A search of the windows that meets the box as it goes fails, and would read as the game's window gone.
+        keepTrying("the message box gone", [&] { return otherWindowNamedQuorrin().empty(); });
+        return code;
+    }
+
+    /// A window of that name that the window manager knows besides the game's own, or nothing. The box's name is set
+    /// in UTF-8 only, which xdotool's search passes over.
+    std::string otherWindowNamedQuorrin() {
+        if (Process(split("xprop -display " + display + " -root _NET_CLIENT_LIST", ' '), scratchFile("clients")).end())
+            return "";
+        const std::string clients = output("clients");
+        for (const std::string& listed : split(clients.substr(clients.find('#') + 1), ',')) {
+            const std::string id = trim(listed);
+            if (id.empty() || std::stoul(id, nullptr, 0) == std::stoul(window)) continue;
+            Process(split("xprop -display " + display + " -id " + id + " _NET_WM_NAME", ' '), scratchFile("name"))
+                .end();
+            if (contains(output("name"), "= \"Quorrin\"")) return id;
+        }
+        return "";
     }
 
     void open() {

@@ -84,7 +84,7 @@ TEST_F(RealWindow, TheWheelScrollsAndEscapeAsksToQuit) {
             click(plotPlace);
         });
     // While it runs, the folder is closed to a second game.
-    EXPECT_EQ(Process(command(), scratchFile("second")).end(), 1);
+    EXPECT_EQ(refusedStart("second"), 1);
     EXPECT_THAT(output("second"), HasSubstr("already running"));
 
     // A panel that a late click opened would take the first Escape, so it is pressed again now and then.
@@ -132,6 +132,30 @@ TEST_F(RealWindow, AMinimisedGamePausesAndIsPaidForTheTimeAwayWhenItComesBack) {
     std::this_thread::sleep_for(1s);
     close(SIGTERM);
     EXPECT_GT(saved("Game_save.json")["savedIceCashMoney"]["value"].asDouble(), cashAtPause);
+}
+
+TEST_F(RealWindow, AStartBesideARunningGameIsRefusedInABoxAndClosingTheTerminalQuitsThatGameWithASave) {
+    SavedGame save(*this, Progress::MidGame, "A2");
+    save.game.savedCashMoney = save.game.savedIceCashMoney = 1000;
+    save.write();
+    std::filesystem::copy(dataFolder(), scratchFile("data"));
+    startServer();
+    open();
+    // Started from the menu the game has no terminal, so a refusal is said on the screen as well.
+    for (const std::string second : {"second", "third"}) {
+        EXPECT_EQ(refusedStart(second), 1);
+        EXPECT_EQ(output(second),
+                  "quorrin: the game is already running on the data folder " + scratchFile("data") + "\n");
+    }
+    // And it leaves the running game's log where it is, whole.
+    const std::string logs = scratchFile("state/quorrin/");
+    EXPECT_THAT(output("state/quorrin/quorrin.log"), HasSubstr("current game status loaded"));
+    EXPECT_FALSE(std::filesystem::exists(logs + "quorrin.1.log"));
+
+    std::this_thread::sleep_for(1s);
+    const std::string beforeHangUp = output("data/Game_save.json");
+    close(SIGHUP);
+    EXPECT_NE(output("data/Game_save.json"), beforeHangUp) << "the game did not save as it quit";
 }
 
 TEST_F(RealWindow, WhatKeepsTheGameFromStartingIsSaidInOneLine) {

@@ -27,6 +27,8 @@ const GalleryTour boosts("boosts", [](Gallery& game) {
     game.tap("Owned0/Button");
     game.tap("Owned1/Button");
     game.picture("boost_inventory");
+    game.tap("TotalFactor/DetailsButton");
+    game.picture("boost_total_note");
     game.back();
 
     game.tap("MapButton");

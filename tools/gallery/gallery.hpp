@@ -23,6 +23,9 @@ public:
     std::string textFit() const;
     /// More than one hand on screen, and the labels that a hand or a hint box lies over, one a line.
     std::string pointerProblems() const;
+    /// From now on looks at the hands in every frame, and adds to the pointers' report each stop, as `stop` names it,
+    /// at which more than one shows, or none while a hint says to follow it.
+    void watchHands(std::function<std::string()> stop);
 
     /// Beside the pictures, for each picture: its name, then its small parts.
     static constexpr const char* smallPartsFile = "small-text.txt";

@@ -31,6 +31,10 @@ const GalleryTour hud("hud", [](Gallery& game) {
     game.waitForScene("MessageScene");
     game.picture("link_not_set");
     game.tap("OKButton");
+    game.tap("Invite/ShareButton");
+    game.waitForScene("MessageScene");
+    game.picture("invite_not_set");
+    game.tap("OKButton");
     game.tap("LanguageButton");
     game.picture("languages");
 });

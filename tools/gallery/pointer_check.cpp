@@ -2,15 +2,18 @@
 // lists, for each picture, a second hand, a hand beside Zezo's speech, a hand dimmed under a panel opened over it,
 // every label that a hand or a hint box lies over, every button whose face or picture a hand lies on other than the
 // one it points at, every button whose edge a hint box lies over, every sign that a hint box touches, and a hand over
-// a hint box.
+// a hint box. Played through, it lists each stop of a lesson at which, in any frame, a second hand shows, or none
+// while a hint says to follow it.
 #include "gallery.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
+#include "platform/services/time.hpp"
 #include "platform/text/markup.hpp"
 #include "platform/text/strings.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
+#include "support/hands_in_sight.hpp"
 #include "ui/guide_panel.hpp"
 #include "ui/pieces.hpp"
 
@@ -275,6 +278,18 @@ std::string Gallery::pointerProblems() const {
                 found += fmt::format("hand over a hint ({:.0f} px2)  {}  {}\n", area, where(*hand.object),
                                      where(*hint.object));
     return found;
+}
+
+void Gallery::watchHands(std::function<std::string()> stop) {
+    afterFrame = [this, stop = std::move(stop), reported = std::set<std::string>()]() mutable {
+        const std::string trouble = handsInSight().trouble();
+        if (trouble.empty()) return;
+        const std::string where = stop();
+        // A hand that comes and goes comes back with the same trouble: the first time is enough.
+        if (!reported.insert(where + trouble).second) return;
+        std::ofstream report(outputFolder + "/" + pointersFile, std::ios::app);
+        report << fmt::format("== {}, {:.1f} s into the game\n{}\n", where, Time::now(), trouble);
+    };
 }
 
 void Gallery::reportPointerProblems(const std::string& picture) const {

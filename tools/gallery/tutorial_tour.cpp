@@ -10,7 +10,12 @@
 namespace quorrin {
 namespace {
 
+std::string lessonStop() {
+    return fmt::format("the lesson's stage {}", TutorialController::getTutorialStageForProdScene());
+}
+
 const GalleryTour firstSteps("tutorial", [](Gallery& game) {
+    game.watchHands(lessonStop);
     NewPlayer player(game);
     std::set<std::string> seen;
     player.onSight = [&](const std::string& sight) {
@@ -25,7 +30,19 @@ const GalleryTour firstSteps("tutorial", [](Gallery& game) {
     player.finishTutorials();
 });
 
+/// A player who stops to read at every new step and looks a while before each tap, so that what stands waiting, the
+/// train, the ship and a reward, puts up a hand of its own. Only the pointers' report shows what was seen.
+const GalleryTour reader("tutorial-reader", [](Gallery& game) {
+    game.watchHands(lessonStop);
+    NewPlayer player(game);
+    player.lookSeconds = 3;
+    player.onProgress = [&] { game.wait(20); };
+    player.passOpening();
+    player.finishTutorials();
+});
+
 const GalleryTour lastSteps("tutorial-late", [](Gallery& game) {
+    game.watchHands(lessonStop);
     const auto visit = [&](const std::string& name, SavedGame save, int stage) {
         save.game.productionTutorialStage = stage;
         save.game.tutAfterFirstProd = 0;

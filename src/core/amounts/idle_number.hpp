@@ -24,6 +24,9 @@ public:
     double getValue() const { return value; }
     bool isValid() const { return value == value; }
     std::string ToString() const;
+    /// Whether its text is settled already: read from a file, or asked for before. An amount made anew has none
+    /// until it is shown, and then the one its value gives.
+    bool hasText() const { return stringRepresentation.has_value(); }
 
     IdleNumber& operator+=(double amount) { return *this = value + amount; }
     IdleNumber& operator-=(double amount) { return *this = value - amount; }

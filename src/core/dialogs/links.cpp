@@ -13,6 +13,10 @@ namespace quorrin {
 void openLinkOfSetting(std::string_view setting) {
     if (const std::string address = Settings::get(setting); !address.empty()) return service<Device>().openUrl(address);
     OrvelLogger::Info("The link " + std::string(setting) + " is not set");
+    tellLinkNotSet();
+}
+
+void tellLinkNotSet() {
     if (MessageSceneController::isPanelOpen()) return;
     // The opening runs on the scene's own managers, because the panel with the link may close at once; the
     // consent screen has none, and there it runs on the scene itself, which stays.

@@ -1,8 +1,10 @@
 #include "core/save/save_load_manager.hpp"
 
 #include "city/state/city_manager.hpp"
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/save/game_snapshot.hpp"
+#include "core/save/save_trouble.hpp"
 #include "core/save/save_upload.hpp"
 #include "core/save/scene_snapshot.hpp"
 #include "core/scripts.hpp"
@@ -35,6 +37,8 @@ constexpr const char* SceneList[] = {"City"};
 struct SaveState {
     bool STOP_SAVING = false;
     bool anySceneLoaded = false;
+    /// The last run of failed saves that the player has been told of (`Files::troubleCount`).
+    int toldTroubles = 0;
 };
 
 SaveState& state() {
@@ -43,6 +47,11 @@ SaveState& state() {
 
 bool isProductionScene() {
     return scripts<IdleManager>();
+}
+
+bool isTroubleUntold() {
+    const Files& files = service<Files>();
+    return files.trouble() != Files::Trouble::None && files.troubleCount() != state().toldTroubles;
 }
 
 FileType openSceneFile() {
@@ -64,6 +73,20 @@ void SaveLoadManager::onCreate() {
 
 void SaveLoadManager::onStart() {
     if (prestigeWasPending) startRoutine(saveFinishedPrestige());
+    if (!isStartAnimationScene()) startRoutine(tellOfFailedSaves());
+}
+
+Routine SaveLoadManager::tellOfFailedSaves() {
+    for (;;) {
+        // Once a run: the saves that follow a failed one mostly fail too, until the player has made room.
+        co_await until([] {
+            return isTroubleUntold() && !Scenes::isChangingBaseScene() && !MessageSceneController::isPanelOpen();
+        });
+        state().toldTroubles = service<Files>().troubleCount();
+        // The quit dialog says so itself.
+        if (!Scenes::isLoaded("CloseGame") && !Scenes::isLoading("CloseGame"))
+            MessageSceneController::startMessageScene(*this, saveTroubleNotice(service<Files>().trouble()));
+    }
 }
 
 Routine SaveLoadManager::saveFinishedPrestige() {

@@ -10,7 +10,8 @@ struct GameSaveData;
 struct SaveData;
 
 /// Owns the save files. It loads the game when a scene is created, writes the game file and the scene's file on
-/// request, and saves everything when the game is paused or quit. The plain file operations need no instance.
+/// request, and saves everything when the game is paused or quit. The plain file operations need no instance. When
+/// saves begin to fail, it tells the player on screen.
 class SaveLoadManager : public Component {
 public:
     using FileType = quorrin::FileType;
@@ -69,6 +70,8 @@ private:
     void Load(GameSaveData game, bool rebuildScene);
     void saveBeforeLeaving();
     Routine saveFinishedPrestige();
+    /// Tells the player at once when saves begin to fail, and what to do.
+    Routine tellOfFailedSaves();
     static void DeleteSceneFile(const std::string& sceneId);
     static void DeleteAllSceneFiles();
 

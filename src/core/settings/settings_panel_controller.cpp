@@ -55,7 +55,10 @@ void SettingsPanelController::musicFunc() {
 }
 
 void SettingsPanelController::onLoadJSONButtonClicked() {
-    service<Device>().share(Preferences::getString("InviteLink"), "Select App To Share With");
+    // Without an invite address there is no link to pass on, and the tap says so as the social links do.
+    const std::string link = Preferences::getString("InviteLink");
+    if (link.empty()) return tellLinkNotSet();
+    service<Device>().share(link, "Select App To Share With");
 }
 
 void SettingsPanelController::openLanguagePanel() {

@@ -16,9 +16,17 @@ void BalanceFigure::follow(Reading newReading, Format newFormat) {
 void BalanceFigure::refresh() {
     if (!reading) return;
     const IdleNumber amount = reading();
-    if (shown == amount.getValue()) return;
+    // An amount read from a file keeps the file's text, so the same value may come with another text after a
+    // purchase too small to move it. Texts are compared only where one of the two was not worked out from the value,
+    // since that costs a formatting every frame.
+    const bool carriedText = !format && amount.hasText();
+    if (shown == amount.getValue() && !(carriedText || shownCarriedText)) return;
+    std::string text = format ? format(amount) : amount.ToString();
+    shownCarriedText = carriedText;
+    if (shown == amount.getValue() && text == shownText) return;
     shown = amount.getValue();
-    get<Label>()->setText(format ? format(amount) : amount.ToString());
+    shownText = std::move(text);
+    get<Label>()->setText(shownText);
 }
 
 BalanceFigure::Reading BalanceFigure::cash() {

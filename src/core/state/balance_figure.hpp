@@ -47,6 +47,9 @@ private:
     Reading reading;
     Format format;
     std::optional<double> shown;
+    /// What the label was given, and whether that was a text the amount carried already (one read from a file).
+    std::string shownText;
+    bool shownCarriedText = false;
 };
 
 /// Makes the label follow a balance from now on, in place of what it followed before.

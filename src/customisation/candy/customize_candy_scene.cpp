@@ -105,11 +105,12 @@ Layouts priceLock(const CandyMenu::Item& item, const std::string& coin) {
             .height(96)
             .anchor(Anchor::Bottom);
     };
-    const Layout overlay = group(item.lock, {image("icons/lock").size(52).anchor(Anchor::TopRight, -8, 10),
-                                             plate(box("", theme::grey), "CostText")});
     const auto unlock = item.topping == Topping::Cornflakes       ? &Panel::unlock2ndVariation
                         : item.topping == Topping::ChocolateDrops ? &Panel::unlock3rdVariation
                                                                   : &Panel::unlock4thVariation;
+    // The grey plate shows while the cash falls short, and its tap says so as the green one's would.
+    const Layout overlay = group(item.lock, {image("icons/lock").size(52).anchor(Anchor::TopRight, -8, 10),
+                                             plate(box("CostPlate", theme::grey), "CostText").onClick(unlock)});
     const Layout buy = plate(box(std::string(item.lock) + "Button", theme::green), "PriceText").onClick(unlock);
     return {overlay.hidden(), buy.hidden()};
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorrin {
 
@@ -20,21 +21,36 @@ void rotateLogs(const std::filesystem::path& folder, int runs);
 /// The log of one run of the game on a desktop. Every line goes to quorrin.log in the state folder, and so does
 /// whatever the system libraries print; the terminal shows where that file is and what `forTerminal` lets through.
 /// Verbose, the terminal shows the whole log as it is written.
+///
+/// The file is opened only once the game is sure to run: until then the lines are held, so that a start that is
+/// refused, beside a game that runs on the same folder for one, leaves the logs of the runs before as they are.
 class LogFile {
 public:
     static constexpr int keptRuns = 3;
 
-    /// Creates the folder. When the file cannot be written the terminal says so and gets the whole log instead.
-    LogFile(const std::filesystem::path& folder, bool verbose);
+    LogFile(std::filesystem::path folder, bool verbose);
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
+    /// Creates the folder, makes room for this run and writes the lines held so far to its file. A quorrin.log that is
+    /// not a plain file of the player's own (a link, a device, a second name of another file) is never written. When
+    /// the file cannot be written the terminal says so and gets the whole log instead.
+    void open();
     void write(Log::Level level, const std::string& line);
-    /// A message for the player that ends the run: in the log and on the terminal, as it stands.
+    /// A message for the player that ends the run: in the log and on the terminal, as it stands. Before `open` it goes
+    /// to the terminal alone.
     void fail(const std::string& message);
 
 private:
+    struct HeldLine {
+        std::string text;
+        bool shown;
+    };
+
+    std::filesystem::path folder;
+    std::vector<HeldLine> held;
+    bool isOpen = false;
     std::FILE* file = nullptr;
     std::FILE* terminal = nullptr;
     bool verbose;

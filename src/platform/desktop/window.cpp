@@ -23,6 +23,14 @@ using Steady = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds pausedInterval(100);
 constexpr std::int64_t mouseFinger = -1;
 
+/// Set when the terminal that the game was started from closes. SDL turns SIGINT and SIGTERM into a quit event of its
+/// own, but leaves SIGHUP to end the program on the spot, losing what was played since the last save.
+volatile std::sig_atomic_t isHungUp = 0;
+
+void noteHangUp(int) {
+    isHungUp = 1;
+}
+
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -50,8 +58,24 @@ std::string keyName(SDL_Keycode key) {
 
 } // namespace
 
+void showStartFailure(const std::string& reason) {
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+    // These draw nowhere, and SDL would still find the X display for the box, where nobody is there to close it.
+    const std::string_view driver = isSet("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "dummy" || driver == "offscreen") return;
+    std::string message = reason;
+    if (!message.empty()) message[0] = static_cast<char>(SDL_toupper(message[0]));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorrin", (message + ".").c_str(), nullptr);
+}
+
 Window::Window(const std::string& title, const std::string& iconSprite) {
     std::signal(SIGPIPE, SIG_IGN);
+    struct sigaction hangUp {};
+    hangUp.sa_handler = noteHangUp;
+    // Whatever the signal falls into, a save's write for one, goes on as if nothing had come.
+    hangUp.sa_flags = SA_RESTART;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -104,7 +128,7 @@ void Window::setIcon(const std::string& sprite) {
 
 void Window::run(Engine& engine, SdlAudio& audio) {
     auto lastStep = Steady::now();
-    while (!closing && !engine.isQuitRequested()) {
+    while (!closing && !isHungUp && !engine.isQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event, engine);
         audio.setPaused(engine.isPaused());

@@ -16,6 +16,11 @@ class Engine;
 class SdlAudio;
 class SdlPainter;
 
+/// Tells a player who may have started the game from the desktop's menu, with no terminal to read, why it cannot go
+/// on, in a message box of its own; it returns once the player has closed that. With no display to show it on, or a
+/// video driver that shows nothing (dummy or offscreen, as the tests use), it returns at once.
+void showStartFailure(const std::string& reason);
+
 /// The resizable portrait window and the main loop.
 class Window {
 public:
@@ -23,7 +28,8 @@ public:
     Window(const std::string& title, const std::string& iconSprite);
     ~Window();
 
-    /// Runs frames until the game, the window's close button, SIGINT or SIGTERM asks to quit, then quits in order.
+    /// Runs frames until the game, the window's close button, SIGINT, SIGTERM or SIGHUP (the terminal closing) asks to
+    /// quit, then quits in order.
     void run(Engine& engine, SdlAudio& audio);
 
 private:

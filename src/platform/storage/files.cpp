@@ -89,7 +89,21 @@ bool writeAndSync(const std::string& path, std::string_view text) {
         if (written > 0) text.remove_prefix(written);
     }
     const bool synced = text.empty() && fsync(file) == 0;
-    return close(file) == 0 && synced;
+    const int failure = errno; // What stopped the write, rather than what the closing makes of it.
+    if (close(file) != 0) return false;
+    errno = failure;
+    return synced;
+}
+
+Files::Trouble troubleOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return Files::Trouble::NoRoom;
+    case EROFS:
+    case EACCES:
+    case EPERM: return Files::Trouble::ReadOnly;
+    default: return Files::Trouble::Other;
+    }
 }
 
 /// Gives a file a second name, so that its first never goes missing, whenever the game is killed.
@@ -161,8 +175,10 @@ std::optional<std::string> Files::read(const std::string& name) {
 }
 
 std::optional<std::string> Files::read(const std::string& name, const Check& check) {
-    if (const auto held = gathered.find(name); held != gathered.end())
-        return held->second && check(*held->second, false).isSound ? held->second : std::nullopt;
+    // What the game wrote last counts, whether or not it has reached the folder yet.
+    for (const auto* pending : {&gathered, &held})
+        if (const auto change = pending->find(name); change != pending->end())
+            return change->second && check(*change->second, false).isSound ? change->second : std::nullopt;
     const std::string path = pathOf(name), backupPath = path + ".bak";
     if (!isPresent(path)) return std::nullopt;
     auto text = readOwnFile(path);
@@ -223,11 +239,8 @@ bool Files::isOwnName(const std::string& name) {
 
 bool Files::write(const std::string& name, const std::string& text) {
     if (!isOwnName(name)) return false;
-    if (togetherDepth > 0) {
-        gathered.insert_or_assign(name, text);
-        return true;
-    }
-    return readOwnFile(pathOf(name)) == text || replace(name, text, true);
+    gathered.insert_or_assign(name, text);
+    return togetherDepth > 0 || commit();
 }
 
 bool Files::replace(const std::string& name, const std::string& text, bool keepBackup) {
@@ -243,11 +256,12 @@ bool Files::replace(const std::string& name, const std::string& text, bool keepB
 
 bool Files::remove(const std::string& name) {
     if (!isOwnName(name)) return false;
-    if (togetherDepth > 0) {
-        gathered.insert_or_assign(name, std::nullopt);
-        return true;
-    }
-    return removeNow(name);
+    gathered.insert_or_assign(name, std::nullopt);
+    return togetherDepth > 0 || commit();
+}
+
+bool Files::retry() {
+    return togetherDepth > 0 || commit();
 }
 
 bool Files::removeNow(const std::string& name) {
@@ -270,37 +284,43 @@ bool Files::place(const std::string& name) {
     const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
     keepAsBackup(path, backup);
     if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) return true;
-    Log::error(fmt::format("{} could not be written: {}", name, std::strerror(errno)));
+    const int failure = errno;
+    Log::error(fmt::format("{} could not be written: {}", name, std::strerror(failure)));
+    errno = failure;
     return false;
 }
 
-bool Files::carryOut(const std::vector<std::string>& changes) {
-    bool allDone = true;
+int Files::carryOut(const std::vector<std::string>& changes) {
+    int failure = 0;
     for (const std::string& change : changes) {
         const std::string name = change.substr(1);
-        if (change.front() == '-')
-            allDone &= removeNow(name);
-        else if (isPresent(pathOf(name) + ".tmp")) // Otherwise it has taken its place already.
-            allDone &= place(name);
+        const bool done = change.front() == '-'              ? removeNow(name)
+                          : isPresent(pathOf(name) + ".tmp") ? place(name)
+                                                             : true; // It has taken its place already.
+        if (!done && failure == 0) failure = errno != 0 ? errno : EIO;
     }
-    return allDone;
+    return failure;
 }
 
-void Files::commit() {
+bool Files::commit() {
+    // What an earlier save could not write goes along with this one, which may have changed it since.
+    std::map<std::string, std::optional<std::string>> set = std::exchange(gathered, {});
+    set.insert(held.begin(), held.end());
     std::vector<std::string> changes;
-    bool isReady = true;
-    for (const auto& [name, text] : std::exchange(gathered, {})) {
+    int failure = 0;
+    for (const auto& [name, text] : set) {
         const std::string path = pathOf(name);
         if (!text) {
             if (isPresent(path) || isPresent(path + ".bak")) changes.push_back('-' + name);
         } else if (readOwnFile(path) != *text) {
             changes.push_back('+' + name);
             if (writeAndSync(path + ".tmp", *text)) continue;
-            Log::error(fmt::format("{} could not be written: {}", name, std::strerror(errno)));
-            isReady = false;
+            failure = errno;
+            Log::error(fmt::format("{} could not be written: {}", name, std::strerror(failure)));
             break;
         }
     }
+    const bool isReady = failure == 0;
 
     // Until the promise is on disk, a kill leaves every old file; from then on the next start finishes the set.
     const std::string promise = pathOf(promiseName), draft = promise + ".tmp";
@@ -311,19 +331,35 @@ void Files::commit() {
         changes.size() < 2 || (isReady && writeAndSync(draft, promised) && clearWay(promise) &&
                                rename(draft.c_str(), promise.c_str()) == 0 && fsync(folderDescriptor) == 0);
     if (!isReady || !isPromised) {
-        if (isReady) Log::error(fmt::format("{} could not be written: {}", promiseName, std::strerror(errno)));
-        Log::error("The save could not be written, and every file stays as it was");
+        if (isReady) {
+            failure = errno;
+            Log::error(fmt::format("{} could not be written: {}", promiseName, std::strerror(failure)));
+        }
+        if (changes.size() > 1) Log::error("The save could not be written, and every file stays as it was");
         for (const std::string& change : changes)
             if (change.front() == '+') unlink((pathOf(change.substr(1)) + ".tmp").c_str());
         unlink(draft.c_str());
-        return;
+        hold(std::move(set), failure);
+        return false;
     }
-    const bool allDone = carryOut(changes);
+    failure = carryOut(changes);
     if (changes.size() < 2) {
-        if (!allDone && !changes.empty()) unlink((pathOf(changes.front().substr(1)) + ".tmp").c_str());
-    } else if (allDone && fsync(folderDescriptor) == 0) {
+        if (failure != 0 && !changes.empty()) unlink((pathOf(changes.front().substr(1)) + ".tmp").c_str());
+    } else if (failure == 0 && fsync(folderDescriptor) == 0) {
         unlink(promise.c_str()); // Otherwise what failed is tried again at the next start.
     }
+    if (failure != 0) {
+        hold(std::move(set), failure);
+        return false;
+    }
+    held.clear();
+    return true;
+}
+
+void Files::hold(std::map<std::string, std::optional<std::string>> set, int error) {
+    if (held.empty()) ++troubles;
+    held = std::move(set); // It holds what was held before, and what came since.
+    lastTrouble = troubleOf(error);
 }
 
 void Files::clearWays() {

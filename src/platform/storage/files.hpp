@@ -24,6 +24,9 @@ namespace quorrin {
 /// Writes and deletions made while a `Together` lives form one set: they reach the folder when the outermost ends,
 /// and a kill leaves either all of them or none. A set that a kill has cut short is finished at the next start, unless
 /// its list names a file that is not the game's own: a folder copied from elsewhere can reach no file outside itself.
+///
+/// A change that cannot reach the folder (the disk is full, the folder read-only) is held: reading gives what the game
+/// last wrote, and the next write or set carries it along, so that once there is room again everything is on disk.
 class Files : public Service {
 public:
     /// What a check makes of a text.
@@ -36,6 +39,9 @@ public:
     /// The most that a file of the game's can hold. A late game's largest is some 25 KB, and a cloud restore writes
     /// each file as the server sent it, in an answer of at most 2 MB.
     static constexpr std::size_t largestFile = 8 << 20;
+
+    /// What keeps the game's latest changes from the folder.
+    enum class Trouble { None, NoRoom, ReadOnly, Other };
 
     class Together {
     public:
@@ -61,6 +67,13 @@ public:
     bool write(const std::string& name, const std::string& text);
     bool remove(const std::string& name);
 
+    /// None once every change has reached the folder; otherwise what stopped the last one that failed.
+    Trouble trouble() const { return held.empty() ? Trouble::None : lastTrouble; }
+    /// Rises each time a change fails after all had reached the folder, so that the player is told once a time.
+    int troubleCount() const { return troubles; }
+    /// Writes again what could not be written; true once everything is on disk.
+    bool retry();
+
     /// Logs a warning for each value that reading put right, once for each text of the file.
     template <class T>
     std::optional<T> load(const std::string& name) {
@@ -85,9 +98,12 @@ private:
     /// Sets one file's new text in its place, keeping the old as ".bak".
     bool place(const std::string& name);
     bool removeNow(const std::string& name);
-    /// Makes the changes of a set, each "+name" or "-name"; false if any failed.
-    bool carryOut(const std::vector<std::string>& changes);
-    void commit();
+    /// Makes the changes of a set, each "+name" or "-name"; the errno of the first that failed, or 0.
+    int carryOut(const std::vector<std::string>& changes);
+    /// Writes what was gathered, with whatever is still held from before; false if it could not.
+    bool commit();
+    /// Keeps the changes of a set that failed with `error` (an errno) for the next write.
+    void hold(std::map<std::string, std::optional<std::string>> set, int error);
     /// Ends a set that was cut short after it had been promised in full, and clears away what was never promised.
     void finishPromisedSet();
     /// Moves aside whatever is not a regular file but stands where the game keeps a version before, a new text or the
@@ -99,6 +115,10 @@ private:
     /// The writes and deletions (empty) held back for the set being gathered.
     std::map<std::string, std::optional<std::string>> gathered;
     int togetherDepth = 0;
+    /// The changes that have not reached the folder yet, as gathered.
+    std::map<std::string, std::optional<std::string>> held;
+    Trouble lastTrouble = Trouble::None;
+    int troubles = 0;
     /// The last text of each file that was found to be a JSON object, so that it need not be parsed again.
     std::map<std::string, std::string> soundTexts;
     /// Of each file, a digest of the last text whose corrections are in the log.

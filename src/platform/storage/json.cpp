@@ -2,16 +2,140 @@
 #include "platform/storage/json.hpp"
 
 #include "platform/storage/fields.hpp"
+#include "platform/storage/json_object.hpp"
 
 #include <cfloat>
 #include <charconv>
+#include <chrono>
 #include <climits>
+#include <ctime>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
 
 namespace quorrin {
 namespace {
 
-using Tree = nlohmann::ordered_json;
+using Tree = nlohmann::basic_json<OrderedObject>;
+
+std::uint64_t turnLeft(std::uint64_t word, int bits) {
+    return (word << bits) | (word >> (64 - bits));
+}
+
+/// SipHash with one round a word and three at the end: quick on short keys, and without its key nobody can aim at
+/// one slot of the index.
+class KeyedHash {
+public:
+    KeyedHash() {
+        try {
+            std::random_device device;
+            for (std::uint64_t& half : key)
+                half = (std::uint64_t(device()) << 32) ^ device();
+        } catch (const std::exception&) {
+            // With no source of chance the clock and where the program lies in memory serve.
+            key[0] = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+            key[1] = reinterpret_cast<std::uintptr_t>(this) ^ std::uint64_t(std::time(nullptr));
+        }
+    }
+
+    std::uint64_t operator()(std::string_view text) const {
+        std::uint64_t v[4] = {key[0] ^ 0x736f6d6570736575, key[1] ^ 0x646f72616e646f6d, key[0] ^ 0x6c7967656e657261,
+                              key[1] ^ 0x7465646279746573};
+        const auto round = [&v] {
+            v[0] += v[1];
+            v[1] = turnLeft(v[1], 13) ^ v[0];
+            v[0] = turnLeft(v[0], 32);
+            v[2] += v[3];
+            v[3] = turnLeft(v[3], 16) ^ v[2];
+            v[0] += v[3];
+            v[3] = turnLeft(v[3], 21) ^ v[0];
+            v[2] += v[1];
+            v[1] = turnLeft(v[1], 17) ^ v[2];
+            v[2] = turnLeft(v[2], 32);
+        };
+        const auto take = [&](std::uint64_t word) {
+            v[3] ^= word;
+            round();
+            v[0] ^= word;
+        };
+        std::size_t at = 0;
+        for (; at + 8 <= text.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, 8);
+            take(word);
+        }
+        std::uint64_t last = std::uint64_t(text.size()) << 56;
+        for (int shift = 0; at < text.size(); ++at, shift += 8)
+            last |= std::uint64_t(static_cast<unsigned char>(text[at])) << shift;
+        take(last);
+        v[2] ^= 0xff;
+        for (int i = 0; i < 3; ++i)
+            round();
+        return v[0] ^ v[1] ^ v[2] ^ v[3];
+    }
+
+private:
+    std::uint64_t key[2];
+};
+
+/// Builds the tree from the parser's events, one value at a time, and refuses a text nested deeper than `deepest`.
+/// A key read again in the same object finds its member through the object's index, so no event costs more than a
+/// step or two whatever came before.
+class TreeBuilder {
+public:
+    // Copying and writing a tree recurse, so a hostile depth must not get in.
+    static constexpr std::size_t deepest = 100;
+
+    using Integer = Tree::number_integer_t;
+    using Unsigned = Tree::number_unsigned_t;
+    using Real = Tree::number_float_t;
+    using String = Tree::string_t;
+
+    bool null() { return add(nullptr) != nullptr; }
+    bool boolean(bool value) { return add(value) != nullptr; }
+    bool number_integer(Integer value) { return add(value) != nullptr; }
+    bool number_unsigned(Unsigned value) { return add(value) != nullptr; }
+    bool number_float(Real value, const String&) { return add(value) != nullptr; }
+    bool string(String& value) { return add(std::move(value)) != nullptr; }
+    bool binary(Tree::binary_t&) { return false; }
+    bool start_object(std::size_t) { return open(Tree::object()); }
+    bool key(String& key) {
+        member = &(*stack.back())[std::move(key)];
+        return true;
+    }
+    bool end_object() {
+        stack.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) { return open(Tree::array()); }
+    bool end_array() {
+        stack.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    Tree root;
+
+private:
+    template <class Value>
+    Tree* add(Value&& value) {
+        if (stack.empty()) return &(root = Tree(std::forward<Value>(value)));
+        if (stack.back()->is_object()) return &(*member = Tree(std::forward<Value>(value)));
+        stack.back()->push_back(Tree(std::forward<Value>(value)));
+        return &stack.back()->back();
+    }
+    bool open(Tree empty) {
+        if (stack.size() >= deepest) return false;
+        stack.push_back(add(std::move(empty)));
+        return true;
+    }
+
+    /// The objects and arrays not yet closed, outermost first. A child is filled in before its parent grows again, so
+    /// these stay in place.
+    std::vector<Tree*> stack;
+    /// Where the value after the last key goes.
+    Tree* member = nullptr;
+};
 
 template <class Real>
 Real finite(Real value) {
@@ -38,6 +162,11 @@ std::string shownNode(const Tree& node) {
 }
 
 } // namespace
+
+std::uint64_t keyHash(std::string_view key) {
+    static const KeyedHash hash;
+    return hash(key);
+}
 
 Json::Json() : node(std::make_shared<Node>()) {}
 Json::Json(bool value) : node(std::make_shared<Node>(value)) {}
@@ -68,13 +197,26 @@ Json Json::array() {
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
-    // Copying and writing a tree recurse, so a hostile depth must not get in.
-    constexpr int deepest = 100;
-    bool tooDeep = false;
-    const auto checkDepth = [&](int depth, Node::parse_event_t, Node&) { return !(tooDeep |= depth > deepest); };
-    Node tree = Node::parse(text, checkDepth, false);
-    if (tooDeep || tree.is_discarded()) return std::nullopt;
-    return owning(std::move(tree));
+    TreeBuilder builder;
+    try {
+        if (!Node::sax_parse(text, &builder)) return std::nullopt;
+    } catch (const nlohmann::detail::exception&) {
+        return std::nullopt;
+    }
+    return owning(std::move(builder.root));
+}
+
+Json Json::takenApartBeside(Json&& json) {
+    const auto takeApart = [](Node* tree) {
+        try {
+            std::thread([tree] { delete tree; }).detach();
+        } catch (const std::system_error&) {
+            delete tree;
+        }
+    };
+    Json moved;
+    moved.node = std::shared_ptr<Node>(new Node(std::move(*json.node)), takeApart);
+    return moved;
 }
 
 bool Json::isNull() const {

@@ -10,10 +10,14 @@
 
 namespace quorrin {
 
+template <class Key, class T, class... Unused>
+class OrderedObject;
+
 enum class JsonStyle { Pretty, Compact };
 
 /// A JSON tree that keeps its keys in order. Copies share the tree. Reading never fails: what is missing reads as
-/// null, and a value of another type as the fallback.
+/// null, and a value of another type as the fallback. Reading a text costs time in step with its length, whatever it
+/// holds; of a key written twice in one object the last value counts, in the place of the first.
 class Json {
 public:
     Json();
@@ -27,6 +31,9 @@ public:
     static Json object();
     static Json array();
     static std::optional<Json> parse(std::string_view text);
+    /// The same tree, taken apart on a thread of its own once its last copy goes: a tree of tens of thousands of
+    /// members takes milliseconds to take apart, more than a frame can spare.
+    static Json takenApartBeside(Json&& json);
 
     bool isNull() const;
     bool isBool() const;
@@ -62,7 +69,7 @@ public:
 
 private:
     friend class Fields;
-    using Node = nlohmann::ordered_json;
+    using Node = nlohmann::basic_json<OrderedObject>;
     static Json owning(Node node);
     Json part(Node& child) const;
 

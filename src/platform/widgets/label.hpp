@@ -29,6 +29,8 @@ public:
     /// Shows the text of this key, in whatever language is chosen, until another text is set.
     void setKey(std::string key);
     void setCaption(const Caption& caption);
+    /// The key it shows the text of; empty for a text set as it stands.
+    const std::string& captionKey() const { return textKey; }
 
     const TextStyle& style() const { return block.style; }
     void setStyle(const TextStyle& style);

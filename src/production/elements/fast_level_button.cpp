@@ -44,6 +44,7 @@ void FastLevelButton::findFastLevelButtonElements(Object& buttonObject) {
     fillBarImage = buttonObject.child<Image>("ProgressBar");
     _fastLevelButtonText = buttonObject.child<Label>("LevelNumber");
     _fastLevelUpCostText = buttonObject.child<Label>("LevelCost");
+    levelCountText = buttonObject.child<Label>("LevelCount");
 }
 
 void FastLevelButton::handleFastlevelButton() {
@@ -54,10 +55,18 @@ void FastLevelButton::refresh() {
     const int level = element.getIdleLevel();
     const IdleNumber price = element.getLevelUpCost();
     const IdleNumber cash = scripts<GameManager>()->getCashMoney();
+    const int amount = element.getBuyAmount();
     if (level != shownLevel) {
         _fastLevelButtonText->setText(element.getLevelText());
         setLevelProgress();
     }
+    // With x10 or Max chosen in the level panel the price is that of several levels, and says how many, as the
+    // panel does.
+    if (amount != shownAmount) {
+        levelCountText->setText("x" + std::to_string(amount));
+        levelCountText->object().setActive(amount > 1);
+    }
+    shownAmount = amount;
     if (price != shownPrice) _fastLevelUpCostText->setText(price.ToString());
     if (price != shownPrice || cash != knownCash) affordable = GameManager::isEnoughMoneyToRemove(price, cash);
     shownLevel = level;

@@ -19,7 +19,10 @@ public:
     /// Brings level, price, progress and greyness up to date. The button does so by itself whenever it is drawn or
     /// tapped, and only then: most floors' buttons are off screen.
     void refresh();
-    void forgetTexts() { shownLevel = -1; }
+    void forgetTexts() {
+        shownLevel = -1;
+        shownAmount = -1;
+    }
     /// Held down, it buys on in every frame.
     bool isHeld() const { return startedLeveling; }
 
@@ -36,6 +39,7 @@ private:
     Handle<Image> fillBarImage;
     Handle<Label> _fastLevelButtonText;
     Handle<Label> _fastLevelUpCostText;
+    Handle<Label> levelCountText;
 
     bool startedLeveling = false;
     float timeSinceButtonPressed = 0;
@@ -43,6 +47,7 @@ private:
 
     // Texts are built, and price and cash compared, only when one of these changes.
     int shownLevel = -1;
+    int shownAmount = -1;
     double shownPrice = -1;
     double knownCash = -1;
     bool affordable = false;

@@ -1,6 +1,8 @@
 #include "production_management/tutorial/tutorial_hand.hpp"
 
 #include "core/scripts.hpp"
+#include "platform/animation/pose.hpp"
+#include "platform/scene/scenes.hpp"
 #include "production_management/camera/switch_camera.hpp"
 #include "ui/guide_panel.hpp"
 #include "ui/kit.hpp"
@@ -68,8 +70,21 @@ Handle<Object> TutorialHand::pointedAt() const {
     return hand->isActive() ? target : nullptr;
 }
 
+bool TutorialHand::isLessonPointing(const Object* standIn) {
+    return std::ranges::any_of(hands(), [&](const TutorialHand* lesson) {
+        const bool standsIn = standIn && lesson->ownHand.get() == standIn;
+        return !lesson->aim.isReminder && !standsIn && lesson->pointedAt();
+    });
+}
+
 void TutorialHand::glideToTarget() {
     scripts<SwitchCamera>()->scrollToFirstLockedTransform(target);
+}
+
+void YieldsToLessons::onPresent(Look& look) {
+    if (!guide) guide = tryFind("ZezoTutorialPanel");
+    const bool isPanelOver = Scenes::topmost().get() != &object().scene();
+    if ((guide && guide->isActive()) || isPanelOver || TutorialHand::isLessonPointing(&object())) look.pose.alpha = 0;
 }
 
 Layout tutorialHand(std::string name, const Aim& aim) {

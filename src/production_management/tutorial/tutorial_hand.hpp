@@ -20,6 +20,8 @@ struct Aim {
     bool leadsThere = true;
     /// Of the hand's usual size; smaller where it would lie on the neighbours.
     float scale = 1;
+    /// A reminder, which may stay for long, waits while a lesson has its hand up; a lesson never waits for it.
+    bool isReminder = false;
 };
 
 /// Keeps a hand on the thing to tap. While that is off screen, the hand points at an arrow that glides there.
@@ -33,6 +35,8 @@ public:
 
     /// What the player is asked to tap right now; empty if nothing.
     Handle<Object> pointedAt() const;
+    /// Whether a lesson's hand points at something now, other than one that stands in for the given pointer.
+    static bool isLessonPointing(const Object* standIn = nullptr);
     void glideToTarget();
 
 protected:
@@ -43,6 +47,16 @@ protected:
 private:
     Aim aim;
     Handle<Object> target, ownHand, hand, toLeft, toRight;
+};
+
+/// One hand at a time: a pointer of the scene's own (a vehicle's, a goal's) waits while a lesson's hand points at
+/// something else, while Zezo speaks, and while a panel lies over its scene, which would dim it.
+class YieldsToLessons : public Component {
+protected:
+    void onPresent(Look& look) override;
+
+private:
+    Handle<Object> guide;
 };
 
 /// Spreads over the canvas. Only its arrows take taps.

@@ -2,6 +2,7 @@
 
 #include "core/scripts.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "platform/animation/pose.hpp"
 #include "production/floors/floor_controler.hpp"
 #include "production/floors/vovuv_controller.hpp"
 #include "production/harbour/ship_controler.hpp"
@@ -90,6 +91,24 @@ protected:
 
 private:
     Handle<ShipControler> ship;
+};
+
+/// "Just follow the hand!" is said only while there is a hand to follow: while the cook works and while the train is on
+/// its way there is nothing to tap for a few seconds.
+class FollowTheHand : public Component {
+protected:
+    void onCreate() override {
+        const Object& hints = *object().parent();
+        round = {hints.child<TutorialHand>("ClickWorkerArrow"), hints.child<TutorialHand>("ClickTrainArrow"),
+                 hints.child<TutorialHand>("ClickShipArrow/ToShip")};
+    }
+    void onPresent(Look& look) override {
+        if (std::ranges::none_of(round, [](const Handle<TutorialHand>& hand) { return bool(hand->pointedAt()); }))
+            look.pose.alpha = 0;
+    }
+
+private:
+    std::array<Handle<TutorialHand>, 3> round;
 };
 
 /// One hand at a time: a reminder waits while a lesson, or the call for more beds, has its hand up.
@@ -185,7 +204,7 @@ Layout stagePanel(int stage) {
 
 Layouts managerHints() {
     return {
-        bubble("HintEarningRound").named("FloorManagerExplainPanel").hidden(),
+        bubble("HintEarningRound").named("FloorManagerExplainPanel").with<FollowTheHand>().hidden(),
         tutorialHand("ClickWorkerArrow", atWorker).hidden(),
         tutorialHand("ClickTrainArrow", atTrain).hidden(),
         group("ClickShipArrow", {tutorialHand("ToShip", atShip).hidden()}).with<ShipWatch>().hidden(),
@@ -202,16 +221,19 @@ Layouts managerHints() {
 
 /// These two may stay for long. The free cash says what the tap is for; the barrier shows it.
 Layout reminders() {
-    return group("Reminders",
-                 {group("CashTutArrow", {bubble("HintFreeCash", 560),
-                                         // Small, in the room between the counters and the goal below them.
-                                         tutorialHand("Hand", {.targetPath = "CashTextField",
-                                                               .direction = Pointing::Up,
-                                                               .offset = {20, 59},
-                                                               .scale = .62f})})
-                      .hidden(),
-                  tutorialHand("BarrierTutArrow", {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false})
-                      .hidden()})
+    return group(
+               "Reminders",
+               {group("CashTutArrow", {bubble("HintFreeCash", 560),
+                                       // Small, in the room between the counters and the goal below them.
+                                       tutorialHand("Hand", {.targetPath = "CashTextField",
+                                                             .direction = Pointing::Up,
+                                                             .offset = {20, 59},
+                                                             .scale = .62f,
+                                                             .isReminder = true})})
+                    .hidden(),
+                tutorialHand("BarrierTutArrow",
+                             {.targetPath = "Blockade1", .offset = {0, -260}, .leadsThere = false, .isReminder = true})
+                    .hidden()})
         .with<ReminderCurtain>();
 }
 

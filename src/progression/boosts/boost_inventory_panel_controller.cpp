@@ -29,6 +29,7 @@ constexpr int firstStageOfArrow = tutorial::PowerUps;
 constexpr int lastStageOfArrow = tutorial::ZezoOffers;
 /// The grid of owned boosts begins with the way to the shop.
 constexpr int firstOwnedTile = 1;
+constexpr double noteSeconds = 3;
 
 std::string potionOf(int factor) {
     constexpr int drawn[] = {2, 4, 5, 10, 20, 50, 100, 1000};
@@ -165,8 +166,15 @@ void BoostInventoryPanelController::OnButtonClicked(int tile) {
     fillGrids();
 }
 
+// The total's icon pulses, and so invites a tap: it answers with a word on what the total is.
 void BoostInventoryPanelController::OnDetailsButtonClicked() {
-    if (!DoubleClickSuppressor::suppress()) OrvelLogger::Warning("TBD");
+    if (DoubleClickSuppressor::suppress()) return;
+    OrvelLogger::Warning("TBD");
+    Object& note = *child("TotalFactorNote");
+    note.hide();
+    note.show();
+    hidingNote.stop();
+    hidingNote = after(noteSeconds, [this] { child("TotalFactorNote")->hide(); });
 }
 
 void BoostInventoryPanelController::OnShopButtonClicked() {

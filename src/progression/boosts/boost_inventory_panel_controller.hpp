@@ -38,6 +38,7 @@ private:
     std::map<int, Handle<Label>> timeLeftOfFactor;
     bool anyPotionRuns = false;
     Handle<Object> videoBoostTile, nightBoostTile, allTimeBoostTile;
+    RoutineHandle hidingNote;
 };
 
 } // namespace quorrin

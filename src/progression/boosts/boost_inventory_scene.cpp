@@ -23,6 +23,19 @@ Layout totalFactor() {
                                 label("TotalText", "", theme::heading.colored(theme::gain).right()).size(340, 76)});
 }
 
+/// What the total says, told when its icon is tapped: under the total, over the boosts that make it.
+Layout totalFactorNote() {
+    return box("TotalFactorNote", theme::bubble,
+               {image("icons/boost").size(72), paragraph("Text", Text{"BoostTotalNote"}, theme::body.sized(36).left())})
+        .asRow(20)
+        .padding(28, 20)
+        .width(900)
+        .at(540, 640)
+        .ignoresInput()
+        .moving(motion::popIn())
+        .hidden();
+}
+
 /// A boost that is not a potion but feeds the same total: the video boost of this place, the night boost, or the
 /// double income bought for good.
 Layout timedBoostTile(const std::string& name, const std::string& sprite, float timeSize = 32) {
@@ -112,6 +125,7 @@ Layout boosterScene() {
                        .width(560)
                        .onClick(&Controller::OnShopButtonClicked)},
                   {.height = 1600, .gap = 18})
+        .holding({totalFactorNote()})
         .with<Controller>();
 }
 

@@ -19,11 +19,19 @@ Layout iceLock() {
                                       image("maps/markers/lock").width(160).moving(motion::sway(5, 2.6f))});
 }
 
-Layout island(std::string name, std::string sprite, Location location, Layouts below = {}) {
+/// The name plate hangs below the island, and a tap on it answers as one on the island.
+Layout island(std::string name, std::string sprite, Location location, void (WorldMapController::*open)(),
+              Layouts below = {}) {
     const bool isHere = location == GameManager::getCurrentLocation();
-    below.push_back(mapPlate(Text{continentAt(location).nameKey}, 500, 40).anchor(Anchor::Bottom, 0, 50));
+    // A tap area a little larger than the plate, which is lower than a finger is wide.
+    constexpr float plateHeight = 88, areaHeight = 112;
+    below.push_back(tapArea("NamePlate")
+                        .size(520, areaHeight)
+                        .anchor(Anchor::Bottom, 0, 50 + (areaHeight - plateHeight) / 2)
+                        .holding({mapPlate(Text{continentAt(location).nameKey}, 500, 40).anchor(Anchor::Centre)})
+                        .onClick(open));
     below.push_back(hereMarker().width(112).anchor(Anchor::Top, 0, -60).hidden(!isHere));
-    return image(std::move(name), std::move(sprite)).holding(std::move(below));
+    return image(std::move(name), std::move(sprite)).holding(std::move(below)).onClick(open);
 }
 
 Layout iceUnlockDialog() {
@@ -44,12 +52,12 @@ Layout iceUnlockDialog() {
 Layout worldMapScene() {
     return group("CanvasWorldMap",
                  {image("maps/world/ocean"), passingClouds({330, 1800, 760}),
-                  island("IcecreamIsland", "maps/world/island2", Location::Location2, {iceLock()})
-                      .at(780, 660)
-                      .onClick(&WorldMapController::loadIcecreamCity),
-                  island("ChocolateIsland", "maps/world/island1", Location::Location1)
-                      .at(300, 1270)
-                      .onClick(&WorldMapController::openChoclateIsland),
+                  island("IcecreamIsland", "maps/world/island2", Location::Location2,
+                         &WorldMapController::loadIcecreamCity, {iceLock()})
+                      .at(780, 660),
+                  island("ChocolateIsland", "maps/world/island1", Location::Location1,
+                         &WorldMapController::openChoclateIsland)
+                      .at(300, 1270),
                   sailingShip(150).at(740, 1340), titleRibbon(Text{"MapWorldTitle"}).width(780).at(540, 90),
                   iceUnlockDialog(), mapCashCounter()})
         .blocksInput()

@@ -127,10 +127,15 @@ void SkillTreeManager::setSkillpoints(SkillConstellations colour, int points) {
     skillpoints[colour] = points;
 }
 
-int SkillTreeManager::getSkillpointsBought(SkillConstellations colour) const {
+int SkillTreeManager::pointsOwned(SkillConstellations colour) const {
     int points = getSkillpoints(colour);
     for (const auto& [name, info] : skills)
         if (info.skillConstellation == colour) points += info.getSkillPointsSpent();
+    return points;
+}
+
+int SkillTreeManager::getSkillpointsBought(SkillConstellations colour) const {
+    const int points = pointsOwned(colour);
     OrvelLogger::RedInfo("skillPointsBought(" + toString(colour) + ")=" + std::to_string(points));
     return points;
 }
@@ -147,12 +152,20 @@ IdleNumber SkillTreeManager::getCashMoneyNeededToBuyOneSkillPoint(int boughtAlre
     return price;
 }
 
-IdleNumber SkillTreeManager::getCashMoneyNeededToBuy(int howMany, SkillConstellations colour) const {
-    const int bought = getSkillpointsBought(colour);
+IdleNumber SkillTreeManager::cashPriceOfPoints(int howMany, int boughtAlready) {
     IdleNumber total;
     for (int i = 0; i < howMany; ++i)
-        total += getCashMoneyNeededToBuyOneSkillPoint(bought + i);
+        total += getCashMoneyNeededToBuyOneSkillPoint(boughtAlready + i);
     return total;
+}
+
+IdleNumber SkillTreeManager::getCashMoneyNeededToBuy(int howMany, SkillConstellations colour) const {
+    return cashPriceOfPoints(howMany, getSkillpointsBought(colour));
+}
+
+// A grey condition is asked every time its button is drawn, up to sixty times a second, which would bury the log.
+IdleNumber SkillTreeManager::getCashMoneyNeededToBuyQuietly(int howMany, SkillConstellations colour) const {
+    return cashPriceOfPoints(howMany, pointsOwned(colour));
 }
 
 IdleNumber SkillTreeManager::getDiamondsNeededToBuy(int howMany) {

@@ -30,12 +30,14 @@ public:
     static IdleNumber getUnlockCosts();
     int getSkillpoints(SkillConstellations colour) const;
     void setSkillpoints(SkillConstellations colour, int points);
-    /// All points of the colour ever owned, spent or not.
+    /// All points of the colour ever owned, spent or not. Logs the count, for where the player buys or looks.
     int getSkillpointsBought(SkillConstellations colour) const;
     /// By how much the price rises after the point of this number, counted from 0.
     static double getSkillPointFactor(int point);
     static IdleNumber getCashMoneyNeededToBuyOneSkillPoint(int boughtAlready);
     IdleNumber getCashMoneyNeededToBuy(int howMany, SkillConstellations colour) const;
+    /// The same price without a word in the log, for checks made whenever a button is drawn.
+    IdleNumber getCashMoneyNeededToBuyQuietly(int howMany, SkillConstellations colour) const;
     static IdleNumber getDiamondsNeededToBuy(int howMany);
 
     // Locks.
@@ -78,6 +80,8 @@ private:
     };
 
     void setLastSceneId(const std::string& sceneName);
+    int pointsOwned(SkillConstellations colour) const;
+    static IdleNumber cashPriceOfPoints(int howMany, int boughtAlready);
     void calcFactorInfos();
     void takeSaveData(const SkilltreeSaveData& data);
     SkilltreeSaveData makeSaveData() const;

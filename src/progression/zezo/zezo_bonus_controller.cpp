@@ -143,7 +143,9 @@ Routine ZezoBonusController::refreshZezoBonusPreferences() {
 
     if (response->succeeded()) {
         OrvelLogger::Fine("ZezoBonusController: Requesting successful! " + response->body);
-        ranking().parseResult(response->body, Time::clock());
+        std::optional<Json> answer;
+        co_await readAnswer(response, &answer);
+        ranking().parseResult(response->body, answer, Time::clock());
     } else {
         OrvelLogger::Info("ZezoBonusController: Requesting failed! " + response->error);
         if (!ranking().isComplete()) ranking().createStandardZezoBonusList();

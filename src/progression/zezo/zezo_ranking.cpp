@@ -47,12 +47,16 @@ void ZezoRanking::createStandardZezoBonusList() {
 }
 
 void ZezoRanking::parseResult(const std::string& answer, Ticks now) {
+    parseResult(answer, Json::parse(answer), now);
+}
+
+void ZezoRanking::parseResult(const std::string& answer, const std::optional<Json>& json, Ticks now) {
     usesStandardImplementation = contains(answer, "Use standard");
     if (usesStandardImplementation) return;
 
     preferences.clear();
     scores.clear();
-    const Json ranking = Json::parse(answer).value_or(Json())["personalizedRanking"];
+    const Json ranking = json.value_or(Json())["personalizedRanking"];
     for (int position = 0; position < zezoOfferCount; ++position) {
         const Json item = ranking[position];
         const auto id = numberIn<int>(item["itemId"]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/time.hpp"
+#include "platform/storage/json.hpp"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct ZezoRanking {
     void createStandardZezoBonusList();
     /// Takes in the ranking service's answer. An unreadable one leaves the lists incomplete.
     void parseResult(const std::string& answer, Ticks now);
+    /// The same, with the answer already read as JSON: nothing if it is none.
+    void parseResult(const std::string& answer, const std::optional<Json>& json, Ticks now);
     /// The item id on which a draw from 0 to 1000 falls. The ranking must be complete.
     int itemForDraw(int draw) const;
 };

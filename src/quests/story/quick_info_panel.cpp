@@ -3,9 +3,9 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "platform/animation/pose.hpp"
+#include "production_management/tutorial/tutorial_hand.hpp"
 #include "quests/story/quest_manager.hpp"
 #include "quests/story/story_texts.hpp"
-#include "ui/guide_panel.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin {
@@ -121,7 +121,7 @@ Layout leftPicture(std::string name, std::string sprite) {
 }
 
 Layout arrow() {
-    return pointer("TutArrow", Pointing::Up).anchor(Anchor::Bottom, 210, 116).hidden().with<WaitsForTheGuide>();
+    return pointer("TutArrow", Pointing::Up).anchor(Anchor::Bottom, 210, 116).hidden().with<YieldsToLessons>();
 }
 
 Layout taskView() {

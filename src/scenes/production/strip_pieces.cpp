@@ -8,6 +8,7 @@
 #include "production/floors/door_spawn.hpp"
 #include "production/floors/money_bucket.hpp"
 #include "production/motion/vovuv_walk_animation.hpp"
+#include "production_management/tutorial/tutorial_hand.hpp"
 #include "ui/kit.hpp"
 
 namespace quorrin::strip {
@@ -91,7 +92,7 @@ Layout levelledBuilding(std::string name, const std::string& sprite, Vec2 topLef
 }
 
 Layout tapHint(std::string name) {
-    return pointer(std::move(name), Pointing::Down).sortingOrder(Hints).hidden();
+    return pointer(std::move(name), Pointing::Down).sortingOrder(Hints).with<YieldsToLessons>().hidden();
 }
 
 Layout smokePlume(float rise) {

@@ -124,7 +124,8 @@ Routine UserController::CallStatistcAppStart() {
             logFailure(failed + "Errror: " + response->error);
             continue;
         }
-        const std::optional<Json> answer = Json::parse(response->body);
+        std::optional<Json> answer;
+        co_await readAnswer(response, &answer);
         if (!answer) {
             logFailure("Cannot read the answer to statistic_app_start");
             co_return;

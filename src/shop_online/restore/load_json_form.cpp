@@ -6,7 +6,7 @@
 #include "core/save/save_upload.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "customisation/cards/ressource_manager.hpp"
-#include "platform/storage/json.hpp"
+#include "platform/storage/fields.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 
@@ -16,10 +16,11 @@ namespace quorrin {
 namespace {
 
 /// Empty for a game file that cannot be read, or whose scene does not exist.
-std::string playableSceneOf(const std::string& gameFile) {
-    if (!fromJson<GameSaveData>(gameFile)) return {};
+std::string playableSceneOf(const Json& gameFile) {
+    GameSaveData game;
+    if (!Fields::read(gameFile, game)) return {};
     // As the file has it: reading would put a place that does not exist right.
-    const std::string id = (*Json::parse(gameFile))["savedActiveSceneId"].asString();
+    const std::string id = gameFile["savedActiveSceneId"].asString();
     const bool isProductionScene = !IdleManager::getSceneNames("Scene_" + id).empty();
     return isProductionScene || id == "Choclate_City" || id == "Icecream_City" ? id : "";
 }
@@ -34,27 +35,40 @@ void LoadJSONForm::Request(std::string userId, std::string secret) {
     startRoutine(requestITso("loadJSON"));
 }
 
+std::function<void(const Json&)> LoadJSONForm::workBesideReading() {
+    texts = std::make_shared<std::vector<std::string>>();
+    return [texts = texts](const Json& answer) {
+        for (const Json& element : answer.items()) {
+            const Json content = element.isObject() && element.size() > 0 ? element[element.keys().front()] : Json();
+            texts->push_back(content.isObject() ? content.dump(JsonStyle::Pretty) + "\n" : "");
+        }
+    };
+}
+
 bool LoadJSONForm::parseResult(const Json& answer) {
     has_result = true;
     if (!answer.isArray()) return true;
-    for (const Json& element : answer.items()) {
+    const std::vector<Json> elements = answer.items();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Json& element = elements[i];
         if (!element.isObject() || element.size() == 0) continue;
         const std::string typeName = element.keys().front();
-        keepFile(typeName, element[typeName]);
+        keepFile(typeName, element[typeName], texts && i < texts->size() ? &(*texts)[i] : nullptr);
     }
+    texts.reset();
     return true;
 }
 
-void LoadJSONForm::keepFile(const std::string& typeName, const Json& content) {
+void LoadJSONForm::keepFile(const std::string& typeName, const Json& content, const std::string* written) {
     const FileType type = fileTypeNamed(typeName);
     if (type == FileType::Undefined) return OrvelLogger::Error("Cannot find FileType of " + typeName);
     if (!content.isObject()) return OrvelLogger::Error("The downloaded " + typeName + " is no save file");
 
-    const std::string text = content.dump(JsonStyle::Pretty) + "\n";
+    const std::string text = written ? *written : content.dump(JsonStyle::Pretty) + "\n";
     OrvelLogger::Info(fmt::format("JSon content length:{}", text.size()));
     if (!fileType2JSonDictionary.emplace(type, text).second)
         return OrvelLogger::Error("Dictionary already contains " + typeName);
-    if (type == FileType::Game) _newSceneId = playableSceneOf(text);
+    if (type == FileType::Game) _newSceneId = playableSceneOf(content);
 }
 
 bool LoadJSONForm::ProcessDownloadedFiles() {

@@ -20,12 +20,17 @@ public:
 protected:
     std::string getApiParameterString() const override { return pathSegments(account); }
     bool parseResult(const Json& answer) override;
+    std::function<void(const Json&)> workBesideReading() override;
 
 private:
-    void keepFile(const std::string& typeName, const Json& content);
+    /// `written` is the content as it will be saved, if it has been written already.
+    void keepFile(const std::string& typeName, const Json& content, const std::string* written);
 
     std::vector<std::string> account;
     std::map<FileType, std::string> fileType2JSonDictionary;
+    /// The files of the answer being read, each as it will be saved, by their place in the answer: written beside the
+    /// reading, since two megabytes take longer to write than a frame has.
+    std::shared_ptr<std::vector<std::string>> texts;
     std::string _newSceneId;
     bool has_result = false;
 };

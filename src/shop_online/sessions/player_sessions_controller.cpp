@@ -154,7 +154,9 @@ Routine PlayerSessionsController::lookUpLocation() {
     co_await answerOf(response);
 
     OrvelLogger::Fine("Response code " + std::to_string(response->status));
-    const auto location = response->succeeded() ? GeoLocation::fromAnswer(response->body) : std::nullopt;
+    std::optional<Json> answer;
+    if (response->succeeded()) co_await readAnswer(response, &answer);
+    const auto location = answer ? GeoLocation::fromAnswer(answer) : std::nullopt;
     current().location = location.value_or(GeoLocation::failure());
     if (!location) {
         const std::string why = response->succeeded() ? "the answer holds no location" : response->error;

@@ -35,8 +35,7 @@ GeoLocation GeoLocation::failure() {
     return location;
 }
 
-std::optional<GeoLocation> GeoLocation::fromAnswer(const std::string& answer) {
-    const std::optional<Json> json = Json::parse(answer);
+std::optional<GeoLocation> GeoLocation::fromAnswer(const std::optional<Json>& json) {
     if (!json || !json->has("latitude") || !json->has("longitude")) return std::nullopt;
     GeoLocation location;
     for (const LocationText& text : locationTexts) {

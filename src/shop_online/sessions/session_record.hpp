@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/json.hpp"
 #include "shop_online/statistics/statistics_records.hpp"
 
 #include <optional>
@@ -17,7 +18,7 @@ struct GeoLocation {
     static constexpr const char* failureMark = "123";
     static GeoLocation failure();
     /// Nothing unless the answer is a JSON object with every key.
-    static std::optional<GeoLocation> fromAnswer(const std::string& answer);
+    static std::optional<GeoLocation> fromAnswer(const std::optional<Json>& json);
 
     bool isKnown() const { return *this != GeoLocation{}; }
     bool isFailure() const { return ipAdress == failureMark; }

@@ -100,7 +100,7 @@ void ShopPanelController::addSkillpointsTransforms(const Object& root, const std
     });
     greyUnless(*row.object->child("CashButton"), [this, row] {
         const IdleNumber price =
-            SkillTreeManager::Instance().getCashMoneyNeededToBuy(row.count, colourOf(row.location));
+            SkillTreeManager::Instance().getCashMoneyNeededToBuyQuietly(row.count, colourOf(row.location));
         return !(gameManager->getCashMoney(row.location) < price);
     });
     row.object->child<Button>("DiamondsButton")->onClick.add(this, [this, row] { OnBossMoneyClicked(row); });

@@ -1,7 +1,7 @@
 #include "shop_online/web/form_base.hpp"
 
 #include "core/logging/orvel_logger.hpp"
-#include "platform/storage/json.hpp"
+#include "platform/storage/json_reading.hpp"
 #include "platform/storage/settings.hpp"
 
 #include <fmt/core.h>
@@ -67,15 +67,16 @@ Routine FormBase::requestITso(std::string formKey) {
     const auto response = service<Http>().send(getWebRequest(formKey));
     co_await answerOf(response);
 
-    answered = true;
     OrvelLogger::Fine(fmt::format("Response code {}", response->status));
     if (!response->succeeded()) {
         logRequestFailure(serverUrl(), "Error requesting " + formKey + ": " + response->error);
     } else if (readsAnswer()) {
+        std::optional<Json> answer;
+        co_await readAnswer(response, &answer, workBesideReading());
         // The text stays out of the log: it can hold the secret.
-        const std::optional<Json> answer = Json::parse(response->body);
         if (!answer || !parseResult(*answer)) OrvelLogger::Error("Cannot read the answer to " + formKey);
     }
+    answered = true;
 }
 
 void logRequestFailure(const std::string& address, const std::string& text) {
@@ -84,6 +85,20 @@ void logRequestFailure(const std::string& address, const std::string& text) {
 
 Wait answerOf(std::shared_ptr<const HttpResponse> response) {
     return until([response = std::move(response)] { return response->isDone; });
+}
+
+Routine readAnswer(std::shared_ptr<const HttpResponse> response, std::optional<Json>* answer,
+                   std::function<void(const Json&)> beside) {
+    // Some tens of kilobytes, which take well under a millisecond; every answer of the web API but a restore.
+    constexpr std::size_t readAtOnce = 64 << 10;
+    if (response->body.size() <= readAtOnce) {
+        *answer = Json::parse(response->body);
+        if (*answer && beside) beside(**answer);
+        co_return;
+    }
+    JsonReading reading(response->body, std::move(beside));
+    co_await until([&reading] { return reading.isDone(); });
+    *answer = reading.take();
 }
 
 } // namespace quorrin

@@ -3,6 +3,8 @@
 #include "platform/scene/component.hpp"
 #include "platform/services/http.hpp"
 
+#include <optional>
+
 namespace quorrin {
 
 class Json;
@@ -35,6 +37,9 @@ protected:
     virtual bool parseResult(const Json& /*answer*/) { return true; }
     /// False for forms that only report, so that any text will do as their answer.
     virtual bool readsAnswer() const { return true; }
+    /// Work on the answer that needs nothing but the answer, done where it is read before `parseResult`: on a thread
+    /// of its own for a long answer. It must touch nothing of the game, not even this form, which may be gone by then.
+    virtual std::function<void(const Json&)> workBesideReading() { return {}; }
 
 private:
     bool answered = false;
@@ -44,5 +49,10 @@ private:
 void logRequestFailure(const std::string& address, const std::string& text);
 /// For `co_await`: the exchange has ended.
 Wait answerOf(std::shared_ptr<const HttpResponse> response);
+/// For `co_await`: reads the text of an answer as JSON into `answer`, which stays empty if it is none, and does
+/// `beside` with it. A short text is read at once; a long one on a thread of its own while the frames go on, since the
+/// largest answer would take several frames' time.
+Routine readAnswer(std::shared_ptr<const HttpResponse> response, std::optional<Json>* answer,
+                   std::function<void(const Json&)> beside = {});
 
 } // namespace quorrin

@@ -81,7 +81,7 @@ void NewPlayer::playUntil(const std::function<bool()>& isDone) {
     std::set<std::string> reached;
     double reachedAt = lastHintTime = Time::now();
     while (true) {
-        game.wait(.55); // A moment to look, which also outlasts the guard against double taps.
+        game.wait(lookSeconds);
         game.waitUntil([] { return !Scenes::isChangingBaseScene(); });
         if (isDone()) return;
         if (reached.insert(progress()).second) {

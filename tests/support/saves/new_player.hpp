@@ -23,6 +23,8 @@ public:
     std::function<void()> onProgress = [] {};
     /// How long the player stays away once the tutorials let it alone and nothing is worth buying.
     double longestBreak = 7 * 24 * 3600;
+    /// How long the player looks at the screen before each step; more than the game's guard against double taps.
+    double lookSeconds = .55;
 
     /// From an empty folder through the title, the consent and the story to Camp Choc.
     void passOpening();

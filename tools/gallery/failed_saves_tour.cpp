@@ -1,0 +1,52 @@
+#include "gallery.hpp"
+#include "support/saves/progress.hpp"
+#include "support/small_disk.hpp"
+
+#include <cstdio>
+
+namespace quorrin {
+namespace {
+
+/// Opens the level dialog and buys a level, whose save fails and brings the notice.
+void buyALevel(Gallery& game) {
+    game.tap("Floor0/LevelButton");
+    game.tap("BuyLevelButton");
+    game.waitForScene("MessageScene");
+}
+
+const GalleryTour failedSaves("failed_saves", [](Gallery& game) {
+    const TemporaryFolder outer;
+    SmallDisk disk(outer.path() + "/data");
+    if (!disk.unavailable().empty()) {
+        std::fprintf(stderr, "failed_saves: no pictures, since %s\n", disk.unavailable().c_str());
+        return;
+    }
+    game.options.dataFolder = disk.path();
+    startAt(game, Progress::TutorialDone);
+    disk.fill();
+    buyALevel(game);
+    game.picture("save_failed_disk_full", 1);
+    game.tap("OKButton");
+    game.back();
+    game.back();
+    game.picture("quit_unsaved_disk_full", 1);
+    game.tap("TryAgainButton");
+    game.picture("quit_still_unsaved", 1);
+    disk.makeRoom();
+    game.tap("TryAgainButton");
+    game.picture("quit_saved_again", 1);
+    game.tap("KeepPlayingButton");
+
+    disk.setReadOnly(true);
+    buyALevel(game);
+    game.picture("save_failed_read_only", 1);
+    game.tap("OKButton");
+    game.back();
+    game.back();
+    game.picture("quit_unsaved_read_only", 1);
+    game.kill();
+    game.takeErrors(); // Every failed save logs its error.
+});
+
+} // namespace
+} // namespace quorrin
