@@ -7,6 +7,8 @@
 #include "shop_online/shop/shop_items_data.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
 
+#include <filesystem>
+
 namespace quorrin {
 namespace {
 
@@ -87,8 +89,53 @@ TEST_F(GameFile, ADamagedFileGivesWayToTheVersionBefore) {
     }
 }
 
+TEST_F(GameFile, ANullComesFromTheVersionBeforeOrElseReadsAsMissingOutLoud) {
+    giveSave([](GameSaveData& data) {
+        auto scene = std::make_shared<SceneInfo>();
+        scene->SceneId = "A1";
+        scene->PrestigeCounter = 2;
+        data.savedSceneInfos = {scene};
+    });
+    enter("Choclate_City");
+    game().addCashMoney(1);
+    saves().Save();
+    restart();
+    Json damaged = fileJson(gameFile);
+    damaged.set("savedCashMoney", Json()).set("savedSceneInfos", Json());
+    damaged["savedSuperCashMoney"].set("value", Json());
+    const std::string damage = damaged.dump();
+    writeFile(gameFile, damage);
+    enter("StartAnimation");
+    enter("Choclate_City");
+    expectError("Game_save.json cannot be read and is set aside as .corrupt; the version before takes its place");
+    EXPECT_EQ(fileText("Game_save.json.corrupt"), damage);
+    EXPECT_EQ(game().getCashMoney(), 1000);
+    EXPECT_EQ(GameManager::getDiamonds(), 30);
+    ASSERT_TRUE(game().getSceneInfo("A1", false));
+    EXPECT_EQ(game().getSceneInfo("A1", false)->PrestigeCounter, 2);
+
+    // With no version before, each is named once, though the start screen and then the city read the file.
+    restart();
+    std::filesystem::remove(service<Files>().pathOf("Game_save.json.bak"));
+    writeFile(gameFile, damage);
+    const std::size_t linesBefore = logLines().size();
+    enter("StartAnimation");
+    enter("Choclate_City");
+    expectError("Game_save.json has values of the wrong type, which are read as missing");
+    EXPECT_EQ(fileText("Game_save.json.2.corrupt"), damage);
+    const std::vector<std::string> lines(logLines().begin() + linesBefore, logLines().end());
+    for (const char* warning : {"Game_save.json: savedCashMoney was null and is read as missing",
+                                "Game_save.json: savedSceneInfos was null and is read as missing",
+                                "Game_save.json: savedSuperCashMoney.value was null and is read as missing"})
+        EXPECT_EQ(std::ranges::count(lines, warning), 1) << warning;
+    // As in a file that lacks them.
+    EXPECT_EQ(game().getCashMoney(), 10);
+    EXPECT_EQ(GameManager::getDiamonds(), 0);
+}
+
 TEST_F(GameFile, WhatReadingPutsRightItSaysWithTheFileAndTheField) {
     giveSave([](GameSaveData& data) {
+        data.savedActiveSceneId = "../../etc";
         data.savedCashMoney = -5;
         data.savedSuperCashMoney = -30;
         data.dailyRewardStage = -3;
@@ -96,9 +143,12 @@ TEST_F(GameFile, WhatReadingPutsRightItSaysWithTheFileAndTheField) {
         auto scene = std::make_shared<SceneInfo>();
         scene->SceneId = "A1";
         scene->PrestigeCounter = -2;
+        scene->NumUnlockedFloors = 500'000'000;
         data.savedSceneInfos = {scene};
     });
     writeFile("ShopItems_save.json", R"({"boxOfDiamonds": -4, "carOfDiamonds": 2, "sundaeOfDiamonds": -1})");
+    enter("StartAnimation");
+    EXPECT_EQ(GameManager::getActiveSceneId(), "A1");
     enter("Choclate_City");
     EXPECT_EQ(game().getCashMoney(), 0);
     EXPECT_EQ(GameManager::getDiamonds(), 0);
@@ -112,9 +162,11 @@ TEST_F(GameFile, WhatReadingPutsRightItSaysWithTheFileAndTheField) {
                                 "Game_save.json: dailyRewardStage was -3 and is read as 0",
                                 "Game_save.json: mapTutorialSteps was 2000000000 and is read as 536870911",
                                 "Game_save.json: savedSceneInfos[0].PrestigeCounter was -2 and is read as 0",
+                                "Game_save.json: savedSceneInfos[0].NumUnlockedFloors was 500000000 and is read as 30",
+                                R"(Game_save.json: savedActiveSceneId was "../../etc" and is read as "A1")",
                                 "ShopItems_save.json: boxOfDiamonds was -4 and is read as 0",
                                 "ShopItems_save.json: sundaeOfDiamonds was -1 and is read as 0"})
-        EXPECT_THAT(logLines(), Contains(warning));
+        EXPECT_EQ(std::ranges::count(logLines(), warning), 1) << warning;
     // A sound file reads without a word, and the game writes only sound ones.
     saves().Save();
     restart();

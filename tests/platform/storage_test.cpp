@@ -5,8 +5,13 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace quorrin {
 namespace {
@@ -41,6 +46,26 @@ TEST(Records, KeepKeyOrderAndEveryDigitAndSurviveNumbersThatJsonLacks) {
     EXPECT_EQ(fromJson<Sample>(R"({"unknown":1})")->factor, 1);
 }
 
+TEST(Records, AValueOfTheWrongTypeIsNamedAndEitherRefusesTheTextOrReadsAsMissing) {
+    const std::string text = R"({"ticks": null, "factor": "high", "amount": 2.5, "levels": [1, "two", 3]})";
+    Fields::Findings strict;
+    EXPECT_FALSE(fromJson<Sample>(text, &strict));
+    EXPECT_THAT(strict.misfits, ElementsAre("/ticks", "/factor", "/levels/1"));
+
+    Fields::Findings mending{.mendsMisfits = true};
+    const Sample sample = fromJson<Sample>(text, &mending).value();
+    EXPECT_EQ(sample.ticks, 0);
+    EXPECT_EQ(sample.factor, 1);
+    EXPECT_EQ(sample.amount, 2.5);
+    EXPECT_THAT(sample.levels, ElementsAre(1, 0, 3));
+    EXPECT_THAT(mending.corrections,
+                ElementsAre("ticks was null and is read as missing", "factor was \"high\" and is read as missing",
+                            "levels[1] was \"two\" and is read as missing"));
+    // What is no record at all is never mended into one.
+    Fields::Findings list{.mendsMisfits = true};
+    EXPECT_FALSE(fromJson<Sample>("[1, 2]", &list));
+}
+
 TEST_F(Storage, AnUnreadableFileIsSetAsideAndTheVersionBeforeServes) {
     const std::string damages[] = {"",
                                    R"({"ticks": 2, "fac)",
@@ -71,6 +96,86 @@ TEST_F(Storage, WithNoBackupItCountsAsMissingAndEarlierWrecksAreKept) {
     }
     EXPECT_EQ(fileText("a.json.corrupt"), "first");
     EXPECT_EQ(fileText("a.json.2.corrupt"), "second");
+}
+
+TEST_F(Storage, AValueOfTheWrongTypeComesFromTheVersionBeforeIfItHasOneAndElseReadsAsMissing) {
+    files().write("a.json", R"({"ticks": 1})");
+    files().write("a.json", R"({"ticks": 2, "levels": [4]})");
+    // The version before has no levels to give.
+    const std::string misfit = R"({"ticks": 3, "levels": null})";
+    writeFile("a.json", misfit);
+    for (int load = 0; load < 2; ++load) {
+        const Sample sample = files().load<Sample>("a.json").value();
+        EXPECT_EQ(sample.ticks, 3);
+        EXPECT_TRUE(sample.levels.empty());
+    }
+    // Both loads read the same text, which is told of once.
+    expectError("a.json has values of the wrong type, which are read as missing");
+    EXPECT_EQ(std::ranges::count(logLines(), "a.json: levels was null and is read as missing"), 1);
+    EXPECT_EQ(fileText("a.json.corrupt"), misfit);
+    EXPECT_FALSE(fileExists("a.json.2.corrupt"));
+    EXPECT_EQ(fileText("a.json"), misfit);
+
+    // It has the ticks.
+    writeFile("a.json", R"({"ticks": "three", "levels": [5]})");
+    EXPECT_EQ(files().load<Sample>("a.json").value().ticks, 1);
+    expectError("a.json cannot be read and is set aside as .corrupt; the version before takes its place");
+    EXPECT_EQ(fileJson("a.json")["ticks"].asInt64(), 1);
+}
+
+TEST_F(Storage, WhatStandsAtTheGamesNamesWithoutBeingItsFileIsSetAsideUnreadAndTheSavesGoOn) {
+    const TemporaryFolder outer;
+    const std::string outside = outer.path() + "/other.json";
+    std::ofstream(outside) << R"({"ticks": 99})";
+    const std::function<void(const std::string&)> plants[] = {
+        [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+        [&](const std::string& path) { fs::create_symlink(outside, path); },
+        [](const std::string& path) { fs::create_directories(path + "/inside"); },
+        [](const std::string& path) {
+            sockaddr_un address{.sun_family = AF_UNIX};
+            path.copy(address.sun_path, sizeof address.sun_path - 1);
+            const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            close(listener);
+        },
+    };
+    for (const char* name : {"a.json", "a.json.bak", "a.json.tmp", "saving.journal", "saving.journal.tmp"}) {
+        for (int kind = 0; kind < std::ssize(plants); ++kind) {
+            SCOPED_TRACE(fmt::format("{} of kind {}", name, kind));
+            kill();
+            for (const auto& entry : fs::directory_iterator(dataFolder()))
+                fs::remove_all(entry);
+            boot();
+            files().write("a.json", toJson(Sample{1}));
+            files().write("a.json", toJson(Sample{2}));
+            fs::remove(files().pathOf(name));
+            plants[kind](files().pathOf(name));
+            boot();
+            const bool isTheFile = name == std::string("a.json");
+            EXPECT_EQ(files().load<Sample>("a.json").value_or(Sample{-1}).ticks, isTheFile ? 1 : 2);
+            expectError(isTheFile
+                            ? "a.json cannot be read and is set aside as .corrupt; the version before takes its place"
+                            : fmt::format("{} is no file of the game's and is set aside as .corrupt", name));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(files().pathOf(name) + ".corrupt")));
+
+            {
+                const Files::Together together;
+                files().write("a.json", toJson(Sample{3}));
+                files().write("b.json", toJson(Sample{3}));
+            }
+            boot();
+            for (const char* written : {"a.json", "b.json"})
+                EXPECT_EQ(files().load<Sample>(written).value().ticks, 3) << written;
+            EXPECT_EQ(readWholeFile(outside), R"({"ticks": 99})");
+        }
+    }
+    // Nor is a file read that is larger than any the game writes.
+    files().write("a.json", toJson(Sample{4}));
+    files().write("a.json", toJson(Sample{5}));
+    fs::resize_file(files().pathOf("a.json"), Files::largestFile + 1);
+    EXPECT_EQ(files().load<Sample>("a.json").value().ticks, 4);
+    expectError("a.json cannot be read and is set aside as .corrupt");
 }
 
 TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFile) {
@@ -192,24 +297,17 @@ TEST_F(Storage, ASetOfFilesReachesTheFolderAtItsEndOrNotAtAll) {
 TEST_F(Storage, ASetCutShortBetweenTwoFilesIsFinishedAtTheNextStart) {
     files().write("a.json", R"({"n":1})");
     files().write("b.json", R"({"n":1})");
-    // b's new text cannot take its place, as when the game is killed just after a's.
-    fs::remove(files().pathOf("b.json"));
-    fs::create_directories(files().pathOf("b.json") + "/in the way");
-    {
-        const Files::Together together;
-        files().write("a.json", R"({"n":2})");
-        files().write("b.json", R"({"n":2})");
-    }
-    expectError("b.json could not be written");
-    EXPECT_EQ(fileText("a.json"), R"({"n":2})");
-
-    fs::remove_all(files().pathOf("b.json"));
+    // As a kill leaves the set just after a's new text has taken its place: b's waits beside its file.
+    files().write("a.json", R"({"n":2})");
+    writeFile("b.json.tmp", R"({"n":2})");
+    writeFile("saving.journal", "+a.json\n+b.json\n");
     writeFile("c.json.tmp", "{}"); // Left by a kill before its set was promised.
     boot();
-    EXPECT_FALSE(fileExists("c.json.tmp") || fileExists("c.json"));
+    EXPECT_FALSE(fileExists("c.json.tmp") || fileExists("c.json") || fileExists("saving.journal"));
     EXPECT_EQ(fileText("a.json"), R"({"n":2})");
     EXPECT_EQ(fileText("b.json"), R"({"n":2})");
     EXPECT_EQ(fileText("a.json.bak"), R"({"n":1})");
+    EXPECT_EQ(fileText("b.json.bak"), R"({"n":1})");
     boot(); // Once finished, the set is done with.
     EXPECT_EQ(fileText("a.json.bak"), R"({"n":1})");
 }

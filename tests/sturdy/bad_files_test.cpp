@@ -14,7 +14,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorrin {
@@ -106,7 +108,7 @@ protected:
     /// Leaves only the sound files, and no earlier versions of them.
     void putBackSoundFiles() const {
         for (const auto& entry : fs::directory_iterator(dataFolder()))
-            fs::remove(entry);
+            fs::remove_all(entry);
         for (const auto& [name, text] : sound)
             writeFile(name, text);
     }
@@ -179,8 +181,10 @@ TEST_P(EachFile, IsSetAsideWhenUnreadableAndTheOthersStay) {
     const std::string& text = sound.at(file.name);
     std::vector<std::string> forms = {"", text.substr(0, text.size() / 2), std::string("\x89junk\0\xff{]", 9),
                                       "[1, 2]"};
-    // A preference of the wrong type merely reads as unset.
-    if (file.name != "preferences.json") forms.push_back(withWrongTypes(*Json::parse(text)).dump());
+    // A preference of the wrong type merely reads as unset. In a record it reads as missing, and with nothing of the
+    // right type, the game file is like one from long ago that lacks its balances.
+    const std::string wrongTypes = withWrongTypes(*Json::parse(text)).dump();
+    if (file.name != "preferences.json") forms.push_back(wrongTypes);
 
     for (const std::string& form : forms) {
         SCOPED_TRACE("the file held: " + form.substr(0, 40));
@@ -189,7 +193,10 @@ TEST_P(EachFile, IsSetAsideWhenUnreadableAndTheOthersStay) {
         Trial start([&](Trial& trial) {
             int complaints = 0;
             RandomPlayer player(*this, trial, 1);
-            player.isExpected = [&](const std::string& line) { return contains(line, file.name) && ++complaints; };
+            player.isExpected = [&](const std::string& line) {
+                if (contains(line, file.name)) return ++complaints > 0;
+                return form == wrongTypes && contains(line, "NO SUPERCASH MONEY FOUND!");
+            };
             comeBack(player);
             tour({file.name}, player, trial);
             if (complaints != 1) trial.fault(fmt::format("{} error lines name the file", complaints));
@@ -266,6 +273,68 @@ TEST_P(EachFile, IsListedWithItsTreasureAndDoorsThatOpen) {
             trial.fault(door + " does not open");
     });
     EXPECT_EQ(look.faults(), "");
+}
+
+/// What a folder copied from elsewhere may hold at a place where the game keeps a file.
+struct Plant {
+    std::string name;
+    std::function<void(const std::string& path)> make;
+};
+
+std::vector<Plant> plants(const std::string& outside) {
+    return {{"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+            {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+            {"a link to a file outside", [=](const std::string& path) { fs::create_symlink(outside, path); }},
+            {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }}};
+}
+
+TEST_F(BadFiles, WhatIsPlantedWhereTheGameKeepsAFileIsSetAsideAndTheGamePlaysAndSavesOn) {
+    const TemporaryFolder outer;
+    const std::string outside = outer.path() + "/secret.json";
+    std::ofstream(outside) << R"({"savedSuperCashMoney": {"value": 12345}})";
+    const std::string places[] = {"saving.journal", "Game_save.json", "Game_save.json.tmp", "saving.journal.tmp",
+                                  "City_save.json.bak"};
+    for (const std::string& place : places) {
+        for (const Plant& plant : plants(outside)) {
+            // The short form tries the plants that were seen to hang, crash or stop the saves.
+            const bool isShortForm = place == "saving.journal" ||
+                                     (place == "Game_save.json" && plant.name != "a folder") ||
+                                     (place.ends_with(".tmp") && plant.name == "a folder");
+            if (!isShortForm && !isLongRun()) continue;
+            SCOPED_TRACE(fmt::format("{} as {}", plant.name, place));
+            putBackSoundFiles();
+            // The version before is there to take the place of a file that cannot be read.
+            for (const auto& [name, text] : sound)
+                writeFile(name + ".bak", text);
+            fs::remove(dataFolder() + "/" + place);
+            plant.make(dataFolder() + "/" + place);
+            const std::string faults =
+                Trial([&](Trial& trial) {
+            // Reading a device to its end would take all the memory there is.
+#ifndef __SANITIZE_ADDRESS__
+                    constexpr rlimit memory{4ul << 30, 4ul << 30};
+                    setrlimit(RLIMIT_AS, &memory);
+#endif
+                    int complaints = 0;
+                    RandomPlayer player(*this, trial, 1);
+                    player.isExpected = [&](const std::string& line) {
+                        return contains(line, place) && contains(line, "set aside") && ++complaints;
+                    };
+                    comeBack(player);
+                    GameManager::setDiamonds(777);
+                    scripts<SaveLoadManager>()->SaveAllJsons();
+                    player.idle(2);
+                    quit();
+                    if (complaints != 1) trial.fault(fmt::format("{} error lines tell of it", complaints));
+                }).faults();
+            EXPECT_EQ(faults, "");
+            EXPECT_TRUE(fs::exists(fs::symlink_status(dataFolder() + "/" + place + ".corrupt")));
+            EXPECT_EQ(valueAt(fileJson("Game_save.json"), "savedSuperCashMoney/value").asDouble(), 777);
+            EXPECT_EQ(valueAt(fileJson("City_save.json"), saveFiles[2].treasure).dump(),
+                      valueAt(*Json::parse(sound.at("City_save.json")), saveFiles[2].treasure).dump());
+            EXPECT_EQ(readWholeFile(outside), R"({"savedSuperCashMoney": {"value": 12345}})");
+        }
+    }
 }
 
 TEST_F(BadFiles, AFullOrReadOnlyDiskLeavesTheOldSaves) {

@@ -45,7 +45,8 @@ void IdleNumber::describe(Fields& f) {
     f("stringRepresentation", text);
     f("value", value);
     if (!f.reading()) return;
-    stringRepresentation = f.has("stringRepresentation") ? text : ToStringIntern(value);
+    // The text shows the value, so a file without the value cannot keep its text.
+    stringRepresentation = f.has("stringRepresentation") && f.has("value") ? text : ToStringIntern(value);
     // No balance, price or rate is below zero, and one that was would drag the player's money down with it.
     if (value >= 0) return;
     f.putRight({}, fmt::format("{}", value), "0");

@@ -1,11 +1,20 @@
 #include "core/save/game_save_data.hpp"
 
 #include "core/logging/orvel_logger.hpp"
+#include "core/save/file_type.hpp"
 #include "platform/storage/fields.hpp"
 
 #include <climits>
 
 namespace quorrin {
+namespace {
+
+/// A production scene's id or a city's name: the places where the game can have been left.
+bool namesAPlace(const std::string& sceneId) {
+    return fileTypeNamed(sceneId) >= FileType::A1 || sceneId == "Choclate_City" || sceneId == "Icecream_City";
+}
+
+} // namespace
 
 void GameSaveData::describe(Fields& f) {
     f("savedActiveSceneId", savedActiveSceneId);
@@ -46,7 +55,13 @@ void GameSaveData::describe(Fields& f) {
     f.keepWithin("productionTutorialStage", productionTutorialStage, 0, INT_MAX);
     f.keepWithin("tutAfterFirstProd", tutAfterFirstProd, 0, INT_MAX);
     f.keepWithin("dailyRewardStage", dailyRewardStage, 0, INT_MAX);
-    if (f.reading()) supplyMissingBalances(f);
+    if (!f.reading()) return;
+    // An empty id is older files' way of saying nothing, which the start screen knows to handle.
+    if (!savedActiveSceneId.empty() && !namesAPlace(savedActiveSceneId)) {
+        f.putRight("savedActiveSceneId", Fields::shown(savedActiveSceneId), "\"A1\"");
+        savedActiveSceneId = "A1";
+    }
+    supplyMissingBalances(f);
 }
 
 void GameSaveData::supplyMissingBalances(const Fields& f) {

@@ -25,6 +25,7 @@
 #include "shop_online/shop/shop_items_manager.hpp"
 #include "shop_online/statistics/player_data_controller.hpp"
 
+#include <filesystem>
 #include <fmt/core.h>
 
 namespace quorrin {
@@ -247,7 +248,8 @@ void SaveLoadManager::DeleteAllSceneFiles() {
 
 void SaveLoadManager::DeleteFile(const std::string& name) {
     const std::string path = service<Files>().pathOf(name);
-    const bool existed = readWholeFile(path).has_value();
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
     if (!service<Files>().remove(name))
         OrvelLogger::Error("Could not delete " + path);
     else if (existed)

@@ -36,6 +36,8 @@ void SceneInfo::describe(Fields& f) {
     f.keepWithin("PrestigeCounter", PrestigeCounter, 0, Prestige::maxCounter);
     f.keepWithin("BlockadeStage", BlockadeStage, 0, lastBlockadeStage);
     f.keepWithin("BlockadeNr", BlockadeNr, 0, allBlockadesRemoved);
+    // Counted afresh at every save; a count beyond the scene's floors came from elsewhere.
+    f.keepWithin("NumUnlockedFloors", NumUnlockedFloors, 0, floorCount);
 }
 
 } // namespace quorrin

@@ -15,6 +15,8 @@ class BoostInfo;
 struct SceneInfo {
     static constexpr int lastBlockadeStage = 2;
     static constexpr int allBlockadesRemoved = 6;
+    /// The floors of every production scene.
+    static constexpr int floorCount = 30;
 
     std::string SceneId;
     CandyVariation::BaseLayer baseLayer = CandyVariation::BaseLayer::baseLayer1;

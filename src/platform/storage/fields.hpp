@@ -15,16 +15,29 @@ namespace quorrin {
 ///
 /// A field may be a bool, int, int64, uint64, float, double, string, enum (written as its number), record, shared_ptr
 /// to a record (empty is written as the default record) or vector of these. A missing key leaves the field as it is; a
-/// value of the wrong type makes the whole text unreadable. A value that no sound game writes but that can be put right
-/// is put right out loud: reading lists it, and `Files::load` logs a warning that names the file and the field.
+/// value of the wrong type, null among them, makes the whole text unreadable unless the reading is told to mend, when
+/// it reads as missing. A value that no sound game writes but that can be put right is put right out loud: reading
+/// lists it, and `Files::load` logs a warning that names the file and the field.
 class Fields {
 public:
     /// What was put right while reading, each as "field was X and is read as Y".
     using Corrections = std::vector<std::string>;
+    /// What reading found amiss in a text.
+    struct Findings {
+        Corrections corrections;
+        /// The places of the values of the wrong type, as JSON pointers: "/savedSceneInfos/2/PrestigeCounter".
+        std::vector<std::string> misfits;
+        /// Reads a value of the wrong type as though its key were missing, and lists it among the corrections.
+        bool mendsMisfits = false;
+    };
 
     template <class T>
     void operator()(std::string_view key, T& value) {
-        if (Json::Node* child = member(key)) Fields(child, isReading, ok, corrections, this, key).visit(value);
+        Json::Node* child = member(key);
+        if (!child) return;
+        Fields field(child, isReading, ok, findings, this, key);
+        field.visit(value);
+        if (field.isMisfit) forget(key);
     }
 
     bool reading() const { return isReading; }
@@ -35,6 +48,8 @@ public:
     /// While reading: notes that the field `key` of this record, or the record itself for an empty key, was `was` and
     /// is read as `now`.
     void putRight(std::string_view key, const std::string& was, const std::string& now);
+    /// A value from a file as a correction names it: escaped, and cut short.
+    static std::string shown(const Json& value);
     /// While reading: brings the field `key`, already read into `value`, within its bounds, and notes it if the text
     /// had it out of them.
     template <class T>
@@ -52,25 +67,34 @@ public:
         Fields(json.node.get(), false, ok, nullptr).visit(const_cast<T&>(record));
         return json;
     }
+    /// A mending reading takes the values of the wrong type out of `json`.
     template <class T>
-    static bool read(const Json& json, T& record, Corrections* corrections = nullptr) {
+    static bool read(const Json& json, T& record, Findings* findings = nullptr) {
         bool ok = true;
-        Fields(json.node.get(), true, ok, corrections).visit(record);
+        Fields(json.node.get(), true, ok, findings).visit(record);
         return ok;
     }
 
 private:
-    Fields(Json::Node* node, bool isReading, bool& ok, Corrections* corrections, const Fields* parent = nullptr,
+    Fields(Json::Node* node, bool isReading, bool& ok, Findings* findings, const Fields* parent = nullptr,
            std::string_view key = {}, std::size_t index = 0)
-        : node(node), isReading(isReading), ok(ok), corrections(corrections), parent(parent), key(key), index(index) {}
+        : node(node), isReading(isReading), ok(ok), findings(findings), parent(parent), key(key), index(index) {}
 
     /// "savedSceneInfos[2].PrestigeCounter"; only worked out when something is put right.
     std::string path() const;
+    /// "/savedSceneInfos/2/PrestigeCounter". The game's keys hold no "/" or "~" that would need escaping.
+    std::string pointer() const;
+    /// While reading: whether the value has the type that the field needs. One that has not is noted, and either makes
+    /// the text unreadable or is left out.
+    bool fits(bool hasType);
+    /// Takes the key of a value of the wrong type out of this record, so that the record sees it as missing.
+    void forget(std::string_view key);
 
     Json::Node* member(std::string_view key);
     Json::Node* element(std::size_t index);
     bool beginObject();
-    std::size_t beginArray(std::size_t size);
+    /// The size of the array to read, if there is one; or makes one of this size to write into.
+    std::optional<std::size_t> beginArray(std::size_t size);
 
     void visit(bool& value);
     void visit(int& value);
@@ -82,7 +106,9 @@ private:
 
     template <class T>
     void visit(std::vector<T>& list) {
-        const std::size_t size = beginArray(list.size());
+        const std::optional<std::size_t> found = beginArray(list.size());
+        if (!found) return;
+        const std::size_t size = *found;
         if (isReading) {
             list.clear();
             list.resize(size);
@@ -90,10 +116,10 @@ private:
         for (std::size_t i = 0; i < size; ++i) {
             if constexpr (std::is_same_v<T, bool>) {
                 bool flag = list[i];
-                Fields(element(i), isReading, ok, corrections, this, {}, i).visit(flag);
+                Fields(element(i), isReading, ok, findings, this, {}, i).visit(flag);
                 if (isReading) list[i] = flag;
             } else {
-                Fields(element(i), isReading, ok, corrections, this, {}, i).visit(list[i]);
+                Fields(element(i), isReading, ok, findings, this, {}, i).visit(list[i]);
             }
         }
     }
@@ -116,7 +142,9 @@ private:
     Json::Node* node;
     bool isReading;
     bool& ok;
-    Corrections* corrections;
+    Findings* findings;
+    /// Its value was not of the field's type.
+    bool isMisfit = false;
     // Where this value stands in its record: a key, or else an index, of its parent.
     const Fields* parent;
     std::string_view key;
@@ -129,10 +157,10 @@ std::string toJson(const T& record, JsonStyle style = JsonStyle::Pretty) {
 }
 
 template <class T>
-std::optional<T> fromJson(std::string_view text, Fields::Corrections* corrections = nullptr) {
+std::optional<T> fromJson(std::string_view text, Fields::Findings* findings = nullptr) {
     const std::optional<Json> json = Json::parse(text);
     std::optional<T> record(std::in_place);
-    if (!json || !Fields::read(*json, *record, corrections)) record.reset();
+    if (!json || !Fields::read(*json, *record, findings)) record.reset();
     return record;
 }
 

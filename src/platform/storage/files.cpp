@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
+#include <functional>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,8 +38,50 @@ bool isPresent(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
+/// Opened so that no pipe or device can hold the game up, and refused unless it is a regular file of at most `most`.
+std::optional<std::string> readRegularFile(const std::string& path, int flags, std::size_t most) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+    if (file < 0) return std::nullopt;
+    struct stat status;
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > most) {
+        close(file);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    ssize_t count = 0;
+    while (text.size() <= most && ((count = ::read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)))
+        if (count > 0) text.append(buffer, count);
+    close(file);
+    return count == 0 && text.size() <= most ? std::optional(std::move(text)) : std::nullopt;
+}
+
+/// The game's own files are never links: one found at their place came from elsewhere, and could reach anything.
+std::optional<std::string> readOwnFile(const std::string& path) {
+    return readRegularFile(path, O_NOFOLLOW, Files::largestFile);
+}
+
+/// Moves it to the first free name ending in ".corrupt". A regular file is given the second name first, so that its
+/// first never goes missing, whenever the game is killed.
+bool setAside(const std::string& path);
+
+/// A link, a folder, a pipe or a device at one of the game's names did not come from the game, and would keep it from
+/// reading or writing there. It is moved aside; false if it stays.
+bool clearWay(const std::string& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return true;
+    const std::string name = std::filesystem::path(path).filename();
+    const bool isCleared = setAside(path);
+    Log::error(
+        isCleared ? fmt::format("{} is no file of the game's and is set aside as .corrupt", name)
+                  : fmt::format("{} is no file of the game's and cannot be set aside: {}", name, std::strerror(errno)));
+    return isCleared;
+}
+
 bool writeAndSync(const std::string& path, std::string_view text) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (!clearWay(path)) return false;
+    // Never through a link that appeared since, nor blocked by a pipe.
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (file < 0) return false;
     while (!text.empty()) {
         const ssize_t written = ::write(file, text.data(), text.size());
@@ -66,22 +109,37 @@ Files::Trouble troubleOf(int error) {
 /// Gives a file a second name, so that its first never goes missing, whenever the game is killed.
 bool duplicate(const std::string& from, const std::string& to) {
     if (link(from.c_str(), to.c_str()) == 0) return true;
-    const auto text = readWholeFile(from); // Not every file system has links.
+    const auto text = readOwnFile(from); // Not every file system has links.
     return text && writeAndSync(to, *text);
+}
+
+bool setAside(const std::string& path) {
+    std::string aside = path + ".corrupt";
+    for (int number = 2; isPresent(aside); ++number)
+        aside = fmt::format("{}.{}.corrupt", path, number);
+    struct stat status;
+    const bool isRegular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return (isRegular && duplicate(path, aside)) || rename(path.c_str(), aside.c_str()) == 0;
+}
+
+/// Makes the file at `path`, if there is one, the version before, in place of the last.
+void keepAsBackup(const std::string& path, const std::string& backup) {
+    if (!clearWay(path) || !isPresent(path) || !clearWay(backup)) return;
+    unlink(backup.c_str());
+    duplicate(path, backup);
+}
+
+/// Whether the text holds a value at each of these places.
+bool holdsAll(const std::string& text, const std::vector<std::string>& places) {
+    if (places.empty()) return true;
+    const auto json = Json::parse(text);
+    return json && std::ranges::all_of(places, [&](const std::string& place) { return json->holds(place); });
 }
 
 } // namespace
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return std::nullopt;
-    std::string text;
-    char buffer[16384];
-    ssize_t count;
-    while ((count = ::read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))
-        if (count > 0) text.append(buffer, count);
-    close(file);
-    return count == 0 ? std::optional(std::move(text)) : std::nullopt;
+    return readRegularFile(path, 0, SIZE_MAX);
 }
 
 Files::Files(std::string folderPath) : folder(std::move(folderPath)) {
@@ -94,6 +152,7 @@ Files::Files(std::string folderPath) : folder(std::move(folderPath)) {
         close(folderDescriptor);
         throw std::runtime_error("the game is already running on the data folder " + folder);
     }
+    clearWays();
     finishPromisedSet();
 }
 
@@ -106,26 +165,42 @@ bool Files::exists(const std::string& name) {
 }
 
 std::optional<std::string> Files::read(const std::string& name) {
-    return read(name, [&](const std::string& text) {
-        if (!text.empty() && soundTexts[name] == text) return true;
+    return read(name, [&](const std::string& text, bool) {
+        if (!text.empty() && soundTexts[name] == text) return Reading{true};
         const auto json = Json::parse(text);
-        if (!json || !json->isObject()) return false;
+        if (!json || !json->isObject()) return Reading{};
         soundTexts[name] = text;
-        return true;
+        return Reading{true};
     });
 }
 
-std::optional<std::string> Files::read(const std::string& name, const Check& isReadable) {
+std::optional<std::string> Files::read(const std::string& name, const Check& check) {
     // What the game wrote last counts, whether or not it has reached the folder yet.
     for (const auto* pending : {&gathered, &held})
         if (const auto change = pending->find(name); change != pending->end())
-            return change->second && isReadable(*change->second) ? change->second : std::nullopt;
+            return change->second && check(*change->second, false).isSound ? change->second : std::nullopt;
     const std::string path = pathOf(name), backupPath = path + ".bak";
     if (!isPresent(path)) return std::nullopt;
-    if (auto text = readWholeFile(path); text && isReadable(*text)) return text;
+    auto text = readOwnFile(path);
+    const Reading reading = text ? check(*text, false) : Reading{};
+    if (reading.isSound) return text;
 
-    auto backup = readWholeFile(backupPath);
-    if (backup && !isReadable(*backup)) backup.reset();
+    // The check that comes last has read the text that is given back.
+    auto backup = readOwnFile(backupPath);
+    const bool isBackupSound = backup && check(*backup, false).isSound;
+    if (!reading.misfits.empty() && !(isBackupSound && holdsAll(*backup, reading.misfits))) {
+        if (check(*text, true).isSound) {
+            if (!isToldOf(name, *text)) {
+                Log::error(fmt::format("{} has values of the wrong type, which are read as missing; the file as it "
+                                       "was is kept as .corrupt",
+                                       name));
+                setAside(path);
+            }
+            return text;
+        }
+        if (isBackupSound) check(*backup, false);
+    }
+    if (!isBackupSound) backup.reset();
     Log::error(fmt::format("{} cannot be read and is set aside as .corrupt; {}", name,
                            backup ? "the version before takes its place" : "there is no readable version before it"));
     if (!setAside(path)) return backup;
@@ -138,7 +213,11 @@ std::optional<std::string> Files::read(const std::string& name, const Check& isR
     return backup;
 }
 
-void Files::warnOfCorrections(const std::string& name, const Fields::Corrections& corrections) {
+void Files::warnOfCorrections(const std::string& name, const std::string& text,
+                              const Fields::Corrections& corrections) {
+    // The start screen reads the game file, and then the scene reads it again.
+    if (isToldOf(name, text)) return;
+    toldTexts[name] = std::hash<std::string>{}(text);
     constexpr std::size_t mostShown = 10;
     for (std::size_t i = 0; i < std::min(corrections.size(), mostShown); ++i)
         Log::warning(fmt::format("{}: {}", name, corrections[i]));
@@ -146,18 +225,16 @@ void Files::warnOfCorrections(const std::string& name, const Fields::Corrections
         Log::warning(fmt::format("{}: and {} more values are put right", name, corrections.size() - mostShown));
 }
 
+bool Files::isToldOf(const std::string& name, const std::string& text) const {
+    const auto told = toldTexts.find(name);
+    return told != toldTexts.end() && told->second == std::hash<std::string>{}(text);
+}
+
 bool Files::isOwnName(const std::string& name) {
     if (isOwnFileName(name)) return true;
     // Its journal would not be trusted at the next start.
     Log::error(fmt::format("The game has no file named \"{}\"", name));
     return false;
-}
-
-bool Files::setAside(const std::string& path) {
-    std::string aside = path + ".corrupt";
-    for (int number = 2; isPresent(aside); ++number)
-        aside = fmt::format("{}.{}.corrupt", path, number);
-    return duplicate(path, aside) || rename(path.c_str(), aside.c_str()) == 0;
 }
 
 bool Files::write(const std::string& name, const std::string& text) {
@@ -169,11 +246,8 @@ bool Files::write(const std::string& name, const std::string& text) {
 bool Files::replace(const std::string& name, const std::string& text, bool keepBackup) {
     const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
     if (writeAndSync(temporary, text)) {
-        if (keepBackup && isPresent(path)) {
-            unlink(backup.c_str());
-            duplicate(path, backup);
-        }
-        if (rename(temporary.c_str(), path.c_str()) == 0) return true;
+        if (keepBackup) keepAsBackup(path, backup);
+        if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) return true;
     }
     Log::error(fmt::format("{} could not be written: {}", name, std::strerror(errno)));
     unlink(temporary.c_str());
@@ -208,11 +282,8 @@ Files::Together::~Together() {
 
 bool Files::place(const std::string& name) {
     const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
-    if (isPresent(path)) {
-        unlink(backup.c_str());
-        duplicate(path, backup);
-    }
-    if (rename(temporary.c_str(), path.c_str()) == 0) return true;
+    keepAsBackup(path, backup);
+    if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) return true;
     const int failure = errno;
     Log::error(fmt::format("{} could not be written: {}", name, std::strerror(failure)));
     errno = failure;
@@ -241,7 +312,7 @@ bool Files::commit() {
         const std::string path = pathOf(name);
         if (!text) {
             if (isPresent(path) || isPresent(path + ".bak")) changes.push_back('-' + name);
-        } else if (readWholeFile(path) != *text) {
+        } else if (readOwnFile(path) != *text) {
             changes.push_back('+' + name);
             if (writeAndSync(path + ".tmp", *text)) continue;
             failure = errno;
@@ -257,7 +328,7 @@ bool Files::commit() {
     for (const std::string& change : changes)
         promised += change + '\n';
     const bool isPromised =
-        changes.size() < 2 || (isReady && writeAndSync(draft, promised) &&
+        changes.size() < 2 || (isReady && writeAndSync(draft, promised) && clearWay(promise) &&
                                rename(draft.c_str(), promise.c_str()) == 0 && fsync(folderDescriptor) == 0);
     if (!isReady || !isPromised) {
         if (isReady) {
@@ -291,9 +362,31 @@ void Files::hold(std::map<std::string, std::optional<std::string>> set, int erro
     lastTrouble = troubleOf(error);
 }
 
+void Files::clearWays() {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        names.push_back(entry.path().filename());
+    // A file itself is left to its first reading, when the version before takes its place.
+    for (std::string_view name : names) {
+        const std::string path = pathOf(std::string(name));
+        if (name == promiseName) clearWay(path);
+        if (!name.ends_with(".bak") && !name.ends_with(".tmp")) continue;
+        name.remove_suffix(4);
+        if (isOwnFileName(name) || name == promiseName) clearWay(path);
+    }
+}
+
 void Files::finishPromisedSet() {
     const std::string promise = pathOf(promiseName);
-    if (const auto promised = readWholeFile(promise)) {
+    const auto promised = readOwnFile(promise);
+    if (!promised && isPresent(promise)) {
+        Log::error(
+            fmt::format("{} cannot be read and is set aside as .corrupt; every file stays as it was", promiseName));
+        setAside(promise);
+        unlink(promise.c_str());
+    }
+    if (promised) {
         std::vector<std::string> changes;
         std::istringstream lines(*promised);
         for (std::string line; std::getline(lines, line);)

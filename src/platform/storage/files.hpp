@@ -14,7 +14,12 @@ namespace quorrin {
 /// The JSON files of the game's private folder, by file name; reach it with `service<Files>()`.
 ///
 /// A write is all or nothing and keeps the version before as ".bak". A file that cannot be read is set aside as
-/// ".corrupt" with an error in the log, and its ".bak" takes its place; with neither it counts as missing.
+/// ".corrupt" with an error in the log, and its ".bak" takes its place; with neither it counts as missing. A record
+/// with values of the wrong type is read without them when its ".bak" lacks them too, and a copy is kept as ".corrupt".
+///
+/// Only regular files of a bounded size are read, and never through a link: whatever else stands at one of the game's
+/// names (a link, a folder, a pipe, a device) is moved aside as ".corrupt" with an error, at the start or when it is
+/// met.
 ///
 /// Writes and deletions made while a `Together` lives form one set: they reach the folder when the outermost ends,
 /// and a kill leaves either all of them or none. A set that a kill has cut short is finished at the next start, unless
@@ -24,7 +29,16 @@ namespace quorrin {
 /// last wrote, and the next write or set carries it along, so that once there is room again everything is on disk.
 class Files : public Service {
 public:
-    using Check = std::function<bool(const std::string&)>;
+    /// What a check makes of a text.
+    struct Reading {
+        bool isSound = false;
+        /// The places of its values of the wrong type, as JSON pointers; a reading that mends leaves them out.
+        std::vector<std::string> misfits;
+    };
+    using Check = std::function<Reading(const std::string& text, bool mends)>;
+    /// The most that a file of the game's can hold. A late game's largest is some 25 KB, and a cloud restore writes
+    /// each file as the server sent it, in an answer of at most 2 MB.
+    static constexpr std::size_t largestFile = 8 << 20;
 
     /// What keeps the game's latest changes from the folder.
     enum class Trouble { None, NoRoom, ReadOnly, Other };
@@ -48,7 +62,7 @@ public:
     /// Whether there is a file that holds a JSON object. `load` may still find its fields unreadable.
     bool exists(const std::string& name);
     std::optional<std::string> read(const std::string& name);
-    std::optional<std::string> read(const std::string& name, const Check& isReadable);
+    std::optional<std::string> read(const std::string& name, const Check& check);
     /// A failure is logged and leaves the old file. Names are letters, digits and underscores, then ".json".
     bool write(const std::string& name, const std::string& text);
     bool remove(const std::string& name);
@@ -60,25 +74,27 @@ public:
     /// Writes again what could not be written; true once everything is on disk.
     bool retry();
 
-    /// Logs a warning for each value that reading put right.
+    /// Logs a warning for each value that reading put right, once for each text of the file.
     template <class T>
     std::optional<T> load(const std::string& name) {
         std::optional<T> record;
-        Fields::Corrections corrections;
-        read(name, [&](const std::string& text) {
-            corrections.clear();
-            return (record = fromJson<T>(text, &corrections)).has_value();
+        Fields::Findings findings;
+        const auto text = read(name, [&](const std::string& text, bool mends) {
+            findings = {.mendsMisfits = mends};
+            record = fromJson<T>(text, &findings);
+            return Reading{record.has_value(), findings.misfits};
         });
-        if (record) warnOfCorrections(name, corrections);
+        if (record) warnOfCorrections(name, *text, findings.corrections);
         return record;
     }
 
 private:
-    static void warnOfCorrections(const std::string& name, const Fields::Corrections& corrections);
+    void warnOfCorrections(const std::string& name, const std::string& text, const Fields::Corrections& corrections);
+    /// Whether this text of the file has been told of in the log already.
+    bool isToldOf(const std::string& name, const std::string& text) const;
     /// Letters, digits and underscores, then ".json"; logs an error for any other name.
     static bool isOwnName(const std::string& name);
     bool replace(const std::string& name, const std::string& text, bool keepBackup);
-    bool setAside(const std::string& path);
     /// Sets one file's new text in its place, keeping the old as ".bak".
     bool place(const std::string& name);
     bool removeNow(const std::string& name);
@@ -90,6 +106,9 @@ private:
     void hold(std::map<std::string, std::optional<std::string>> set, int error);
     /// Ends a set that was cut short after it had been promised in full, and clears away what was never promised.
     void finishPromisedSet();
+    /// Moves aside whatever is not a regular file but stands where the game keeps a version before, a new text or the
+    /// journal.
+    void clearWays();
 
     std::string folder;
     int folderDescriptor = -1;
@@ -102,8 +121,12 @@ private:
     int troubles = 0;
     /// The last text of each file that was found to be a JSON object, so that it need not be parsed again.
     std::map<std::string, std::string> soundTexts;
+    /// Of each file, a digest of the last text whose corrections are in the log.
+    std::map<std::string, std::size_t> toldTexts;
 };
 
+/// The text of a regular file, through links. Anything else gives nothing at once: a pipe or a device could block or
+/// never end.
 std::optional<std::string> readWholeFile(const std::string& path);
 
 } // namespace quorrin

@@ -150,6 +150,17 @@ std::optional<std::int64_t> wholeNumber(const Tree& node) {
     return std::nullopt;
 }
 
+/// Escaped, and cut short, since the text comes from a file and goes into the log.
+std::string shownNode(const Tree& node) {
+    constexpr std::size_t longest = 40;
+    std::string text = node.dump(-1, ' ', false, Tree::error_handler_t::replace);
+    if (text.size() <= longest) return text;
+    std::size_t cut = longest;
+    while ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) // Not within a character.
+        --cut;
+    return text.substr(0, cut) + "...";
+}
+
 } // namespace
 
 std::uint64_t keyHash(std::string_view key) {
@@ -260,6 +271,15 @@ bool Json::has(std::string_view key) const {
     return node->contains(key);
 }
 
+bool Json::holds(const std::string& pointer) const {
+    try {
+        const Node::json_pointer place(pointer);
+        return node->contains(place) && !node->at(place).is_null();
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
 Json Json::operator[](std::string_view key) const {
     const auto found = node->find(key);
     return found == node->end() ? Json() : part(*found);
@@ -311,11 +331,15 @@ std::string Json::dump(JsonStyle style) const {
     return node->dump(style == JsonStyle::Pretty ? 4 : -1, ' ', false, Node::error_handler_t::replace);
 }
 
+std::string Fields::shown(const Json& value) {
+    return shownNode(*value.node);
+}
+
 void Fields::putRight(std::string_view field, const std::string& was, const std::string& now) {
-    if (!isReading || !corrections) return;
+    if (!isReading || !findings) return;
     const std::string here = path();
     const std::string name = field.empty() ? here : here.empty() ? std::string(field) : here + "." + std::string(field);
-    corrections->push_back(name + " was " + was + " and is read as " + now);
+    findings->corrections.push_back(name + " was " + was + " and is read as " + now);
 }
 
 std::string Fields::path() const {
@@ -325,6 +349,26 @@ std::string Fields::path() const {
     return above.empty() ? std::string(key) : above + "." + std::string(key);
 }
 
+std::string Fields::pointer() const {
+    if (!parent) return {};
+    return parent->pointer() + "/" + (key.empty() ? std::to_string(index) : std::string(key));
+}
+
+bool Fields::fits(bool hasType) {
+    if (!isReading || hasType) return true;
+    isMisfit = true;
+    // A text that is not even the record has nothing to mend.
+    if (!findings || !findings->mendsMisfits || !parent) ok = false;
+    if (!findings || !parent) return false;
+    findings->misfits.push_back(pointer());
+    if (findings->mendsMisfits) putRight({}, shownNode(*node), "missing");
+    return false;
+}
+
+void Fields::forget(std::string_view field) {
+    if (findings && findings->mendsMisfits) node->erase(std::string(field));
+}
+
 bool Fields::has(std::string_view key) const {
     return node->contains(key);
 }
@@ -332,7 +376,7 @@ bool Fields::has(std::string_view key) const {
 Json::Node* Fields::member(std::string_view key) {
     if (!isReading) return &(*node)[std::string(key)];
     const auto found = node->find(key);
-    return found == node->end() || found->is_null() ? nullptr : &*found;
+    return found == node->end() ? nullptr : &*found;
 }
 
 Json::Node* Fields::element(std::size_t index) {
@@ -341,33 +385,28 @@ Json::Node* Fields::element(std::size_t index) {
 
 bool Fields::beginObject() {
     if (!isReading) *node = Tree::object();
-    require(node->is_object());
-    return node->is_object();
+    return fits(node->is_object());
 }
 
-std::size_t Fields::beginArray(std::size_t size) {
+std::optional<std::size_t> Fields::beginArray(std::size_t size) {
     if (!isReading) *node = Tree::array_t(size);
-    require(node->is_array());
-    return node->is_array() ? node->size() : 0;
+    return fits(node->is_array()) ? std::optional(node->size()) : std::nullopt;
 }
 
 void Fields::visit(bool& value) {
     if (!isReading) *node = value;
-    require(node->is_boolean());
-    if (isReading && node->is_boolean()) value = node->get<bool>();
+    if (fits(node->is_boolean()) && isReading) value = node->get<bool>();
 }
 
 void Fields::visit(std::int64_t& value) {
     if (!isReading) *node = value;
     const auto number = wholeNumber(*node);
-    require(number.has_value());
-    if (isReading) value = number.value_or(value);
+    if (fits(number.has_value()) && isReading) value = *number;
 }
 
 void Fields::visit(std::uint64_t& value) {
     if (!isReading) *node = value;
-    require(node->is_number_unsigned());
-    if (node->is_number_unsigned()) value = node->get<std::uint64_t>();
+    if (fits(node->is_number_unsigned()) && isReading) value = node->get<std::uint64_t>();
 }
 
 void Fields::visit(int& value) {
@@ -382,8 +421,7 @@ void Fields::visit(int& value) {
 
 void Fields::visit(double& value) {
     if (!isReading) *node = finite(value);
-    require(node->is_number());
-    if (isReading && node->is_number()) value = node->get<double>();
+    if (fits(node->is_number()) && isReading) value = node->get<double>();
 }
 
 void Fields::visit(float& value) {
@@ -397,8 +435,7 @@ void Fields::visit(float& value) {
 
 void Fields::visit(std::string& value) {
     if (!isReading) *node = value;
-    require(node->is_string());
-    if (isReading && node->is_string()) value = node->get<std::string>();
+    if (fits(node->is_string()) && isReading) value = node->get<std::string>();
 }
 
 } // namespace quorrin

@@ -52,6 +52,8 @@ public:
     std::string toText() const;
 
     bool has(std::string_view key) const;
+    /// Whether there is a value other than null at this JSON pointer, such as "/savedSceneInfos/2/SceneId".
+    bool holds(const std::string& pointer) const;
     Json operator[](std::string_view key) const;
     Json operator[](int index) const;
     int size() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/scene_info.hpp"
 #include "platform/scene/layout.hpp"
 #include "scenes/production/skin.hpp"
 
@@ -7,7 +8,7 @@
 namespace quorrin::strip {
 
 inline constexpr float height = 1920;
-inline constexpr int floorCount = 30;
+inline constexpr int floorCount = SceneInfo::floorCount;
 
 // From left to right.
 inline constexpr float shoreX = 600;

@@ -19,7 +19,8 @@ namespace {
 std::string playableSceneOf(const Json& gameFile) {
     GameSaveData game;
     if (!Fields::read(gameFile, game)) return {};
-    const std::string& id = game.savedActiveSceneId;
+    // As the file has it: reading would put a place that does not exist right.
+    const std::string id = gameFile["savedActiveSceneId"].asString();
     const bool isProductionScene = !IdleManager::getSceneNames("Scene_" + id).empty();
     return isProductionScene || id == "Choclate_City" || id == "Icecream_City" ? id : "";
 }
