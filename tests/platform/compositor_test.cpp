@@ -519,6 +519,38 @@ TEST_F(Rasters, ThoseThatAResizeLeftAtTheOldScaleAreLetGo) {
     EXPECT_GT(resized, painted({540, 960}, 0, {540, 960}, 200));
 }
 
+TEST_F(Rasters, AZoomIsStretchedUntilItRestsEvenInFramesPaintedAgainForNewPictures) {
+    // The sky of the skill tree zooms while new pictures come in: each such frame is painted twice, and the second
+    // painting must not take the zooming raster that the first one stretched for another thing's.
+    show(group("Panel", {image("icons/coin").size(120).at(270, 300).named("Zooming"),
+                         image("skills/icons/type5").size(120).at(270, 700).named("Coming")})
+             .fill(),
+         "Zoom");
+    for (const bool isComing : {false, true}) {
+        auto counting = std::make_unique<CountingCompositor>();
+        CountingCompositor& compositor = *counting;
+        SdlPainter painter(std::move(counting));
+        object("Zooming").setScale(1);
+        painter.drawFrame(DisplayList());
+        const int first = compositor.uploads;
+        constexpr int steps = 20;
+        int stretched = 0;
+        for (int step = 1; step <= steps; ++step) {
+            object("Zooming").setScale(1 + static_cast<float>(step) * .02f);
+            if (isComing) object("Coming").get<Image>()->setSprite("skills/icons/type" + std::to_string(step + 5));
+            painter.drawFrame(DisplayList());
+            stretched += painter.isSettled() ? 0 : 1;
+        }
+        const int come = isComing ? steps : 0;
+        EXPECT_EQ(stretched, steps) << (isComing ? "while pictures come" : "alone");
+        EXPECT_EQ(compositor.uploads - first, come) << (isComing ? "while pictures come" : "alone");
+        for (int frame = 0; frame < 10; ++frame)
+            painter.drawFrame(DisplayList());
+        EXPECT_TRUE(painter.isSettled());
+        EXPECT_EQ(compositor.uploads - first, come + 1) << "the zoom is drawn sharp once it rests";
+    }
+}
+
 TEST_F(Rasters, ThoseUnderAnOpaquePanelGiveWayWhenRoomIsShortAndComeBackWithIt) {
     show(group("Panel", {image("production/A1/house3").size(230, 280).at(130, 500),
                          image("collectibles/ceremony/backdrop").fill().named("Cover")})

@@ -113,6 +113,7 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
     ++frame;
+    lastFramesPainting = paintings;
     // The first frame of a scene needs many pictures at once. The list is painted once to gather those that are not
     // at hand, which are then drawn side by side, and once more with all of them.
     isGathering = true;
@@ -140,6 +141,7 @@ void SdlPainter::paint(const DisplayList& screen) {
     const Vec2 output = compositor->outputSize();
     const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     cachedDraws = 0;
+    ++paintings;
     stretched = false;
     currentClip = {0, 0, width, height};
 
@@ -648,6 +650,7 @@ SdlPainter::Raster& SdlPainter::rasterFor(std::size_t key, float scale, const Ma
     RecentDraw& recent = recentDraws[index];
     if (recent.key == key && recent.rasters == rasterChanges && recent.raster->scale == scale) {
         recent.raster->lastUsed = frame;
+        recent.raster->lastPainted = paintings;
         return *recent.raster;
     }
     if (recent.key != key || recent.entries != entryChanges) recent = {key, &cache[key], nullptr, entryChanges, 0};
@@ -663,8 +666,12 @@ SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& 
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
     if (best == entry.rasters.end()) {
         best = std::ranges::min_element(entry.rasters, {}, mismatch);
-        // A raster that has served in this frame belongs to another thing with the same picture, not to a zoom.
-        const bool isZooming = best != entry.rasters.end() && best->lastUsed + 1 == frame && mismatch(*best) < .7f;
+        // A raster that has served in this painting belongs to another thing with the same picture, not to a zoom.
+        // One that served in the last frame is zooming, and so is one that only this frame's first painting drew:
+        // else a frame that is painted again, for the pictures it gathered, would make every zooming thing anew,
+        // at each step of the zoom, as the skill tree's sky did.
+        const bool isZooming = best != entry.rasters.end() && best->lastPainted >= lastFramesPainting &&
+                               best->lastPainted < paintings && mismatch(*best) < .7f;
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
             std::optional<Raster> made = make();
@@ -678,6 +685,7 @@ SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& 
         }
     }
     best->lastUsed = frame;
+    best->lastPainted = paintings;
     return *best;
 }
 
