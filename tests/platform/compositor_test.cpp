@@ -551,6 +551,28 @@ TEST_F(Rasters, AZoomIsStretchedUntilItRestsEvenInFramesPaintedAgainForNewPictur
     }
 }
 
+TEST_F(Rasters, WhatFirstShowsDuringAZoomIsMadeAtOneOfAFewScales) {
+    // A name that fades in while the sky zooms: a raster, and a font, at each passing scale would pile up.
+    show(group("Panel", {group("Sky", {image("icons/coin").size(120).at(270, 300),
+                                       label("Name", "Chocolate Continent", theme::body).size(400, 60).at(270, 700)})
+                             .fill()})
+             .fill(),
+         "Sky");
+    const auto shownAt = [&](float zoom) {
+        auto counting = std::make_unique<CountingCompositor>();
+        SdlPainter painter(std::move(counting));
+        object("Sky").setScale(1);
+        object("Name").hide();
+        painter.drawFrame(DisplayList());
+        object("Sky").setScale(zoom);
+        object("Name").show();
+        painter.drawFrame(DisplayList());
+        EXPECT_FALSE(painter.isSettled());
+        return painter.cachedBytes();
+    };
+    EXPECT_EQ(shownAt(1.10f), shownAt(1.12f));
+}
+
 TEST_F(Rasters, ThoseUnderAnOpaquePanelGiveWayWhenRoomIsShortAndComeBackWithIt) {
     show(group("Panel", {image("production/A1/house3").size(230, 280).at(130, 500),
                          image("collectibles/ceremony/backdrop").fill().named("Cover")})

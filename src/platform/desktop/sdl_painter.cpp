@@ -596,17 +596,15 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
     if (!(scale > 0)) return;
 
     // Nothing if the raster is put off until the pictures that the frame lacks have been gathered.
-    const auto make = [&]() -> std::optional<Raster> {
-        const auto pixels = [scale](float length) {
-            return std::max(1, static_cast<int>(std::ceil(length * scale - .01f)));
-        };
-        const auto drawn = std::ranges::find_if(
-            pending, [&](const PendingPicture& job) { return job.key == key && job.scale == scale; });
+    const auto make = [&](float at) -> std::optional<Raster> {
+        const auto pixels = [at](float length) { return std::max(1, static_cast<int>(std::ceil(length * at - .01f))); };
+        const auto drawn =
+            std::ranges::find_if(pending, [&](const PendingPicture& job) { return job.key == key && job.scale == at; });
         if (isGathering && picture) {
             const auto job = static_cast<std::size_t>(drawn - pending.begin());
             if (drawn == pending.end())
                 pending.push_back(
-                    {key, scale, *picture, {}, size, area, pixels(area.size.x), pixels(area.size.y), mirrored});
+                    {key, at, *picture, {}, size, area, pixels(area.size.x), pixels(area.size.y), mirrored});
             // As for anything that may let the background show through, the background goes down first: else it
             // would be laid at the end, over the place of the picture, and seem to hide it.
             const PixelRect reach = reachOf(area, stamp);
@@ -623,8 +621,8 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
             if (mirrored) mirror(*bitmap);
         }
         Raster raster = upload(*bitmap, stamp.grey);
-        raster.area = {area.origin + raster.area.origin / scale, raster.area.size / scale};
-        raster.scale = scale;
+        raster.area = {area.origin + raster.area.origin / at, raster.area.size / at};
+        raster.scale = at;
         return raster;
     };
     Raster& raster = rasterFor(key, scale, make);
@@ -674,7 +672,16 @@ SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& 
                                best->lastPainted < paintings && mismatch(*best) < .7f;
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
-            std::optional<Raster> made = make();
+            // What first shows while other things zoom (a name fading in as the sky zooms out) would leave a raster
+            // at a passing scale, and a text a font of that size, which Cairo keeps with its letters: every zoom
+            // would leave new ones. It is made at the nearest of a few steps of scale, stretched like the rest, and
+            // drawn sharp once it rests.
+            constexpr float stepsPerOctave = 8;
+            const float at = !isZooming && stretched
+                                 ? std::exp2(std::round(std::log2(scale) * stepsPerOctave) / stepsPerOctave)
+                                 : scale;
+            if (at != scale) stretched = true;
+            std::optional<Raster> made = make(at);
             if (!made) return putOff;
             best = entry.rasters.insert(entry.rasters.end(), std::move(*made));
             ++rasterChanges;
