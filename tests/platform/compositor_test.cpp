@@ -519,6 +519,60 @@ TEST_F(Rasters, ThoseThatAResizeLeftAtTheOldScaleAreLetGo) {
     EXPECT_GT(resized, painted({540, 960}, 0, {540, 960}, 200));
 }
 
+TEST_F(Rasters, AZoomIsStretchedUntilItRestsEvenInFramesPaintedAgainForNewPictures) {
+    // The sky of the skill tree zooms while new pictures come in: each such frame is painted twice, and the second
+    // painting must not take the zooming raster that the first one stretched for another thing's.
+    show(group("Panel", {image("icons/coin").size(120).at(270, 300).named("Zooming"),
+                         image("skills/icons/type5").size(120).at(270, 700).named("Coming")})
+             .fill(),
+         "Zoom");
+    for (const bool isComing : {false, true}) {
+        auto counting = std::make_unique<CountingCompositor>();
+        CountingCompositor& compositor = *counting;
+        SdlPainter painter(std::move(counting));
+        object("Zooming").setScale(1);
+        painter.drawFrame(DisplayList());
+        const int first = compositor.uploads;
+        constexpr int steps = 20;
+        int stretched = 0;
+        for (int step = 1; step <= steps; ++step) {
+            object("Zooming").setScale(1 + static_cast<float>(step) * .02f);
+            if (isComing) object("Coming").get<Image>()->setSprite("skills/icons/type" + std::to_string(step + 5));
+            painter.drawFrame(DisplayList());
+            stretched += painter.isSettled() ? 0 : 1;
+        }
+        const int come = isComing ? steps : 0;
+        EXPECT_EQ(stretched, steps) << (isComing ? "while pictures come" : "alone");
+        EXPECT_EQ(compositor.uploads - first, come) << (isComing ? "while pictures come" : "alone");
+        for (int frame = 0; frame < 10; ++frame)
+            painter.drawFrame(DisplayList());
+        EXPECT_TRUE(painter.isSettled());
+        EXPECT_EQ(compositor.uploads - first, come + 1) << "the zoom is drawn sharp once it rests";
+    }
+}
+
+TEST_F(Rasters, WhatFirstShowsDuringAZoomIsMadeAtOneOfAFewScales) {
+    // A name that fades in while the sky zooms: a raster, and a font, at each passing scale would pile up.
+    show(group("Panel", {group("Sky", {image("icons/coin").size(120).at(270, 300),
+                                       label("Name", "Chocolate Continent", theme::body).size(400, 60).at(270, 700)})
+                             .fill()})
+             .fill(),
+         "Sky");
+    const auto shownAt = [&](float zoom) {
+        auto counting = std::make_unique<CountingCompositor>();
+        SdlPainter painter(std::move(counting));
+        object("Sky").setScale(1);
+        object("Name").hide();
+        painter.drawFrame(DisplayList());
+        object("Sky").setScale(zoom);
+        object("Name").show();
+        painter.drawFrame(DisplayList());
+        EXPECT_FALSE(painter.isSettled());
+        return painter.cachedBytes();
+    };
+    EXPECT_EQ(shownAt(1.10f), shownAt(1.12f));
+}
+
 TEST_F(Rasters, ThoseUnderAnOpaquePanelGiveWayWhenRoomIsShortAndComeBackWithIt) {
     show(group("Panel", {image("production/A1/house3").size(230, 280).at(130, 500),
                          image("collectibles/ceremony/backdrop").fill().named("Cover")})

@@ -1,5 +1,6 @@
 // Writes the saves of a late player, whose first scene has thirty managed floors at the top level, as of now on the
-// local clock, so that the game opens on it with no time away: quorrin-late-save DIR
+// local clock, so that the game opens on it with no time away: quorrin-late-save DIR. The player has been shown
+// round the skill tree, so that it opens on the sky.
 #include "platform/desktop/desktop_device.hpp"
 #include "support/saves/progress.hpp"
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     game.options.clock = localClock();
     SavedGame save(game, Progress::LateGame, "A1");
     save.buildScene("A1", floors, topLevel, true);
+    save.preferences.set("ConstellationTutorial", 6);
     save.write();
 }

@@ -113,6 +113,7 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
     ++frame;
+    lastFramesPainting = paintings;
     // The first frame of a scene needs many pictures at once. The list is painted once to gather those that are not
     // at hand, which are then drawn side by side, and once more with all of them.
     isGathering = true;
@@ -140,6 +141,7 @@ void SdlPainter::paint(const DisplayList& screen) {
     const Vec2 output = compositor->outputSize();
     const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     cachedDraws = 0;
+    ++paintings;
     stretched = false;
     currentClip = {0, 0, width, height};
 
@@ -594,17 +596,15 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
     if (!(scale > 0)) return;
 
     // Nothing if the raster is put off until the pictures that the frame lacks have been gathered.
-    const auto make = [&]() -> std::optional<Raster> {
-        const auto pixels = [scale](float length) {
-            return std::max(1, static_cast<int>(std::ceil(length * scale - .01f)));
-        };
-        const auto drawn = std::ranges::find_if(
-            pending, [&](const PendingPicture& job) { return job.key == key && job.scale == scale; });
+    const auto make = [&](float at) -> std::optional<Raster> {
+        const auto pixels = [at](float length) { return std::max(1, static_cast<int>(std::ceil(length * at - .01f))); };
+        const auto drawn =
+            std::ranges::find_if(pending, [&](const PendingPicture& job) { return job.key == key && job.scale == at; });
         if (isGathering && picture) {
             const auto job = static_cast<std::size_t>(drawn - pending.begin());
             if (drawn == pending.end())
                 pending.push_back(
-                    {key, scale, *picture, {}, size, area, pixels(area.size.x), pixels(area.size.y), mirrored});
+                    {key, at, *picture, {}, size, area, pixels(area.size.x), pixels(area.size.y), mirrored});
             // As for anything that may let the background show through, the background goes down first: else it
             // would be laid at the end, over the place of the picture, and seem to hide it.
             const PixelRect reach = reachOf(area, stamp);
@@ -621,8 +621,8 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
             if (mirrored) mirror(*bitmap);
         }
         Raster raster = upload(*bitmap, stamp.grey);
-        raster.area = {area.origin + raster.area.origin / scale, raster.area.size / scale};
-        raster.scale = scale;
+        raster.area = {area.origin + raster.area.origin / at, raster.area.size / at};
+        raster.scale = at;
         return raster;
     };
     Raster& raster = rasterFor(key, scale, make);
@@ -648,6 +648,7 @@ SdlPainter::Raster& SdlPainter::rasterFor(std::size_t key, float scale, const Ma
     RecentDraw& recent = recentDraws[index];
     if (recent.key == key && recent.rasters == rasterChanges && recent.raster->scale == scale) {
         recent.raster->lastUsed = frame;
+        recent.raster->lastPainted = paintings;
         return *recent.raster;
     }
     if (recent.key != key || recent.entries != entryChanges) recent = {key, &cache[key], nullptr, entryChanges, 0};
@@ -663,11 +664,24 @@ SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& 
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
     if (best == entry.rasters.end()) {
         best = std::ranges::min_element(entry.rasters, {}, mismatch);
-        // A raster that has served in this frame belongs to another thing with the same picture, not to a zoom.
-        const bool isZooming = best != entry.rasters.end() && best->lastUsed + 1 == frame && mismatch(*best) < .7f;
+        // A raster that has served in this painting belongs to another thing with the same picture, not to a zoom.
+        // One that served in the last frame is zooming, and so is one that only this frame's first painting drew:
+        // else a frame that is painted again, for the pictures it gathered, would make every zooming thing anew,
+        // at each step of the zoom, as the skill tree's sky did.
+        const bool isZooming = best != entry.rasters.end() && best->lastPainted >= lastFramesPainting &&
+                               best->lastPainted < paintings && mismatch(*best) < .7f;
         if (std::exchange(entry.wantedScale, scale) != scale) entry.wantedSince = frame;
         if (!isZooming || frame >= entry.wantedSince + framesToSettle) {
-            std::optional<Raster> made = make();
+            // What first shows while other things zoom (a name fading in as the sky zooms out) would leave a raster
+            // at a passing scale, and a text a font of that size, which Cairo keeps with its letters: every zoom
+            // would leave new ones. It is made at the nearest of a few steps of scale, stretched like the rest, and
+            // drawn sharp once it rests.
+            constexpr float stepsPerOctave = 8;
+            const float at = !isZooming && stretched
+                                 ? std::exp2(std::round(std::log2(scale) * stepsPerOctave) / stepsPerOctave)
+                                 : scale;
+            if (at != scale) stretched = true;
+            std::optional<Raster> made = make(at);
             if (!made) return putOff;
             best = entry.rasters.insert(entry.rasters.end(), std::move(*made));
             ++rasterChanges;
@@ -678,6 +692,7 @@ SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& 
         }
     }
     best->lastUsed = frame;
+    best->lastPainted = paintings;
     return *best;
 }
 

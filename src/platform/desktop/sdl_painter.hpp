@@ -52,6 +52,8 @@ private:
         float scale = 0;
         /// The frames that last drew it, and that last showed it: what lies under opaque things is drawn, not seen.
         std::uint64_t lastUsed = 0, lastSeen = 0;
+        /// The painting of the list that last drew it; a frame may paint its list twice.
+        std::uint64_t lastPainted = 0;
         bool isOpaque = false;
     };
     struct Entry {
@@ -174,6 +176,8 @@ private:
     /// Rasters made and dropped since memory was last handed back to the system.
     std::size_t churnedBytes = 0;
     std::uint64_t frame = 0;
+    /// Paintings of the list so far, and the one that finished the last frame.
+    std::uint64_t paintings = 0, lastFramesPainting = 0;
     bool stretched = false;
     /// While the frame is first painted, pictures that are not at hand are gathered instead of drawn.
     bool isGathering = false;
