@@ -98,16 +98,24 @@ TEST_F(RealWindow, TheWheelScrollsAndEscapeAsksToQuit) {
     close(0);
 }
 
-TEST_F(RealWindow, AMinimisedGamePausesAndIsPaidForTheTimeAwayWhenItComesBack) {
+/// The second camp in the middle of the game, with a little cash on both continents, in the window.
+class RealWindowMidGame : public RealWindow {
+protected:
+    void openMidGame() {
+        SavedGame save(*this, Progress::MidGame, "A2");
+        save.game.savedCashMoney = save.game.savedIceCashMoney = 1000;
+        save.write();
+        std::filesystem::copy(dataFolder(), scratchFile("data"));
+        startServer();
+        open();
+    }
+};
+
+TEST_F(RealWindowMidGame, AMinimisedGamePausesAndIsPaidForTheTimeAwayWhenItComesBack) {
     // Time away is paid from two minutes on.
     constexpr auto minimised = 125s;
     options.clock = localClock();
-    SavedGame save(*this, Progress::MidGame, "A2");
-    save.game.savedCashMoney = save.game.savedIceCashMoney = 1000;
-    save.write();
-    std::filesystem::copy(dataFolder(), scratchFile("data"));
-    startServer();
-    open();
+    openMidGame();
     const auto isPaused = [&] {
         const std::string log = output("log");
         const size_t paused = log.rfind("OfflineManager: paused"), resumed = log.rfind("OfflineManager: resumed");
@@ -134,13 +142,8 @@ TEST_F(RealWindow, AMinimisedGamePausesAndIsPaidForTheTimeAwayWhenItComesBack) {
     EXPECT_GT(saved("Game_save.json")["savedIceCashMoney"]["value"].asDouble(), cashAtPause);
 }
 
-TEST_F(RealWindow, AStartBesideARunningGameIsRefusedInABoxAndClosingTheTerminalQuitsThatGameWithASave) {
-    SavedGame save(*this, Progress::MidGame, "A2");
-    save.game.savedCashMoney = save.game.savedIceCashMoney = 1000;
-    save.write();
-    std::filesystem::copy(dataFolder(), scratchFile("data"));
-    startServer();
-    open();
+TEST_F(RealWindowMidGame, AStartBesideARunningGameIsRefusedInABoxAndClosingTheTerminalQuitsThatGameWithASave) {
+    openMidGame();
     // Started from the menu the game has no terminal, so a refusal is said on the screen as well.
     for (const std::string second : {"second", "third"}) {
         EXPECT_EQ(refusedStart(second), 1);
