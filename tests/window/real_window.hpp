@@ -32,8 +32,13 @@ public:
         posix_spawn_file_actions_destroy(&files);
         if (failure) throw PlayError("cannot start " + arguments[0]);
     }
+    /// A program that does not end within half a minute of SIGTERM is killed, so that a test ends whatever it met.
     ~Process() {
-        if (id_) end(SIGTERM);
+        if (!id_) return;
+        ::kill(id_, SIGTERM);
+        for (int waited = 0; waited < 300 && !hasEnded(); ++waited)
+            std::this_thread::sleep_for(100ms);
+        end(SIGKILL);
     }
 
     pid_t id() const { return id_; }
@@ -148,7 +153,18 @@ protected:
     }
 
     void open() {
-        game.emplace(command(), scratchFile("log"));
+        // Now and then, on a busy machine, the window that SDL opens waits for ever for its first configuration, and
+        // its game with it: that start is made once more.
+        for (int attempt = 1;; ++attempt) {
+            game.emplace(command(), scratchFile("log"));
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            bool isShown = false;
+            while (!(isShown = xdotool("search --onlyvisible --name ^Quorrin$")) && !game->hasEnded() &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(100ms);
+            if (isShown || game->hasEnded() || attempt == 2) break;
+            game->end(SIGKILL);
+        }
         arrange();
     }
 
