@@ -14,6 +14,16 @@ void buyALevel(Gallery& game) {
     game.waitForScene("MessageScene");
 }
 
+/// Buys a level while saves fail, and pictures the notice and then the quit dialog, named after the failure.
+void pictureTheFailure(Gallery& game, const std::string& failure) {
+    buyALevel(game);
+    game.picture("save_failed_" + failure, 1);
+    game.tap("OKButton");
+    game.back();
+    game.back();
+    game.picture("quit_unsaved_" + failure, 1);
+}
+
 const GalleryTour failedSaves("failed_saves", [](Gallery& game) {
     const TemporaryFolder outer;
     SmallDisk disk(outer.path() + "/data");
@@ -24,12 +34,7 @@ const GalleryTour failedSaves("failed_saves", [](Gallery& game) {
     game.options.dataFolder = disk.path();
     startAt(game, Progress::TutorialDone);
     disk.fill();
-    buyALevel(game);
-    game.picture("save_failed_disk_full", 1);
-    game.tap("OKButton");
-    game.back();
-    game.back();
-    game.picture("quit_unsaved_disk_full", 1);
+    pictureTheFailure(game, "disk_full");
     game.tap("TryAgainButton");
     game.picture("quit_still_unsaved", 1);
     disk.makeRoom();
@@ -38,12 +43,7 @@ const GalleryTour failedSaves("failed_saves", [](Gallery& game) {
     game.tap("KeepPlayingButton");
 
     disk.setReadOnly(true);
-    buyALevel(game);
-    game.picture("save_failed_read_only", 1);
-    game.tap("OKButton");
-    game.back();
-    game.back();
-    game.picture("quit_unsaved_read_only", 1);
+    pictureTheFailure(game, "read_only");
     game.kill();
     game.takeErrors(); // Every failed save logs its error.
 });
