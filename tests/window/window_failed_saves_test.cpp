@@ -47,20 +47,13 @@ protected:
         const std::string told = "Starting MessageSceneController with " + notice;
         keepClicking(places.buy, "the notice", [&] { return contains(output("log"), told); });
         std::this_thread::sleep_for(1s); // It pops up.
-        // Each purchase fails to save, which the log tells; a click that a busy machine lost is made again. The game
+        // Two more purchases, each of which fails to save; a click that a busy machine lost is made again. The game
         // drops a tap within half a second of the last, and a busy machine may hand it two at once.
-        const auto failedSaves = [&] {
-            const std::string log = output("log");
-            int count = 0;
-            for (std::size_t at = log.find(failed); at != std::string::npos; at = log.find(failed, at + 1))
-                ++count;
-            return count;
-        };
         for (int purchase = 0; purchase < 2; ++purchase) {
-            const int before = failedSaves();
+            const int before = purchases();
             int tries = 0;
             keepTrying(
-                "a purchase that fails to save", [&] { return failedSaves() > before; },
+                "a purchase while the saves fail", [&] { return purchases() > before; },
                 [&] {
                     if (tries++ % 20 != 0) return;
                     if (purchase == 0) { // Until the notice is closed, it takes the clicks.
@@ -71,6 +64,7 @@ protected:
                 });
             std::this_thread::sleep_for(700ms);
         }
+        EXPECT_TRUE(contains(output("log"), failed));
         // Nothing of it is on disk, and quitting now would lose it.
         EXPECT_EQ(savedLevel(), level);
         xdotool("key Escape");
@@ -82,7 +76,7 @@ protected:
                      [&] { return savedLevel() > level; });
         keepClicking(quitPlace, "the quit", [&] { return !xdotool("search --onlyvisible --name ^Quorrin$"); });
         EXPECT_EQ(game->end(), 0) << output("log");
-        EXPECT_GE(savedLevel(), level + 3) << "every purchase made while the saves failed";
+        EXPECT_EQ(savedLevel(), level + purchases()) << "every purchase made while the saves failed";
     }
 
     /// Clicks again only after a while, so that a second click cannot fall on what the first one opened.
@@ -93,7 +87,17 @@ protected:
         });
     }
 
+    /// The levels bought in this run of the game, one a purchase.
+    int purchases() {
+        const std::string log = output("log");
+        int count = 0;
+        for (std::size_t at = log.find(bought); at != std::string::npos; at = log.find(bought, at + 1))
+            ++count;
+        return count;
+    }
+
     Vec2 quitPlace;
+    static constexpr const char* bought = "Floor0 bought up from level";
     static constexpr const char* failed = "could not be written";
 };
 

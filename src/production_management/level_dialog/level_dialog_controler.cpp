@@ -18,6 +18,8 @@
 #include "quests/daily/daily_quest_manager.hpp"
 #include "ui/kit.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace quorrin {
@@ -184,7 +186,10 @@ void LevelDialogControler::OnUpgradeButtonClicked() {
     AudioManager::instance()->Play("Upgrade");
     if (isMaxReached()) return;
     if (idleBase->enoughMoneyAvailableToBuyLevel()) {
+        const int level = idleBase->getIdleLevel();
         idleBase->BuyLevel(questCountsManagerSavings());
+        OrvelLogger::Info(
+            fmt::format("{} bought up from level {} to {}", idleBase->name(), level + 1, idleBase->getIdleLevel() + 1));
         celebratePurchase();
         scripts<GameSceneManager>()->setIdleCashAfterLeveling(scripts<IdleManager>()->CalculateIdleCash());
     } else {
