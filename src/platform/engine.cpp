@@ -96,6 +96,10 @@ void Engine::pollServices() {
         provider->poll();
 }
 
+bool Engine::mayClose() {
+    return paused || hasQuit || !runState<Scheduler>().offerClose();
+}
+
 bool Engine::isQuitRequested() const {
     return runState<QuitRequest>().made;
 }

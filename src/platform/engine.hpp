@@ -30,6 +30,9 @@ public:
     void setFocus(bool focused);
     void pollServices();
 
+    /// The player closes the window: true if the game may end now, false if it stays to ask first. A paused game
+    /// ends.
+    bool mayClose();
     bool isQuitRequested() const;
     void quit();
 

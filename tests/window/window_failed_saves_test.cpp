@@ -37,8 +37,11 @@ protected:
         return places;
     }
 
-    /// Starts the game, stops its saves, and plays: the notice must come as the first purchase fails to save.
-    void play(const Places& places, const std::function<void(bool)>& stop, const std::string& notice) {
+    /// Starts the game, stops its saves, and plays: the notice must come as the first purchase fails to save. The
+    /// player then quits by Escape, or by closing the window with the level dialog still open; either way the quit
+    /// dialog stands between them and the loss.
+    void play(const Places& places, const std::function<void(bool)>& stop, const std::string& notice,
+              bool closesTheWindow) {
         open();
         const int level = savedLevel();
         stop(true);
@@ -67,10 +70,16 @@ protected:
         EXPECT_TRUE(contains(output("log"), failed));
         // Nothing of it is on disk, and quitting now would lose it.
         EXPECT_EQ(savedLevel(), level);
-        xdotool("key Escape");
+        if (closesTheWindow) {
+            xdotool("windowactivate --sync " + window);
+            xdotool("key alt+F4");
+        } else {
+            xdotool("key Escape");
+            std::this_thread::sleep_for(1s);
+            xdotool("key Escape");
+        }
         std::this_thread::sleep_for(1s);
-        xdotool("key Escape");
-        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(xdotool("search --onlyvisible --name ^Quorrin$")) << "the game quit without a word";
         stop(false);
         keepClicking(places.tryAgain, "the save that the quit dialog tries again",
                      [&] { return savedLevel() > level; });
@@ -123,10 +132,12 @@ TEST_F(RealWindowFailedSaves, AFullDiskAndAReadOnlyFolderAreToldAndTheQuitDialog
     startServer();
     play(whenFull, full(disk),
          "Your game could not be saved, because the disk is full. Free some space on it, and the game saves again by "
-         "itself.");
+         "itself.",
+         false);
     play(whenReadOnly, readOnly(disk),
          "Your game could not be saved, because its folder cannot be written to. Make the folder writable again, and "
-         "the game saves again by itself.");
+         "the game saves again by itself.",
+         true);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/state/game_manager.hpp"
 #include "core/switching/loading_panel.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
+#include "platform/storage/files.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
@@ -26,6 +27,7 @@ namespace {
 using FollowUp = std::function<void()>;
 
 constexpr auto shopScene = "ShopScene";
+constexpr auto quitDialog = "CloseGame";
 
 std::vector<Scene*> openPanels() {
     return {Scenes::loaded().begin() + 1, Scenes::loaded().end()};
@@ -145,8 +147,15 @@ void SceneChangeManager::openShopWithPanel(const std::string& panelName) {
 }
 
 bool SceneChangeManager::onBackKey() {
-    constexpr auto quitDialog = "CloseGame";
     if (Scenes::count() != 1 || Scenes::isChangingBaseScene() || isOpenOrOpening(quitDialog)) return false;
+    LoadSceneAdditive(quitDialog);
+    return true;
+}
+
+bool SceneChangeManager::onCloseAsked() {
+    if (service<Files>().trouble() == Files::Trouble::None || Scenes::isChangingBaseScene() ||
+        isOpenOrOpening(quitDialog))
+        return false;
     LoadSceneAdditive(quitDialog);
     return true;
 }

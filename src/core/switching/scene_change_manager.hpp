@@ -69,6 +69,9 @@ public:
 
 protected:
     bool onBackKey() override;
+    /// While the game cannot be saved, closing the window first opens the quit dialog, which says so and offers to
+    /// try again; closing it once more with the dialog open quits anyway.
+    bool onCloseAsked() override;
 
 private:
     template <class Panel, class... Arguments>

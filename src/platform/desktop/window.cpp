@@ -76,6 +76,8 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     hangUp.sa_flags = SA_RESTART;
     sigemptyset(&hangUp.sa_mask);
     sigaction(SIGHUP, &hangUp, nullptr);
+    // The close button asks the game, which may keep the window to ask the player first; SIGINT and SIGTERM quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -251,6 +253,9 @@ void Window::handleWindowEvent(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: engine.resume(); break;
+    case SDL_WINDOWEVENT_CLOSE:
+        if (engine.mayClose()) closing = true;
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         engine.setFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);

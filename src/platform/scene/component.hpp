@@ -72,6 +72,9 @@ protected:
     virtual void onLanguageChanged() {}
     /// Offered to the components of the topmost scene, the last created first, until one answers true.
     virtual bool onBackKey() { return false; }
+    /// The player closes the window. Offered to every component, the last created first, until one answers true: it
+    /// keeps the game running to ask the player first.
+    virtual bool onCloseAsked() { return false; }
     /// The wheel turned over this object or a descendant; positive is away from the player. True if it was used.
     virtual bool onWheel(float /*notches*/) { return false; }
     /// Just before the object is drawn, and only then: the place for work that merely changes how it looks.

@@ -225,4 +225,13 @@ void Scheduler::offerBackKey(const Scene& scene) {
     }
 }
 
+bool Scheduler::offerClose() {
+    bool taken = false;
+    for (size_t i = created.size(); i-- > 0 && !taken;) {
+        Component* component = created[i];
+        if (component && component->live_) guarded(*component, [&] { taken = component->onCloseAsked(); });
+    }
+    return taken;
+}
+
 } // namespace quorrin

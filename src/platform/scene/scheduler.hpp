@@ -50,6 +50,8 @@ public:
     void notifyQuit();
     void notifyLanguageChanged();
     void offerBackKey(const Scene& scene);
+    /// True if a component keeps the game running for now.
+    bool offerClose();
 
 private:
     friend class RunningRoutine;
