@@ -150,6 +150,15 @@ TEST_F(Hud, AStandInExplainsItselfUntilItsButtonIsRevealed) {
     frame();
     EXPECT_TRUE(isShown("TailoringButton"));
     EXPECT_FALSE(canTap("TailoringButtonFake"));
+
+    // The story's first stage, finished in the scene, opens the candy there and then.
+    object("CandyShopButtonFake").get<Button>()->onClick();
+    EXPECT_EQ(text("FakeInfoText"), *Localisation::find("CandyShopInfoText"));
+    EXPECT_FALSE(isShown("CandyShopButton"));
+    StoryState::get().chocolate.stage = 1;
+    frame();
+    EXPECT_TRUE(isShown("CandyShopButton"));
+    EXPECT_FALSE(canTap("CandyShopButtonFake"));
 }
 
 // A thing that strays far off or grows huge is a fault of layout or motion, though nothing may show it.

@@ -23,12 +23,16 @@ void BottomNavBarHandler::onStart() {
 
     tailoringButtonGO = child("TailoringButton");
     tailoringButtonGO->get<Button>()->onClick.add(this, &BottomNavBarHandler::OnTailoringButtonCLicked);
-    child<Button>("CandyShopButton")->onClick.add(this, &BottomNavBarHandler::OnCandyShopButtonClicked);
-    if (StoryState::get().chocolate.stage > 0) child("CandyShopButton")->show();
+    candyShopButtonGO = child("CandyShopButton");
+    candyShopButtonGO->get<Button>()->onClick.add(this, &BottomNavBarHandler::OnCandyShopButtonClicked);
 }
 
 void BottomNavBarHandler::onFrame() {
-    if (!isCityScene && StoryState::get().chocolate.counter > lastStoryQuestWithoutTailor) tailoringButtonGO->show();
+    if (isCityScene) return;
+    // The story may reach them while the scene is open; each covers its locked stand-in.
+    const StoryState& story = StoryState::get();
+    if (story.chocolate.counter > lastStoryQuestWithoutTailor) tailoringButtonGO->show();
+    if (story.chocolate.stage > 0) candyShopButtonGO->show();
 }
 
 void BottomNavBarHandler::OnQuestButtonCLicked() {

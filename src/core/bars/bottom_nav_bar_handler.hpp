@@ -20,6 +20,7 @@ protected:
 
 private:
     Handle<Object> tailoringButtonGO;
+    Handle<Object> candyShopButtonGO;
 };
 
 } // namespace quorrin
