@@ -2,6 +2,7 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
+#include "platform/widgets/image.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 #include "support/small_disk.hpp"
@@ -35,6 +36,7 @@ protected:
             if (bought > 0 || !notice) continue;
             waitForScene("MessageScene", 1);
             EXPECT_EQ(text("MessageText"), notice);
+            EXPECT_EQ(object("MessageIcon").get<Image>()->sprite(), "icons/alert");
             tap("OKButton");
         }
         tap("HeaderBar/ExitButton");

@@ -4,6 +4,7 @@
 #include "platform/services/audio.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/storage/settings.hpp"
+#include "platform/widgets/image.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -79,6 +80,7 @@ TEST_F(SettingsPanel, ALinkThatIsNotSetUpSaysSo) {
     tap("DiscordButton");
     waitForScene("MessageScene");
     EXPECT_EQ(text("MessageText"), "This link is not set up yet.");
+    EXPECT_EQ(object("MessageIcon").get<Image>()->sprite(), "icons/info");
     EXPECT_THAT(device().openedUrls, testing::IsEmpty());
     tap("OKButton");
     wait(.5);

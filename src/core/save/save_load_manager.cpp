@@ -85,7 +85,7 @@ Routine SaveLoadManager::tellOfFailedSaves() {
         state().toldTroubles = service<Files>().troubleCount();
         // The quit dialog says so itself.
         if (!Scenes::isLoaded("CloseGame") && !Scenes::isLoading("CloseGame"))
-            MessageSceneController::startMessageScene(*this, saveTroubleNotice(service<Files>().trouble()));
+            MessageSceneController::startWarning(*this, saveTroubleNotice(service<Files>().trouble()));
     }
 }
 
