@@ -4,6 +4,7 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "platform/services/attribution.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/widgets/image.hpp"
 #include "shop_online/account/user_controller.hpp"
 #include "shop_online/referral/refer_friends.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
@@ -350,6 +351,7 @@ TEST_F(Restore, ABadDownloadCostsNoSave) {
         restoreFrom(answer);
         waitForScene("MessageScene");
         EXPECT_THAT(text("MessageText"), HasSubstr("Something went wrong"));
+        EXPECT_EQ(object("MessageIcon").get<Image>()->sprite(), "icons/alert");
         EXPECT_EQ(fileText("Game_save.json") + fileText("Scene_A1_save.json"), before);
         tap("OKButton");
         scripts<GameManager>()->addCashMoney(500);

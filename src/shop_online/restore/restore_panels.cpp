@@ -120,7 +120,7 @@ void RestoreScorePanelController::finishRestore(bool succeeded) {
     child<Label>("FinishedText")->setKey(succeeded ? "RestoreDone" : "RestoreUnchanged");
     setPanelActive("RestoreFinishedPanel");
     if (!succeeded) {
-        MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("Something_went_wrong__Cannot_etc"));
+        MessageSceneController::startWarning(*this, ScriptTexts::Localize("Something_went_wrong__Cannot_etc"));
         return;
     }
     if (!newUserId.empty()) UserController::SetUserId(newUserId, newSecret);
