@@ -16,12 +16,16 @@
 namespace quorrin {
 namespace {
 
-/// Where the player stands before a tap, and how to get there again.
-struct Place {
-    const char* name;
-    std::function<void(GameTest&)> reach;
-};
+/// A camp in the middle of the game, and a tap on each of the buttons in turn.
+Place tapping(const char* name, std::vector<std::string> buttons) {
+    return {name, [buttons = std::move(buttons)](GameTest& game) {
+                startAt(game, Progress::MidGame);
+                for (const std::string& button : buttons)
+                    game.tap(button);
+            }};
+}
 
+/// Where the player stands before a tap, and how to get there again.
 const Place places[] = {
     {"the early bar, whose buttons are still locked",
      [](GameTest& game) {
@@ -39,47 +43,19 @@ const Place places[] = {
          startAt(game, Progress::TutorialDone);
          game.tap("SettingsButton");
      }},
-    {"the candy panel",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("CandyShopButton");
-     }},
-    {"the shop",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("BottomNavBar/Shop");
-     }},
-    {"the quests",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("BottomNavBar/QuestButton");
-     }},
-    {"the boosts",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("PowerUp");
-     }},
-    {"the chests",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("ChestButton");
-     }},
-    {"the overview",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("IdleOverviewButton");
-     }},
+    tapping("the candy panel", {"CandyShopButton"}),
+    tapping("the shop", {"BottomNavBar/Shop"}),
+    tapping("the quests", {"BottomNavBar/QuestButton"}),
+    tapping("the boosts", {"PowerUp"}),
+    tapping("the chests", {"ChestButton"}),
+    tapping("the overview", {"IdleOverviewButton"}),
     {"a manager's seat",
      [](GameTest& game) {
          startAt(game, Progress::MidGame);
          game.revealAndTap("Floor0/FloorManager");
          game.tap("ExplainPanel/GotItButton");
      }},
-    {"the glory",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("BottomNavBar/PrestigeButton");
-     }},
+    tapping("the glory", {"BottomNavBar/PrestigeButton"}),
     {"the city", [](GameTest& game) { startAt(game, Progress::MidGame, "Choclate_City"); }},
     {"a late city", [](GameTest& game) { startAt(game, Progress::LateGame, "Icecream_City"); }},
     {"a city's bakery",
@@ -101,23 +77,9 @@ const Place places[] = {
          game.waitForScene("Constellations");
      }},
     {"a late camp", [](GameTest& game) { startAt(game, Progress::LateGame, "A2"); }},
-    {"the tailor",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("TailoringButton");
-         game.tap("ExplainTailoring/Button");
-     }},
-    {"the continent map",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("MapButton");
-     }},
-    {"the world map",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame);
-         game.tap("MapButton");
-         game.tap("WorldMapButton");
-     }},
+    tapping("the tailor", {"TailoringButton", "ExplainTailoring/Button"}),
+    tapping("the continent map", {"MapButton"}),
+    tapping("the world map", {"MapButton", "WorldMapButton"}),
 };
 
 /// The player's id counts taps towards a hidden gift, and keeps quiet until it is given. A worker, the train and the

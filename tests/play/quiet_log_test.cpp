@@ -8,13 +8,8 @@
 namespace quorrin {
 namespace {
 
-/// A panel that a player may leave open for a long time, and how it is opened.
-struct OpenPanel {
-    const char* name;
-    std::function<void(GameTest&)> open;
-};
-
-const OpenPanel panels[] = {
+/// Panels that a player may leave open for a long time, and how each is opened.
+const Place panels[] = {
     {"the shop's skill points",
      [](GameTest& game) {
          game.tap("BottomNavBar/Shop");
@@ -40,12 +35,12 @@ class QuietLog : public GameTest {};
 // player and the game do. A minute of an open panel, drawn as a window draws it, adds no more than a few lines.
 TEST_F(QuietLog, AMinuteOfAnOpenPanelAddsAtMostAFewLines) {
     options.drawsPerSecond = 60;
-    for (const OpenPanel& panel : panels) {
+    for (const Place& panel : panels) {
         SCOPED_TRACE(panel.name);
         SavedGame save(*this, Progress::MidGame);
         save.preferences.set("ConstellationTutorial", 6);
         save.start();
-        panel.open(*this);
+        panel.reach(*this);
         wait(2);
         const std::size_t lines = logLineCount();
         const int drawn = framesDrawn();

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace quorrin {
 
 using testing::ElementsAre;
@@ -30,6 +32,12 @@ protected:
 
 private:
     std::vector<std::string> unclaimed;
+};
+
+/// Where a player may stand in the game, by name for a test's trace, and how a test gets there.
+struct Place {
+    const char* name;
+    std::function<void(GameTest&)> reach;
 };
 
 } // namespace quorrin
