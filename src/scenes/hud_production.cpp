@@ -169,7 +169,7 @@ Layout productionHud(Location location) {
                    .scaled(.62f)
                    .at(895, goalY - 108)
                    .hidden()
-                   .with<YieldsToLessons>()})
+                   .with<YieldsToLessons>(Precedence::ZezosWord)})
             .with<MapButtonController>()
             .with<EarnedButtons>();
     return canvas({panel});

@@ -285,6 +285,46 @@ TEST_F(Tutorial, OtherScenesPointToTheFirstPrestigeOncePerVisit) {
     EXPECT_FALSE(player.pointedAt());
 }
 
+TEST_F(Tutorial, OneHandAtATimeHoldsAfterTheLessonsToo) {
+    // All the beds are taken, the goal that asks for Rodive has been reached and the shop's free cash is due. Zezo's
+    // word on beds goes first, then the goal's reward, and the gift's reminder waits until both are gone.
+    for (const int stage : {int(tutorial::WayToCity), int(tutorial::Finished)}) {
+        SavedGame save = atStage(stage);
+        if (stage < tutorial::Finished) save.game.cityTutorialStage = 0;
+        save.buildScene("A1", 7, 30, true);
+        save.ledgers[Location::Location1].totalHouseCapacity = 50;
+        save.ledgers[Location::Location1].ProductionSceneDatas.front().totalAmountOfWorkers = 50;
+        save.quests.storyQuestCounterChocolate = 8;
+        save.start();
+        player.listenToGuide();
+        wait(6);
+        ASSERT_EQ(text("InhabitantsText"), "50/50");
+        for (const char* pointer : {"InhabitantsTutArrow", "CollectPanel/TutArrow", "CashTutArrow"})
+            ASSERT_TRUE(isShown(pointer)) << pointer << " at stage " << stage;
+        const auto onlyHand = [this](const char* pointer) {
+            EXPECT_EQ(handsInSight().trouble(), "");
+            EXPECT_TRUE(isSeen(pointer)) << pointer;
+        };
+        onlyHand("InhabitantsTutArrow");
+        tap("InhabitantsTextField");
+        back();
+        onlyHand("CollectPanel/TutArrow");
+        tap("CollectPanel/CollectButton");
+        tap("InfoPanel/CollectButton");
+        wait(3);
+        if (stage == tutorial::Finished) {
+            onlyHand("CashTutArrow");
+            continue;
+        }
+        // Before the map is open, the reward of the goal that asks for Rodive leads to the city: that lesson's hand
+        // goes before the reminder too.
+        ASSERT_TRUE(player.listenToGuide());
+        wait(1);
+        onlyHand("TutorialPanel16");
+        EXPECT_FALSE(isSeen("CashTutArrow"));
+    }
+}
+
 using ProductionHints = Tutorial;
 
 TEST_F(ProductionHints, ALaggingLinkGetsAMarkAndExhaustedWorkers) {

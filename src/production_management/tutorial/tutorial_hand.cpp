@@ -29,6 +29,11 @@ std::vector<TutorialHand*>& hands() {
     return hands;
 }
 
+std::vector<YieldsToLessons*>& pointers() {
+    static std::vector<YieldsToLessons*> pointers;
+    return pointers;
+}
+
 } // namespace
 
 TutorialHand::TutorialHand(const Aim& aim) : aim(aim) {
@@ -81,10 +86,37 @@ void TutorialHand::glideToTarget() {
     scripts<SwitchCamera>()->scrollToFirstLockedTransform(target);
 }
 
-void YieldsToLessons::onPresent(Look& look) {
+YieldsToLessons::YieldsToLessons(Precedence precedence) : precedence(precedence) {
+    pointers().push_back(this);
+}
+
+YieldsToLessons::~YieldsToLessons() {
+    std::erase(pointers(), this);
+}
+
+bool YieldsToLessons::wouldShow() const {
+    if (!isActiveAndEnabled() || !object().isActiveInHierarchy()) return false;
     if (!guide) guide = tryFind("ZezoTutorialPanel");
     const bool isPanelOver = Scenes::topmost().get() != &object().scene();
-    if ((guide && guide->isActive()) || isPanelOver || TutorialHand::isLessonPointing(&object())) look.pose.alpha = 0;
+    const bool isInSight = !object().screenRect().intersection({{0, 0}, canvasSize}).empty();
+    return isInSight && !(guide && guide->isActive()) && !isPanelOver && !TutorialHand::isLessonPointing(&object());
+}
+
+bool YieldsToLessons::goesBefore(const YieldsToLessons& other) const {
+    if (precedence != other.precedence) return precedence < other.precedence;
+    // Of two alike, the one made first.
+    return std::ranges::find(pointers(), this) < std::ranges::find(pointers(), &other);
+}
+
+bool YieldsToLessons::isAnyUp() {
+    return std::ranges::any_of(pointers(), [](const YieldsToLessons* pointer) { return pointer->wouldShow(); });
+}
+
+void YieldsToLessons::onPresent(Look& look) {
+    const bool waits = !wouldShow() || std::ranges::any_of(pointers(), [this](const YieldsToLessons* other) {
+        return other != this && other->goesBefore(*this) && other->wouldShow();
+    });
+    if (waits) look.pose.alpha = 0;
 }
 
 Layout tutorialHand(std::string name, const Aim& aim) {

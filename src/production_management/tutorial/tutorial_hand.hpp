@@ -49,14 +49,37 @@ private:
     Handle<Object> target, ownHand, hand, toLeft, toRight;
 };
 
+/// Which of the scene's own pointers goes first when two would show at once.
+enum class Precedence {
+    /// The hand that follows what Zezo has just said, such as the one at the counter of beds.
+    ZezosWord,
+    /// The story goal's, at the goal or at its reward.
+    StoryGoal,
+    /// A vehicle's, while its load waits.
+    Scene,
+};
+
 /// One hand at a time: a pointer of the scene's own (a vehicle's, a goal's) waits while a lesson's hand points at
-/// something else, while Zezo speaks, and while a panel lies over its scene, which would dim it.
+/// something else, while Zezo speaks, while a panel lies over its scene, which would dim it, and while another of
+/// these that goes before it is up. The reminders of the tutorial wait for all of these.
 class YieldsToLessons : public Component {
+public:
+    explicit YieldsToLessons(Precedence precedence = Precedence::Scene);
+    ~YieldsToLessons() override;
+
+    /// Whether one of these pointers is up in sight of the player now.
+    static bool isAnyUp();
+
 protected:
     void onPresent(Look& look) override;
 
 private:
-    Handle<Object> guide;
+    /// Whether it would show, were it not for the others of its kind.
+    bool wouldShow() const;
+    bool goesBefore(const YieldsToLessons& other) const;
+
+    Precedence precedence;
+    mutable Handle<Object> guide;
 };
 
 /// Spreads over the canvas. Only its arrows take taps.

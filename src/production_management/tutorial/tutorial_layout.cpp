@@ -111,22 +111,23 @@ private:
     std::array<Handle<TutorialHand>, 3> round;
 };
 
-/// One hand at a time: a reminder waits while a lesson, or the call for more beds, has its hand up.
+/// One hand at a time: a reminder waits while a lesson or one of the scene's own pointers has its hand up, and the
+/// later of two reminders waits for the earlier.
 class ReminderCurtain : public Component {
 protected:
-    void onCreate() override {
-        lessons = object().parent();
-        beds = find("InhabitantsTutArrow");
-    }
+    void onCreate() override { lessons = object().parent(); }
     /// Only the look changes, so it is worked out when the reminders are drawn.
     void onPresent(Look&) override {
-        const bool isOutranked =
-            (beds && beds->isActiveInHierarchy()) ||
-            std::ranges::any_of(TutorialHand::all(), [&](const TutorialHand* hand) {
+        bool isOutranked =
+            YieldsToLessons::isAnyUp() || std::ranges::any_of(TutorialHand::all(), [&](const auto* hand) {
                 return isWithin(hand->object(), *lessons) && !isWithin(hand->object(), object()) && hand->pointedAt();
             });
-        for (Object* reminder : object().children())
+        for (Object* reminder : object().children()) {
             reminder->alpha = isOutranked ? 0 : 1;
+            isOutranked |= std::ranges::any_of(TutorialHand::all(), [&](const TutorialHand* hand) {
+                return isWithin(hand->object(), *reminder) && hand->pointedAt();
+            });
+        }
     }
 
 private:
@@ -136,7 +137,7 @@ private:
         return false;
     }
 
-    Handle<Object> lessons, beds;
+    Handle<Object> lessons;
 };
 
 Layout bubble(const std::string& textKey, float x = 540, float y = bubbleY) {

@@ -121,7 +121,10 @@ Layout leftPicture(std::string name, std::string sprite) {
 }
 
 Layout arrow() {
-    return pointer("TutArrow", Pointing::Up).anchor(Anchor::Bottom, 210, 116).hidden().with<YieldsToLessons>();
+    return pointer("TutArrow", Pointing::Up)
+        .anchor(Anchor::Bottom, 210, 116)
+        .hidden()
+        .with<YieldsToLessons>(Precedence::StoryGoal);
 }
 
 Layout taskView() {
