@@ -60,6 +60,27 @@ const GalleryTour lastSteps("tutorial-late", [](Gallery& game) {
     visit("tutorial-beds", early, 20);
     visit("tutorial-19", SavedGame(game, Progress::MidGame), 19);
     visit("tutorial-elsewhere", SavedGame(game, Progress::MidGame, "B1"), 19);
+
+    // Every bed taken, the goal that asks for Rodive reached and the free cash due: three hands wait their turns,
+    // before the way to the city is shown and after it.
+    for (const int stage : {16, 20}) {
+        SavedGame full(game, Progress::TutorialDone);
+        if (stage < 20) full.game.cityTutorialStage = 0;
+        full.buildScene("A1", 7, 30, true);
+        full.ledgers[Location::Location1].totalHouseCapacity = 50;
+        full.ledgers[Location::Location1].ProductionSceneDatas.front().totalAmountOfWorkers = 50;
+        full.quests.storyQuestCounterChocolate = 8;
+        const std::string name = fmt::format("tutorial-{}-beds-full", stage);
+        visit(name, full, stage);
+        game.picture(name + "-reward", 6);
+        game.tap("InhabitantsTextField");
+        game.back();
+        game.picture(name + "-collect");
+        game.tap("CollectPanel/CollectButton");
+        game.tap("InfoPanel/CollectButton");
+        NewPlayer(game).listenToGuide();
+        game.picture(name + "-after", 3);
+    }
 });
 
 } // namespace
