@@ -128,7 +128,7 @@ TEST_F(CandyPanel, LocksNameTheirStageOrMark) {
     open({*this, Progress::MidGame});
     EXPECT_EQ(text("BaseLayer3/Locked/LockedText"), "Unlocked at quest stage 14");
     EXPECT_EQ(text("Topping2Locked/LockedText"), "Unlocked at quest stage 17");
-    EXPECT_EQ(text("LockedFirstTopping02/LockedText"), "Bring the harbour to level 400");
+    EXPECT_EQ(text("LockedFirstTopping02/LockedText"), "Bring the ship to level 400");
     EXPECT_EQ(text("LockedFirstTopping04/LockedText"), "Buy 18\u00a0candy houses");
     EXPECT_FALSE(canTap("BaseLayer3/SelectButton") || canTap("SelectTopping1Panel/SelectButton2"));
 

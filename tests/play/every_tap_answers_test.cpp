@@ -200,10 +200,10 @@ TEST_F(EveryTap, EachPadlockSaysWhatUnlocksItForItsWholeTimeThoughTappedInQuickS
     const std::pair<const char*, const char*> padlocks[] = {
         {"TailoringButtonFake", "Follow the story goals"},
         {"CandyShopButtonFake", "Finish the first stage of the story"},
-        {"QuestButtonFake", "first visit to the city"},
-        {"PrestigeButtonFake", "much later"},
-        {"MapButtonFake", "Hire more Rodive"},
-        {"MapButtonFake", "Hire more Rodive"},
+        {"QuestButtonFake", "build a new house in the city"},
+        {"PrestigeButtonFake", "a second place is unlocked on the map"},
+        {"MapButtonFake", "every bed is taken"},
+        {"MapButtonFake", "every bed is taken"},
     };
     constexpr double step = .1, between = 1, whole = 1.9;
     for (std::size_t index = 0; index < std::size(padlocks); ++index) {

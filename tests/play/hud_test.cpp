@@ -10,8 +10,10 @@
 #include "platform/text/localisation.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/label.hpp"
+#include "production_management/tutorial/tutorial_stages.hpp"
 #include "quests/story/story_state.hpp"
 #include "support/game_test.hpp"
+#include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
 
 namespace quorrin {
@@ -123,6 +125,133 @@ TEST_F(Hud, StandInsGoAsTheTutorialAdvances) {
     EXPECT_EQ(fakesAt(19), "CandyShopButtonFake PrestigeButtonFake ");
     FakeNavbarController::setPrestigeCounter();
     EXPECT_EQ(fakesAt(19), "CandyShopButtonFake ");
+}
+
+// Each padlock of the bar says what opens its button, and doing just that opens it. `act` is what its English
+// notice names; what a notice says of other buttons is held to their labels in every language with the hints.
+TEST_F(Hud, EachPadlockOpensAsItsNoticeSays) {
+    using Act = std::function<void(Hud&)>;
+    struct Padlock {
+        const char* fake;
+        const char* button;
+        const char* noticeKey;
+        const char* noticeSays;
+        std::function<void(SavedGame&)> before;
+        Act act;
+    };
+    const auto atStage = [](int stage) {
+        return [stage](SavedGame& save) {
+            save.game.productionTutorialStage = stage;
+            if (stage < tutorial::Finished) save.game.cityTutorialStage = 0;
+        };
+    };
+    const auto fullBeds = [](SavedGame& save) {
+        save.game.productionTutorialStage = tutorial::WayToCity;
+        save.game.cityTutorialStage = 0;
+        save.game.savedCashMoney = 1e25;
+        save.buildScene("A1", 7, 30, true);
+        save.ledgers[Location::Location1].totalHouseCapacity = 50;
+        save.ledgers[Location::Location1].ProductionSceneDatas.front().totalAmountOfWorkers = 50;
+    };
+    const auto twoHouses = [](SavedGame& save) {
+        save.game.productionTutorialStage = tutorial::SecondHouse;
+        save.buildScene("A1", 2, 9, false);
+        save.quests.storyQuestCounterChocolate = 1;
+    };
+    const Padlock padlocks[] = {
+        {"ShopFake", "BottomNavBar/Shop", "ShopInfoText", "tap + beside your cash", atStage(tutorial::Overview),
+         [](Hud& game) {
+             game.tap("CashTextField");
+             EXPECT_EQ(game.scenes().back(), "ShopScene");
+             game.back();
+             game.tap("IdleOverviewButton");
+             game.back();
+             game.wait(31);
+             NewPlayer(game).listenToGuide();
+         }},
+        {"PowerUpFake", "BottomNavBar/PowerUp", "PowerUpInfoText", "after the shop's free gift",
+         atStage(tutorial::Shop),
+         [](Hud& game) {
+             game.tap("CashTextField");
+             game.revealAndTap("FreeGift/CollectButton");
+             while (game.scenes().size() > 1)
+                 game.back();
+             game.wait(1);
+         }},
+        {"IdleOverviewButtonFake", "IdleOverviewButton", "IdleOverviewInfoText", "with your third candy house",
+         twoHouses,
+         [](Hud& game) {
+             game.revealAndTap("Floor2/FloorLockedSymbol/UnlockWithCashButton");
+             game.wait(4);
+         }},
+        {"IdleOverviewButtonFake", "IdleOverviewButton", "IdleOverviewInfoText", "when a goal asks for it", twoHouses,
+         [](Hud& game) {
+             StoryState::get().chocolate.counter = 3;
+             game.wait(3);
+         }},
+        {"MapButtonFake", "BottomNavBar/MapButton", "MapInfoText", "every bed is taken and you build", fullBeds,
+         [](Hud& game) {
+             game.revealAndTap("Floor7/FloorLockedSymbol/UnlockWithCashButton");
+             NewPlayer player(game);
+             player.listenToGuide();
+             // The tap on the newly opened button is the lesson's.
+             ASSERT_EQ(player.pointedAt()->name(), "MapButton");
+             player.followHand();
+             game.waitForScene("MapScene");
+         }},
+        {"PrestigeButtonFake", "BottomNavBar/PrestigeButton", "PrestigeInfoText",
+         "a second place is unlocked on the map", atStage(tutorial::SecondScene),
+         [](Hud& game) {
+             scripts<GameManager>()->getSceneInfo("B1", true);
+             game.wait(.5);
+         }},
+        {"QuestButtonFake", "BottomNavBar/QuestButton", "QuestInfoText", "once you build a new house in the city",
+         [](SavedGame& save) { save.game.cityTutorialStage = 0; },
+         [](Hud& game) {
+             // The house that Zezo asks for in the city is built; the player comes back to Camp Choc.
+             SavedGame built(game, Progress::TutorialDone);
+             built.quests.storyQuestCounterChocolate = 6;
+             built.game.cityTutorialStage = 1;
+             built.start();
+         }},
+        {"TailoringButtonFake", "TailoringButton", "TailoringInfoText", "Follow the story goals",
+         [](SavedGame& save) {
+             save.quests.storyStageChocolate = 0;
+             save.quests.storyQuestCounterChocolate = 4;
+             save.game.productionTutorialStage = tutorial::ZezoOffers;
+         },
+         [](Hud& game) {
+             StoryState::get().chocolate.counter = 5;
+             game.frame();
+         }},
+        {"CandyShopButtonFake", "CandyShopButton", "CandyShopInfoText", "Finish the first stage of the story",
+         [](SavedGame& save) { save.quests.storyStageChocolate = 0; },
+         [](Hud& game) {
+             StoryState::get().chocolate.stage = 1;
+             game.frame();
+         }},
+    };
+    for (const Padlock& padlock : padlocks) {
+        SCOPED_TRACE(padlock.noticeSays);
+        SavedGame save(*this, Progress::TutorialDone);
+        save.quests.storyQuestCounterChocolate = 6;
+        save.game.cityTutorialStage = 1;
+        padlock.before(save);
+        save.start();
+        NewPlayer(*this).listenToGuide();
+        ASSERT_TRUE(canTap(padlock.fake));
+        EXPECT_FALSE(canTap(padlock.button));
+        tap(padlock.fake);
+        EXPECT_EQ(text("FakeInfoText"), *Localisation::find(padlock.noticeKey));
+        EXPECT_THAT(text("FakeInfoText"), HasSubstr(padlock.noticeSays));
+        wait(2.5);
+
+        padlock.act(*this);
+        // Zezo may have something to say of the button that has opened.
+        NewPlayer(*this).listenToGuide();
+        EXPECT_TRUE(isShown(padlock.button));
+        EXPECT_FALSE(canTap(padlock.fake));
+    }
 }
 
 TEST_F(Hud, AnEarlierPrestigeCountsFromTheStart) {

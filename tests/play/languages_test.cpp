@@ -46,20 +46,41 @@ TEST(Translations, GiveEachCountedWordTheFormsOfItsLanguage) {
     }
 }
 
-// A hint that says what to tap names the button as the button itself reads, in every language.
+/// For finding a button's name inside a sentence, where it may begin in small letters: the Latin and Russian
+/// capitals made small.
+std::string folded(std::string text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        auto& byte = reinterpret_cast<unsigned char&>(text[at]);
+        if (byte >= 'A' && byte <= 'Z') byte += 'a' - 'A';
+        if (byte != 0xD0 || at + 1 == text.size()) continue;
+        auto& next = reinterpret_cast<unsigned char&>(text[at + 1]);
+        if (next >= 0x90 && next <= 0x9F)
+            next += 0x20; // А..П to а..п
+        else if (next >= 0xA0 && next <= 0xAF)
+            byte = 0xD1, next -= 0x20; // Р..Я to р..я
+    }
+    return text;
+}
+
+// A hint or a notice that names a button names it as the button itself reads, in every language: the padlock on
+// Glory, the goal for the ship, whose panel and buttons say Ship, and the + beside the cash, which leads to the shop.
 TEST(Translations, NameTheButtonsThatTheirHintsPointAt) {
     const std::pair<const char*, const char*> hints[] = {
         {"MapHintOpenPrestige", "PrestigeTitle"}, {"HintPrestige", "HudPrestige"}, {"HintPowerUps", "HudPowerUps"},
-        {"TutorialText91", "HudCandy"},           {"SkillTutorial3", "Unlock"},
+        {"TutorialText91", "HudCandy"},           {"SkillTutorial3", "Unlock"},    {"TutorialText90", "HudQuests"},
+        {"PrestigeInfoText", "HudPrestige"},      {"LevelShip", "Ship"},           {"LevelTrain", "Train"},
     };
+    const char* const namesThePlus[] = {"ShopInfoText", "HintFreeCash"};
     for (const char* language :
          {"English", "German", "Spanish", "Chinese", "Portuguese", "Italian", "French", "Russian"}) {
         std::map<std::string, std::string> texts;
         for (auto& [key, text] : Localisation::entriesOf(language))
             texts[key] = text;
         for (const auto& [hint, button] : hints)
-            EXPECT_TRUE(contains(texts[hint], texts[button]))
+            EXPECT_TRUE(contains(folded(texts[hint]), folded(texts[button])))
                 << language << ": " << hint << " names no " << texts[button];
+        for (const char* notice : namesThePlus)
+            EXPECT_TRUE(contains(texts[notice], "+")) << language << ": " << notice << " names no +";
     }
 }
 
