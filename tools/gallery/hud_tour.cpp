@@ -18,6 +18,11 @@ const GalleryTour hud("hud", [](Gallery& game) {
     NewPlayer(game).listenToGuide();
     game.tap("CandyShopButtonFake");
     game.picture("hud_early");
+    for (const char* padlock : {"ShopFake", "PowerUpFake", "TailoringButtonFake", "IdleOverviewButtonFake",
+                                "QuestButtonFake", "PrestigeButtonFake", "MapButtonFake"}) {
+        game.tap(padlock);
+        game.picture(std::string("padlock_") + padlock, .4);
+    }
     game.back();
     game.picture("quit");
     startAt(game, Progress::LateGame, "A2");
