@@ -1,3 +1,5 @@
+#include "core/texts/script_texts.hpp"
+#include "platform/text/localisation.hpp"
 #include "platform/text/numbers.hpp"
 #include "platform/text/sentences.hpp"
 #include "platform/text/strings.hpp"
@@ -109,6 +111,14 @@ TEST_F(Labels, KeepAChineseNumeralWithItsMeasureWord) {
                     EXPECT_FALSE(lines[line].ends_with(numeral)) << lines[line] << " / " << lines[line + 1];
         }
     }
+}
+
+// A caption and its value are joined as the language writes them: no space after a full-width colon.
+TEST_F(Labels, JoinACaptionToItsValueAsTheLanguageWritesIt) {
+    EXPECT_EQ(ScriptTexts::Captioned("TimeLeft", "3h"), "Time left: 3h");
+    Localisation::setLanguage("Chinese");
+    EXPECT_EQ(ScriptTexts::Captioned("TimeLeft", "3h"), "剩余时间：3h");
+    EXPECT_EQ(ScriptTexts::Captioned("Level", "5"), "等级 5");
 }
 
 TEST_F(Labels, AndImagesReportWhatIsMissing) {
