@@ -1,3 +1,5 @@
+#include "core/texts/script_texts.hpp"
+#include "platform/text/localisation.hpp"
 #include "platform/text/numbers.hpp"
 #include "platform/text/sentences.hpp"
 #include "platform/text/strings.hpp"
@@ -46,6 +48,12 @@ TEST(Sentences, TakeTheFormOfEachLanguageForTheirCount) {
     EXPECT_EQ(fill("将糖果屋{1}升到等级{0}", "Chinese", {{"50", 50}, {"3", 0}}),
               "将糖果屋\u20603\u2060升到等级\u206050");
     EXPECT_EQ(fill("Open {0} {0:chest|chests}.", "English", {{"1.5K", 1500}}), "Open 1.5K\u00a0chests.");
+    // A figure's unit goes with it, and the two keep to the word after them.
+    EXPECT_EQ(fill("{0} verdient {1}% mehr.", "German", {{"Ole", 0}, {"40.00", 40}}),
+              "Ole\u00a0verdient 40.00%\u00a0mehr.");
+    EXPECT_EQ(fill("Gagne {0} % de plus, {1}x plus vite", "French", {{"40", 40}, {"5", 5}}),
+              "Gagne 40\u00a0%\u00a0de plus, 5x\u00a0plus vite");
+    EXPECT_EQ(fill("收入提高{0}%的", "Chinese", {{"40", 40}}), "收入提高\u206040%\u2060的");
     // Forms missing in a text fall back to the last one given; marks with no figure stay as they are.
     EXPECT_EQ(fill("{0} {0:Mal}", "Russian", {{"5", 5}}), "5\u00a0Mal");
     EXPECT_EQ(fill("{1} {x} {0", "English", {{"5", 5}}), "{1} {x} {0");
@@ -84,6 +92,33 @@ TEST_F(Labels, KeepAShortLastWordOrHyphenPieceWithTheWordBefore) {
     // A long piece of a hyphened word may stand on its own line.
     show(label("Long", "Tippe auf Zezo für Gratis-Superbonbons!", theme::body.wrapped()).size(330, 600));
     EXPECT_EQ(trim(find<Label>("Long")->setting().lines.back()), "Superbonbons!");
+}
+
+// Chinese may break between any two characters, but never between a numeral and its measure word ("五 / 座").
+TEST_F(Labels, KeepAChineseNumeralWithItsMeasureWord) {
+    const char* const texts[] = {"驶向冰淇淋大陆，那里有五座岛和一座城市。",
+                                 "雇一支施工队，打通前往另外五座糖果屋的路。",
+                                 "花费100颗钻石，收入提高40%的两百万颗糖果", "第二座糖果屋"};
+    for (const char* text : texts) {
+        Layouts widths;
+        for (int width = 60; width <= 700; width += 6)
+            widths.push_back(label("W" + std::to_string(width), text, theme::body.wrapped()).size(width, 900));
+        show(group("Widths", std::move(widths)));
+        for (int width = 60; width <= 700; width += 6) {
+            const std::vector<std::string> lines = find<Label>("W" + std::to_string(width))->setting().lines;
+            for (std::size_t line = 0; line + 1 < lines.size(); ++line)
+                for (const char* numeral : {"一", "二", "两", "五", "百", "第", "0", "%"})
+                    EXPECT_FALSE(lines[line].ends_with(numeral)) << lines[line] << " / " << lines[line + 1];
+        }
+    }
+}
+
+// A caption and its value are joined as the language writes them: no space after a full-width colon.
+TEST_F(Labels, JoinACaptionToItsValueAsTheLanguageWritesIt) {
+    EXPECT_EQ(ScriptTexts::Captioned("TimeLeft", "3h"), "Time left: 3h");
+    Localisation::setLanguage("Chinese");
+    EXPECT_EQ(ScriptTexts::Captioned("TimeLeft", "3h"), "剩余时间：3h");
+    EXPECT_EQ(ScriptTexts::Captioned("Level", "5"), "等级 5");
 }
 
 TEST_F(Labels, AndImagesReportWhatIsMissing) {

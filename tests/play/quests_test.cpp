@@ -4,6 +4,7 @@
 #include "core/timing/countdown_text.hpp"
 #include "customisation/chests/chest_manager.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/text/strings.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
 #include "production/hub/idle_manager.hpp"
@@ -410,6 +411,23 @@ TEST_F(DailyPlay, TheLoginCyclePaysFourteenDaysAndBeginsAgain) {
         boosts.push_back(fmt::format("{} {} x{} {}", boost.amount, boost.name, boost.factor, boost.durationInSeconds));
     EXPECT_THAT(boosts, testing::UnorderedElementsAre("1 1d2x x2 86400", "1 30m5x x5 1800", "1 10m20x x20 600",
                                                       "1 1m100x x100 60"));
+}
+
+// Each card names its day as the language writes a day's number, its words above and below the number.
+TEST_F(DailyPlay, TheLoginRewardNamesEachDayAsItsLanguageWritesIt) {
+    for (const auto& [language, written] :
+         {std::pair{"English", "Day 5"}, {"German", "Tag 5"}, {"Russian", "День 5"}, {"Chinese", "第 5 天"}}) {
+        SavedGame save = today();
+        save.preferences.set("Language", language);
+        save.start();
+        scripts<SceneChangeManager>()->LoadSceneAdditive("DailyReward");
+        wait(.5);
+        std::string words;
+        for (const Seen& seen : look())
+            if (contains(seen.path, "/Day5/") && !contains(seen.path, "RewardText") && !seen.text.empty())
+                words += (words.empty() ? "" : " ") + seen.text;
+        EXPECT_EQ(words, written) << language;
+    }
 }
 
 TEST(Countdown, ShowsTenthsBelowADay) {

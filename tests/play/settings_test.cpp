@@ -87,7 +87,20 @@ TEST_F(SettingsPanel, ALinkThatIsNotSetUpSaysSo) {
     EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "SettingsScene"));
 }
 
+// A new game has no id until the server gives it one, and shows no "User ID:" with nothing after it.
+TEST_F(SettingsPanel, ShowThePlayersIdOnlyOnceThereIsOne) {
+    ASSERT_FALSE(Preferences::hasKey("userid"));
+    tap("SettingsButton");
+    EXPECT_FALSE(isShown("UserID"));
+    back();
+    Preferences::setString("userid", "4711");
+    tap("SettingsButton");
+    EXPECT_TRUE(isShown("UserID"));
+    EXPECT_EQ(text("UserID"), "User ID: 4711");
+}
+
 TEST_F(SettingsPanel, TheSixthTapOnTheIdInOneVisitPaysOnce) {
+    Preferences::setString("userid", "4711");
     const int before = GameManager::getDiamonds();
     for (const auto& [taps, gained] : {std::pair{5, 0}, {5, 0}, {6, 500}, {7, 500}}) {
         tap("SettingsButton");

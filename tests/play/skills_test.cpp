@@ -74,7 +74,7 @@ TEST_F(SkillPlay, ASkillIsBoughtLevelledFeltKeptAndReset) {
     tap("BuyButtonDiamonds");
     tap("UpgradeButton");
     EXPECT_EQ(GameManager::getDiamonds(), 4800);
-    EXPECT_EQ(text("InfoText01"), "Camp Choc earns 44.00% more.");
+    EXPECT_EQ(text("InfoText01"), "Camp Choc\u00a0earns 44.00%\u00a0more.");
     tap("Canvas_GUI_Constellations/TopBar/ExitButton");
 
     scripts<SceneChangeManager>()->LoadScene("Scene_A1");
@@ -244,7 +244,8 @@ TEST_F(SkillPlay, EverySkillIsReachedByItsStarTheListAndTheOverview) {
         }
         if (colour == Praline) {
             tap("SceneF1/Button");
-            EXPECT_EQ(text("InfoText01"), "Donut Groove earns 0.00% more.") << "the sky has its own name for F1";
+            EXPECT_EQ(text("InfoText01"), "Donut Groove\u00a0earns 0.00%\u00a0more.")
+                << "the sky has its own name for F1";
         }
         tap("ExitSkilltreeButton");
         wait(3);

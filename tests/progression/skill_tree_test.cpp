@@ -32,14 +32,15 @@ TEST_F(SkillTree, EveryWorkingTypeHasOneNodeWithADescription) {
         for (const SkillNode& node : skillLane(colour)) {
             EXPECT_TRUE(names.insert(node.name).second) << node.name;
             types.insert(node.type);
-            EXPECT_THAT((SkilltreeInfo{0, node.type, "", colour}.getDescription("Here")), HasSubstr(" 0.00% "));
+            EXPECT_THAT((SkilltreeInfo{0, node.type, "", colour}.getDescription("Here")), HasSubstr(" 0.00%"));
         }
     }
     EXPECT_EQ(types.count(Scene__40__82_50), 10u);
     for (int type = 5; type <= 30; ++type)
         EXPECT_EQ(types.count(static_cast<SkillItemType>(type)), type == 24 ? 0u : 1u) << type;
+    // The figure keeps to the word after it: a line never ends in "48.50%" away from "more".
     EXPECT_EQ((SkilltreeInfo{3, Scene__40__82_50, "A1", Praline}.getDescription("Camp Choc")),
-              "Camp Choc earns 48.50% more.");
+              "Camp Choc\u00a0earns 48.50%\u00a0more.");
 }
 
 TEST_F(SkillTree, SkillsOfATypeMultiplyAndSceneSkillsFollowTheLastProductionScene) {

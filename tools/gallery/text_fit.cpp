@@ -1,7 +1,8 @@
 // The look asks that text shrinks or wraps to fit and never spills. A label shrinks only so far, and a paragraph
 // grows with its lines, so this lists, for each picture, every shown text that runs out of its label or out of the
 // box it is written on, every wrapped text whose last line is one short word left on its own or a short piece of a
-// word broken at its hyphen, and every line that wraps after a number, away from the unit or the words it counts.
+// word broken at its hyphen, and every line that wraps after a number or a figure with its unit, away from the unit or
+// the words it counts, or after a Chinese numeral, away from its measure word.
 #include "gallery.hpp"
 #include "platform/scene/display_list.hpp"
 #include "platform/scene/object.hpp"
@@ -102,18 +103,34 @@ bool isShortHyphenPiece(const std::vector<std::string>& lines) {
     return brokenAtHyphen && countCharacters(last) <= TextSetting::shortestPiece;
 }
 
-/// The number that a line wrapped after, as "1" in "Voyage de 1" above "jour" or "100" in "花费100" above "颗钻石".
-/// A number that ends a clause ("level 10.") or stands before a line break of the text's own ends nothing early.
+/// The number that a line wrapped after, with its unit if it has one, as "1" in "Voyage de 1" above "jour", "40.00%"
+/// in "verdient 40.00%" above "mehr." or "100" in "花费100" above "颗钻石". A number that ends a clause ("level 10.")
+/// or stands before a line break of the text's own ends nothing early.
 std::optional<std::string> numberCutFromItsWords(const std::string& text, const std::vector<std::string>& lines) {
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
     for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
         const std::string shown = trim(lines[line]);
         if (shown.empty() || contains(text, shown + "\n")) continue;
+        // The unit after the figure: a percent sign, also after a space as French writes it ("40 %"), or a few
+        // letters ("5x", "1.5K", "20h").
         std::size_t start = shown.size();
-        while (start > 0 &&
-               (std::isdigit(static_cast<unsigned char>(shown[start - 1])) ||
-                (start < shown.size() && std::string_view(".,").find(shown[start - 1]) != std::string::npos)))
+        if (shown.ends_with('%')) {
             --start;
-        if (start == shown.size() || !std::isdigit(static_cast<unsigned char>(shown[start]))) continue;
+            for (const std::string_view blank : {" ", "\u00a0"})
+                if (shown.substr(0, start).ends_with(blank) && start > blank.size() &&
+                    isDigit(shown[start - blank.size() - 1]))
+                    start -= blank.size();
+        } else {
+            std::size_t letters = start;
+            while (letters > 0 && start - letters < 3 && std::isalpha(static_cast<unsigned char>(shown[letters - 1])))
+                --letters;
+            if (letters < start && letters > 0 && isDigit(shown[letters - 1])) start = letters;
+        }
+        const std::size_t unit = start;
+        while (start > 0 && (isDigit(shown[start - 1]) ||
+                             (start < unit && std::string_view(".,").find(shown[start - 1]) != std::string::npos)))
+            --start;
+        if (start == unit || !isDigit(shown[start])) continue;
         // A factor belongs to the word before it ("Revenus x10" above "pour 4 heures"), a sign to its number.
         if (start > 0 && shown[start - 1] == 'x') continue;
         if (start > 0 && std::string_view("+-").find(shown[start - 1]) != std::string::npos) --start;
@@ -121,6 +138,19 @@ std::optional<std::string> numberCutFromItsWords(const std::string& text, const 
                                            shown.substr(0, start).ends_with("\u00a0") ||
                                            (start >= 3 && startsWithIdeograph(shown.substr(start - 3)));
         if (aloneOrAfterIdeograph) return shown.substr(start);
+    }
+    return std::nullopt;
+}
+
+/// The Chinese numeral that a line ends in, away from the measure word that begins the next line: "五" in "另外五"
+/// above "座糖果屋".
+std::optional<std::string> numeralCutFromItsMeasureWord(const std::vector<std::string>& lines) {
+    constexpr std::string_view numerals[] = {"〇", "一", "二", "两", "三", "四", "五", "六", "七",
+                                             "八", "九", "十", "百", "千", "万", "亿", "几", "半"};
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        const std::string shown = trim(lines[line]);
+        for (const std::string_view numeral : numerals)
+            if (shown.ends_with(numeral) && startsWithIdeograph(trim(lines[line + 1]))) return std::string(numeral);
     }
     return std::nullopt;
 }
@@ -165,6 +195,8 @@ std::string Gallery::textFit() const {
         if (const auto number = numberCutFromItsWords(text, setting.lines))
             found +=
                 fmt::format("a line ends in the lone number \"{}\", cut from what it counts  {}\n", *number, where);
+        if (const auto numeral = numeralCutFromItsMeasureWord(setting.lines))
+            found += fmt::format("a line ends in the numeral \"{}\", cut from its measure word  {}\n", *numeral, where);
     });
     return found;
 }

@@ -32,7 +32,10 @@ void SettingsPanelController::onStart() {
     SoundOff = child("SoundOff");
     musicOn = child("MusicOn");
     musicOff = child("MusicOff");
-    child<Label>("UserID")->setText("User ID: " + Preferences::getString("userid"));
+    // The id comes with the server's first answer; until then the line would be a caption with nothing after it.
+    const std::string userId = Preferences::getString("userid");
+    child<Label>("UserID")->setText("User ID: " + userId);
+    child("UserID")->setActive(!userId.empty());
     child<Label>("InviteLink")->setText(Preferences::getString("af_referer_id"));
     showSwitches();
 }

@@ -21,4 +21,9 @@ bool ScriptTexts::HasKey(std::string_view key) {
     return Localisation::find(key) != nullptr;
 }
 
+std::string ScriptTexts::Captioned(std::string_view key, std::string_view value) {
+    const std::string caption = Localize(key);
+    return caption + (caption.ends_with("\uff1a") ? "" : " ") + std::string(value);
+}
+
 } // namespace quorrin

@@ -17,6 +17,8 @@ public:
     /// A whole sentence with its figures in their places and its words in the forms that go with them, as
     /// `fillSentence` reads the text: each language orders and bends its own words around a number.
     static std::string Sentence(std::string_view key, std::initializer_list<Figure> figures);
+    /// A caption and its value, "Time left: 3h" or "剩余时间：3h": Chinese writes nothing after a full-width colon.
+    static std::string Captioned(std::string_view key, std::string_view value);
 };
 
 } // namespace quorrin

@@ -44,7 +44,7 @@ void ChestInventoryController::onStart() {
             greyUnless(button->object(), [this, index] { return countOf(index) > 0; });
         showBalance(
             shelves.back().left->object(), [this, index] { return IdleNumber(countOf(index)); },
-            [](const IdleNumber& count) { return ScriptTexts::Localize("Left") + " " + BalanceFigure::whole(count); });
+            [](const IdleNumber& count) { return ScriptTexts::Captioned("Left", BalanceFigure::whole(count)); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/bitmap.hpp"
 #include "platform/text/markup.hpp"
+#include "platform/text/sentences.hpp"
 
 #include <map>
 #include <optional>
@@ -114,13 +115,25 @@ private:
             attribute->end_index = end;
             pango_attr_list_change(attributes.get(), attribute);
         }
+        if (style.wrap) {
+            for (const auto& [begin, end] : numeralsWithTheirWords(marked.text)) {
+                PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+                attribute->start_index = static_cast<guint>(begin);
+                attribute->end_index = static_cast<guint>(end);
+                pango_attr_list_insert(attributes.get(), attribute);
+            }
+        }
+        pango_layout_set_attributes(layout.get(), attributes.get());
+        // The short last word is found among the breaks that are left, and binds a copy: the layout takes a list
+        // that it already holds for unchanged.
         if (const auto tail = shortLastWord()) {
+            const Owned<PangoAttrList, pango_attr_list_unref> withTail(pango_attr_list_copy(attributes.get()));
             PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
             attribute->start_index = *tail;
             attribute->end_index = static_cast<guint>(marked.text.size());
-            pango_attr_list_change(attributes.get(), attribute);
+            pango_attr_list_change(withTail.get(), attribute);
+            pango_layout_set_attributes(layout.get(), withTail.get());
         }
-        pango_layout_set_attributes(layout.get(), attributes.get());
     }
 
     /// Where a wrapped text must not break, so that its last line is more than one short word ("level" above a lone

@@ -2,6 +2,7 @@
 
 #include "platform/text/strings.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -52,17 +53,25 @@ int pluralIndex(std::string_view language, double count) {
 
 std::string fillSentence(std::string_view sentence, std::string_view language, std::span<const Figure> figures) {
     std::string filled;
-    bool afterFigure = false;
+    // What came last: a figure with its unit so far ("40", "40%", "5x"), or that and a blank ("40 " before "%").
+    enum class After { Words, Figure, FigureAndBlank } after = After::Words;
     while (!sentence.empty()) {
         const char next = sentence.front();
-        if (afterFigure && next == ' ') {
+        const bool isUnit = next == '%' || (after == After::Figure && std::isalpha(static_cast<unsigned char>(next)));
+        if (after != After::Words && isUnit) {
+            filled += next;
+            sentence.remove_prefix(1);
+            after = After::Figure;
+            continue;
+        }
+        if (after == After::Figure && next == ' ') {
             filled += noBreakSpace;
             sentence.remove_prefix(1);
-        } else if (afterFigure && isIdeograph(sentence)) {
-            filled += wordJoiner;
+            after = After::FigureAndBlank;
+            continue;
         }
-        afterFigure = false;
-        if (sentence.empty()) break;
+        if (after == After::Figure && isIdeograph(sentence)) filled += wordJoiner;
+        after = After::Words;
 
         const std::size_t close = sentence.find('}');
         const std::size_t colon = sentence.substr(0, close).find(':');
@@ -87,11 +96,35 @@ std::string fillSentence(std::string_view sentence, std::string_view language, s
         } else {
             if (isIdeograph(lastCharacter(filled))) filled += wordJoiner;
             filled += figure.shown;
-            afterFigure = true;
+            after = After::Figure;
         }
         sentence.remove_prefix(close + 1);
     }
     return filled;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> numeralsWithTheirWords(std::string_view utf8) {
+    constexpr std::string_view numerals[] = {"〇", "一", "二", "两", "三", "四", "五", "六", "七", "八",
+                                             "九", "十", "百", "千", "万", "亿", "几", "半", "第"};
+    std::vector<std::pair<std::size_t, std::size_t>> bound;
+    std::size_t numeral = std::string_view::npos; // where the numeral or figure before this character begins
+    bool inFigure = false;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::string_view rest = utf8.substr(at);
+        const bool ideograph = isIdeograph(rest);
+        const std::size_t length = ideograph ? 3 : 1;
+        if (ideograph && numeral != std::string_view::npos) bound.emplace_back(numeral, at + length);
+        const auto character = static_cast<unsigned char>(rest.front());
+        const bool isNumeral =
+            std::ranges::any_of(numerals, [&](std::string_view name) { return rest.starts_with(name); });
+        // A figure runs on through its decimal point and its unit: "1.5K", "40%".
+        inFigure = std::isdigit(character) ||
+                   (inFigure &&
+                    (std::isalpha(character) || std::string_view(".,%").find(rest.front()) != std::string_view::npos));
+        numeral = isNumeral || inFigure ? at : std::string_view::npos;
+        at += length;
+    }
+    return bound;
 }
 
 } // namespace quorrin

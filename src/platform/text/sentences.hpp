@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorrin {
 
@@ -26,5 +28,10 @@ int pluralFormCount(std::string_view language);
 /// A figure shown with a suffix ("1.23K") counts as a large number. A mark with no figure, or no closing brace, stays
 /// as it stands.
 std::string fillSentence(std::string_view sentence, std::string_view language, std::span<const Figure> figures);
+
+/// Where a line of Chinese must not break, as byte ranges from a numeral to the end of the character after it: a
+/// numeral keeps to its measure word ("五座", "一位", "第二座"), and a figure to the word it counts ("3个", "40%的").
+/// Chinese may otherwise break between any two characters, and has no space to make unbreakable.
+std::vector<std::pair<std::size_t, std::size_t>> numeralsWithTheirWords(std::string_view utf8);
 
 } // namespace quorrin

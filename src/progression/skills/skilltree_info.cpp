@@ -122,14 +122,14 @@ std::string SkilltreeInfo::getDescription(const std::string& sceneName) const {
     if (!ScriptTexts::HasKey(key)) return "(Please add the text " + key + ")";
 
     const std::string format = ScriptTexts::Localize(key);
-    const std::string percent = fmt::format("{:.2f}", (getFactor(level) - 1) * 100);
-    if (SkillItem == SkillItemType::Scene__40__82_50)
-        return replaceAll(replaceAll(format, "{1}", percent), "{0}", sceneName);
+    const double factor = (getFactor(level) - 1) * 100;
+    const Figure percent{fmt::format("{:.2f}", factor), factor};
+    if (SkillItem == SkillItemType::Scene__40__82_50) return ScriptTexts::Sentence(key, {{sceneName, 1}, percent});
     if (contains(format, "{1}")) {
         OrvelLogger::Error("Don't know how to format description for " + typeName);
         return "(Please add description text handling in SkilltreeInfo.getDescription() for " + typeName;
     }
-    return replaceAll(format, "{0}", percent);
+    return ScriptTexts::Sentence(key, {percent});
 }
 
 void SkilltreeInfo::describe(Fields& f) {

@@ -3,6 +3,7 @@
 #include "core/panels/panel_controller_base.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
+#include "platform/text/strings.hpp"
 #include "quests/login_reward/login_rewards.hpp"
 #include "quests/tasks/quest_rewards.hpp"
 #include "ui/kit.hpp"
@@ -63,12 +64,24 @@ Caption captionOf(const LoginReward& reward) {
     return ScriptTexts::Sentence("LoginDiamonds", {{std::to_string(reward.value), static_cast<double>(reward.value)}});
 }
 
+/// The day's number large, and the words that the language writes around it small above and below it: "Day" above
+/// "5", "第" above "5" above "天".
+Layout dayNumber(int index) {
+    const std::string written = ScriptTexts::Localize("LoginDay");
+    const std::size_t mark = written.find("{0}");
+    const std::string before = trim(written.substr(0, mark));
+    const std::string after = mark == std::string::npos ? "" : trim(written.substr(mark + 3));
+    Layouts lines;
+    if (!before.empty()) lines.push_back(label("DayCaption", before, theme::body.sized(32)));
+    lines.push_back(label("DayNumber", std::to_string(index + 1), theme::heading.sized(68)));
+    if (!after.empty()) lines.push_back(label("DayCaptionAfter", after, theme::body.sized(32)));
+    return column("Number", std::move(lines)).gap(0).width(120);
+}
+
 Layout day(int index) {
     const LoginReward& reward = loginRewards[index];
-    const Layout number = column({label("DayCaption", Text{"LoginDay"}, theme::body.sized(32)),
-                                  label("DayNumber", std::to_string(index + 1), theme::heading.sized(68))});
     return box(dayName(index), theme::card,
-               {number.gap(0).width(120), pictureWell("RewardImage", spriteOf(reward)).size(190, 166),
+               {dayNumber(index), pictureWell("RewardImage", spriteOf(reward)).size(190, 166),
                 paragraph("RewardText", captionOf(reward), theme::body.sized(42).left()),
                 image("Claimed", "icons/check").size(96).hidden(),
                 image("Today", "icons/gift").size(104).moving(motion::sway(9, .9f)).hidden()})

@@ -56,7 +56,7 @@ protected:
 private:
     void calculateLeftTime() {
         const double leftTime = std::max(secondsBetween(Time::clock(), endDate.ticks()), 0.0);
-        timeLeftText->setText(ScriptTexts::Localize("TimeLeft") + " " + countdownTextWithTenths(leftTime));
+        timeLeftText->setText(ScriptTexts::Captioned("TimeLeft", countdownTextWithTenths(leftTime)));
     }
 
     bool mayChoose() const { return Preferences::getInt(takenKey) != 1 && gameManager->getSceneInfo("F1", false); }

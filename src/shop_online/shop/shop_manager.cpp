@@ -191,8 +191,7 @@ void ShopManager::setOfflineText() {
 void ShopManager::showCountdown() {
     const double secondsLeft = secondsBetween(Time::clock(), offerEnd.ticks());
     timeLeftText->object().setActive(secondsLeft >= 0);
-    if (secondsLeft >= 0)
-        timeLeftText->setText(ScriptTexts::Localize("TimeLeft") + " " + TimeSpanToString(secondsLeft));
+    if (secondsLeft >= 0) timeLeftText->setText(ScriptTexts::Captioned("TimeLeft", TimeSpanToString(secondsLeft)));
 }
 
 std::string ShopManager::TimeSpanToString(double seconds) {
