@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <iostream>
 #include <set>
 
 namespace quorrin {
@@ -148,6 +147,20 @@ bool isQuietByRule(const std::string& button) {
            button.ends_with(" Variant/ClickArea");
 }
 
+/// A tab, an amount or a skill that is chosen already stays chosen. A row of tabs shows the chosen one filled and the
+/// others clear.
+bool isChosen(const Harness& game, const std::string& button) {
+    const std::string name = button.substr(button.rfind('/') + 1);
+    const std::string parent = button.substr(0, button.rfind('/'));
+    if (game.isShown(button + "/Chosen") || game.isShown(button + "/" + name + "Background") ||
+        game.isShown(parent + "/selection"))
+        return true;
+    const Object& tab = game.object(button);
+    const auto isClear = [](const Object& tab) { return tab.get<Image>() && tab.get<Image>()->color().a == 0; };
+    return tab.parent() && !isClear(tab) &&
+           std::ranges::any_of(tab.parent()->children(), [&](const Object* other) { return isClear(*other); });
+}
+
 /// What is drawn, by path: its text or picture, whether it is grey, and where it is.
 struct Sight {
     std::string look;
@@ -266,11 +279,9 @@ TEST_F(EveryTap, AnswersSomething) {
         const std::vector<Tap> taps = tapsToTry();
         EXPECT_GE(taps.size(), 2u) << "hardly anything to tap in " << fmt::format("{}", fmt::join(scenes(), ", "));
         std::vector<std::string> silent;
-        if (getenv("SWEEP_DEBUG"))
-            for (const Tap& tap : taps)
-                std::cout << place.name << ": " << tap.path << (tap.isSign ? " (sign)" : "") << "\n";
         for (const Tap& tap : taps) {
             place.reach(*this);
+            if (isChosen(*this, tap.path)) continue;
             const std::vector<std::string> scenesBefore = scenes();
             const View before = whatIsSeen();
             const double tapped = Time::now();
@@ -280,17 +291,17 @@ TEST_F(EveryTap, AnswersSomething) {
                 continue; // Something on its way has moved under something else since.
             }
             wait(.4);
-            std::set<std::string> changed = changes(before, whatIsSeen());
+            const View after = whatIsSeen();
+            std::set<std::string> changed = changes(before, after);
             std::erase_if(changed, [&](const std::string& change) { return changing.contains(change); });
-            // What moves of itself now and then is told from an answer by the same time in the place untouched.
+            // What moves of itself now and then is told from an answer by the sight at the same time in the place
+            // untouched.
             if (scenes() == scenesBefore && !changed.empty() &&
                 std::ranges::all_of(changed, [](const std::string& change) { return change.ends_with(" moved"); })) {
                 const double took = Time::now() - tapped;
                 place.reach(*this);
-                const View untouched = whatIsSeen();
                 wait(took);
-                for (const std::string& change : changes(untouched, whatIsSeen()))
-                    changed.erase(change);
+                changed = changes(whatIsSeen(), after);
             }
             if (scenes() == scenesBefore && changed.empty() && !isQuietByRule(tap.path)) silent.push_back(tap.path);
         }
