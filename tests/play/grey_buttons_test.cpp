@@ -173,7 +173,23 @@ void openBakery(GameTest& game) {
     game.revealAndTap("Bakery");
 }
 
+/// The first house's level panel with this many levels chosen.
+std::function<void(GameTest&)> openLevelPanel(const char* amount) {
+    return [amount](GameTest& game) {
+        startAt(game, Progress::TutorialDone, "A1");
+        game.tap("Floor0/LevelButton");
+        game.tap(amount);
+    };
+}
+
 const GreyCase cases[] = {
+    // Whatever amount is chosen, a Level up that the cash does not cover says so.
+    {"LevellingUpOnce", openLevelPanel("Factor1"), "BuyLevelButton", [](GameTest&) { setCash(0); },
+     [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
+    {"LevellingUpTenTimes", openLevelPanel("Factor10"), "BuyLevelButton", [](GameTest&) { setCash(0); },
+     [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
+    {"LevellingUpAsFarAsTheCashGoes", openLevelPanel("FactorMax"), "BuyLevelButton", [](GameTest&) { setCash(0); },
+     [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
     // A chest's own panel tells what it holds and what it costs, and its grey price opens "NotEnoughDiamonds".
     {"AChestForDiamonds", openShop, "WoodenChest/BuyButton", [](GameTest&) { setDiamonds(22); },
      [](GameTest&) { setDiamonds(50); }, "ConfirmPurchaseChest"},

@@ -94,7 +94,7 @@ TEST_F(LevelDialog, MaxFollowsTheCashAndChargesWhatItShows) {
     revealAndTap("Floor0/LevelButton");
     tap("FactorMax");
     EXPECT_EQ(text("FactorValue"), "x1");
-    EXPECT_FALSE(canTap("BuyLevelButton"));
+    EXPECT_TRUE(looksGrey("BuyLevelButton"));
 
     setCash(60);
     wait(0.7);
@@ -129,7 +129,7 @@ TEST_F(LevelDialog, NothingIsLeftToBuyAtTheHighestLevel) {
     EXPECT_EQ(text("CashNeededValue"), "");
     EXPECT_EQ(text("ProductionUpgradeValue"), "");
     EXPECT_EQ(fillOf("BoostBar"), 1);
-    EXPECT_FALSE(canTap("BuyLevelButton"));
+    EXPECT_TRUE(looksGrey("BuyLevelButton"));
 }
 
 TEST_F(LevelDialog, StepsThroughTheUnlockedElementsOnly) {

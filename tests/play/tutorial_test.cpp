@@ -110,11 +110,17 @@ TEST_F(Tutorial, TheLevellingHandWaitsWhileTheCashFallsShort) {
     player.listenToGuide();
     setCash(0);
     revealAndTap("Floor0/LevelButton");
-    EXPECT_FALSE(canTap("BuyLevelButton"));
+    EXPECT_TRUE(looksGrey("BuyLevelButton"));
     EXPECT_FALSE(isShown("UpgradeFactorPanel/TutArrow"));
+    // A tap on the grey button says why, with no hand over the answer, and the lesson goes on when it is closed.
+    tap("BuyLevelButton");
+    EXPECT_EQ(scenes().back(), "NotEnoughCash");
+    EXPECT_FALSE(isShown("UpgradeFactorPanel/TutArrow"));
+    tap("LaterButton");
+    EXPECT_EQ(scenes().back(), "LevelScene");
     setCash(10'000);
     wait(1);
-    EXPECT_TRUE(canTap("BuyLevelButton"));
+    EXPECT_FALSE(looksGrey("BuyLevelButton"));
     EXPECT_TRUE(isShown("UpgradeFactorPanel/TutArrow"));
 }
 

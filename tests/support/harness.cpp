@@ -281,6 +281,18 @@ void Harness::hold(double seconds, std::string_view path) {
     settle();
 }
 
+void Harness::touch(std::string_view path) {
+    waitOutDoubleTapGuard();
+    const Object& target = object(path);
+    if (!target.isActiveInHierarchy()) throw PlayError(target.path() + " is hidden");
+    const Vec2 point = centreOf(target);
+    if (!canvas.contains(point)) throw PlayError(target.path() + " is off screen");
+    engine().input().fingerDown(finger, point);
+    engine().input().fingerUp(finger, point);
+    lastTap = Time::now();
+    settle();
+}
+
 void Harness::drag(Vec2 from, Vec2 to) {
     constexpr int steps = 4;
     engine().input().fingerDown(finger, from);
@@ -361,6 +373,11 @@ bool Harness::canTap(std::string_view path) const {
     if (!found || !found->isActiveInHierarchy() || !obstacleTo(*found, DisplayList()).empty()) return false;
     const auto control = found->get<Control>();
     return !control || control->isTappable();
+}
+
+bool Harness::canReach(std::string_view path) const {
+    const auto found = tryObject(path);
+    return found && obstacleTo(*found, DisplayList()).empty();
 }
 
 std::string Harness::text(std::string_view path) const {

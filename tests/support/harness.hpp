@@ -109,6 +109,9 @@ public:
     /// Like tapNow, after waiting out the game's half-second guard against double taps.
     void tap(std::string_view path);
     void hold(double seconds, std::string_view path);
+    /// A press and release where the thing is drawn, for a sign or a picture that takes no taps itself: whatever
+    /// lies under the finger there takes them, as it would from a player. It must be on screen and on top.
+    void touch(std::string_view path);
     void drag(Vec2 from, Vec2 to);
     /// Drags the scroll views around the object until it can be reached.
     void reveal(std::string_view path);
@@ -129,6 +132,8 @@ public:
     bool isShown(std::string_view path) const;
     /// Whether a tap would reach it now, and find it interactable.
     bool canTap(std::string_view path) const;
+    /// Whether a tap would reach it now, whether or not it does anything with it.
+    bool canReach(std::string_view path) const;
     /// The text of its label, or of the first shown label below it, as it would be drawn now.
     std::string text(std::string_view path) const;
     std::vector<Seen> look() const;

@@ -5,6 +5,7 @@
 #include "city/buildings/house_controller.hpp"
 #include "city/buildings/special_building_controller.hpp"
 #include "city/decoration/street_life.hpp"
+#include "core/dialogs/offer_sign.hpp"
 #include "core/step_order.hpp"
 #include "core/view/position_renderer_sorter.hpp"
 #include "platform/animation/motions.hpp"
@@ -73,23 +74,28 @@ Layout house(int index, Location location) {
     return standing(building.with<House>(index == 0), houseFoot(index));
 }
 
+/// Whether the building is still to be built, and the tap has been answered as its padlock would.
+bool answeredAsOffer(Object& building) {
+    if (building.child("AnimationPanel")->isActive()) return true; // It is going up.
+    const Handle<Object> offer = building.child("LockedPanel");
+    if (!offer->isActive()) return false;
+    answerForOffer(*building.get<Button>(), *offer);
+    return true;
+}
+
 void openFoodStation(Object& building) {
-    building.getInParent<FoodControler>()->OnFoodStationButtonClicked(building);
+    if (!answeredAsOffer(building)) building.getInParent<FoodControler>()->OnFoodStationButtonClicked(building);
 }
 
 void openEntertainment(Object& building) {
-    building.getInParent<EntertainmentControler>()->OnSupplyButtonClicked(building);
+    if (!answeredAsOffer(building)) building.getInParent<EntertainmentControler>()->OnSupplyButtonClicked(building);
 }
 
 Layout supplyBuilding(BuildingTypes kind, int index, Location location, Layouts looks) {
     looks.push_back(namePlate(buildingNameKey(termsOf(kind)[index].nameIn(location))).hidden());
+    // While it is locked, a tap on it answers as its padlock does.
     return plot(kind, index, location, supplySize, looks)
-        .onClicked(kind == BuildingTypes::FoodStation ? openFoodStation : openEntertainment)
-        .wire<Button>([](Button& button) {
-            // While it is locked only its picture is grey.
-            button.colors.disabled = button.colors.normal;
-            button.setInteractable(false);
-        });
+        .onClicked(kind == BuildingTypes::FoodStation ? openFoodStation : openEntertainment);
 }
 
 Layout foodStation(int index, Location location) {
@@ -166,26 +172,31 @@ Layout buildingGroup(BuildingTypes kind, Location location) {
     return groupOf<SpecialBuildingController>("SpecialBuildings", specialBuildingTerms, specialBuilding, location);
 }
 
-Layout namePlate(const std::string& textKey) {
+namespace {
+
+Layout plate(const std::string& textKey) {
     const Layout sign = box("", theme::bubble, {label("Caption", Text{textKey}, theme::body.sized(signTextSize))})
                             .asRow(0)
                             .padding({22, 0, 22, 0})
                             .height(72)
                             .anchor(Anchor::Centre);
-    return group("NameText", {sign})
-        .size(680, 72)
-        .ignoresInput()
-        .anchor(Anchor::Bottom, 0, 56)
-        .sortingOrder(offerSortingOrder - 1);
+    return group("NameText", {sign}).size(680, 72).anchor(Anchor::Bottom, 0, 56).sortingOrder(offerSortingOrder - 1);
+}
+
+} // namespace
+
+Layout namePlate(const std::string& textKey) {
+    return plate(textKey).ignoresInput();
 }
 
 Layout lockedPanel(const std::string& nameKey, const Layouts& buttons) {
-    const Layout lock = image("Lock", "icons/lock")
-                            .size(116)
-                            .anchor(Anchor::Bottom, 0, -126)
-                            .holding({label("LevelText", "", theme::outlined),
-                                      namePlate(nameKey).named("OfferText").anchor(Anchor::Bottom, 0, 76)});
-    return group("LockedPanel", {lock}).holding(buttons).sortingOrder(offerSortingOrder);
+    const Layout lock =
+        image("Lock", "icons/lock")
+            .size(116)
+            .anchor(Anchor::Bottom, 0, -126)
+            .holding({label("LevelText", "", theme::outlined),
+                      answersForOffer(plate(nameKey).named("OfferText").anchor(Anchor::Bottom, 0, 76), 2)});
+    return group("LockedPanel", {answersForOffer(lock)}).holding(buttons).sortingOrder(offerSortingOrder);
 }
 
 Layout unlockButton(std::string name, std::string currencyIcon) {

@@ -69,6 +69,11 @@ void FakeNavbarController::openCandyShopInfo() {
     setInfoText("CandyShopInfoText");
 }
 
+void FakeNavbarController::showNotice(const char* textKey) {
+    showInfoPanel();
+    setInfoText(textKey);
+}
+
 void FakeNavbarController::showInfoPanel() {
     const Handle<Object> infoPanel = child("FakeInfoPanel");
     // Every tap is answered in full: the notice pops up anew and stays its whole time, though an earlier tap's

@@ -11,6 +11,8 @@ public:
     /// Explains a feature: 0 power-ups, 1 shop, 2 tailor, 3 overview, 4 prestige, 5 map, 6 quests.
     void openInfoPanel(int feature);
     void openCandyShopInfo();
+    /// Shows this text in the same notice, for another thing not open yet.
+    void showNotice(const char* textKey);
     void disableFakeNavBar();
     void enableFakeNavBar();
 

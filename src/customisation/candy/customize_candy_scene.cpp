@@ -1,3 +1,4 @@
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/state/cash_icon.hpp"
 #include "core/state/game_manager.hpp"
 #include "customisation/candy/candy_layouts.hpp"
@@ -53,11 +54,19 @@ Layout toppingTile(std::string name, Topping topping) {
                 {label("Name", nameText(topping), theme::body.sized(30).wrapped()).fillWidth().height(70)});
 }
 
+/// A tap on a lock says what it takes, as its words do.
+Layout sayingWhatOpensIt(const Layout& lock) {
+    return lock.onClicked([](Object& cover) {
+        if (!MessageSceneController::isPanelOpen())
+            MessageSceneController::startMessageScene(*cover.get<Button>(), cover.child<Label>("LockedText")->text());
+    });
+}
+
 /// Shows in small what is to come, over what it takes.
 Layout tileLock(std::string name, const std::string& sprite) {
     const Layout teaser = row({image(sprite).size(64), image("icons/lock").size(48)}).gap(6);
     const Layout terms = label("LockedText", "", lockText).fillWidth().height(116);
-    return covering(box(std::move(name), lockCover, {teaser, terms}).asColumn(0).padding(8, 10));
+    return covering(sayingWhatOpensIt(box(std::move(name), lockCover, {teaser, terms}).asColumn(0).padding(8, 10)));
 }
 
 /// Hides a whole row, buy buttons and all, and shows in small what is to come.
@@ -66,8 +75,8 @@ Layout rowLock(const CandyMenu::Row& menuRow) {
     for (const CandyMenu::Item& item : menuRow.items)
         teasers.push_back(image(iconOf(item.topping)).size(96).alpha(.55f));
     const Layout terms = row({image("icons/lock").size(60), label("LockedText", "", theme::light.sized(38))});
-    return covering(
-        box(menuRow.lock, lockCover, {row("", teasers).gap(40), terms}).asColumn(6).padding(24, 8).blocksInput());
+    return covering(sayingWhatOpensIt(
+        box(menuRow.lock, lockCover, {row("", teasers).gap(40), terms}).asColumn(6).padding(24, 8).blocksInput()));
 }
 
 Layout baseLayerTile(const std::string& sceneId, int index) {

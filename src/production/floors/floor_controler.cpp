@@ -1,5 +1,6 @@
 #include "production/floors/floor_controler.hpp"
 
+#include "core/bars/fake_navbar_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -402,7 +403,19 @@ void FloorControler::initializeIdleOverview(bool activateByTutorial) {
         button->onClick.add(this, &FloorControler::OnIdleOverviewButtonClicked);
     };
     if (activateByTutorial || tutorialStage() >= overviewStage) bind(idleOverviewTransform);
-    if (tutorialStage() >= furtherFloorsStage) bind(find("IdleCashTextField"));
+    // The income figure answers from the lesson that shows it on, whenever the stage moves on.
+    if (const auto figure = find("IdleCashTextField"); figure && figure->getInChildren<Button>()) {
+        const Handle<Button> button = figure->getInChildren<Button>();
+        button->onClick.remove(this);
+        button->onClick.add(this, &FloorControler::OnIncomeFigureClicked);
+    }
+}
+
+void FloorControler::OnIncomeFigureClicked() {
+    if (tutorialStage() >= furtherFloorsStage) return OnIdleOverviewButtonClicked();
+    // Before the overview is open, the figure says what it counts.
+    if (const auto bar = tryFind("BottomNavBarFake"); bar && bar->get<FakeNavbarController>())
+        bar->get<FakeNavbarController>()->showNotice("IdleCashInfoText");
 }
 
 void FloorControler::OnIdleOverviewButtonClicked() {

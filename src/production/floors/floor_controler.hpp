@@ -72,6 +72,8 @@ public:
 
     void initializeIdleOverview(bool activateByTutorial);
     void OnIdleOverviewButtonClicked();
+    /// The top bar's income figure: the overview, once the lessons have come so far.
+    void OnIncomeFigureClicked();
 
 protected:
     void onCreate() override;

@@ -1,6 +1,7 @@
 #include "production_management/level_dialog/level_dialog_controler.hpp"
 
 #include "core/audio/audio_manager.hpp"
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/rewards/spawn_objects.hpp"
 #include "core/scripts.hpp"
@@ -16,6 +17,7 @@
 #include "production/hub/idle_manager.hpp"
 #include "production/train/car_idle.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
+#include "ui/availability.hpp"
 #include "ui/kit.hpp"
 
 #include <fmt/core.h>
@@ -60,6 +62,8 @@ void LevelDialogControler::onCreate() {
     tutArrow = child("UpgradeFactorPanel/TutArrow");
     exitTutArrow = child("ExitTutArrow");
     buyButton = child<Button>("BuyLevelButton");
+    // Grey while the cash falls short or the top is reached, and a tap then says which.
+    greyUnless(buyButton->object(), [this] { return idleBase && canBuyNow(); });
     child("TailoringButton")->setActive(isPastQuestTutorial());
 }
 
@@ -76,7 +80,7 @@ void LevelDialogControler::onFrame() {
     const bool isTaught = TutorialController::getTutorialStageForProdScene() == levellingTutorialStage;
     const int firstFloorLevel = scripts<IdleManager>()->productionIdlesProps.at(0).idleLevel;
     // While the cash falls short the hand waits, hidden, rather than ask for a tap on a grey button that does nothing.
-    tutArrow->setActive(isTaught && firstFloorLevel < levellingTutorialGoal && buyButton->isTappable());
+    tutArrow->setActive(isTaught && firstFloorLevel < levellingTutorialGoal && canPress(buyButton->object()));
     if (isTaught && firstFloorLevel == levellingTutorialGoal) exitTutArrow->show();
 }
 
@@ -132,7 +136,6 @@ void LevelDialogControler::showLevel() {
     child<Label>("HeaderBar/Text")->setText(idleBase->getLevelTitle());
     child<Label>("Level/LevelText")->setText(idleBase->getLevelString());
     child<Image>("Animations/Building")->setSprite(idleBase->getSpriteForLevel(level));
-    child<Button>("BuyLevelButton")->setInteractable(!isMaxReached() && idleBase->enoughMoneyAvailableToBuyLevel());
 
     const int last = idleBase->getLastBoostLevel(level);
     const int next = idleBase->getNextBoostLevel(level);
@@ -140,6 +143,10 @@ void LevelDialogControler::showLevel() {
     child<Image>("BoostBar")->setFillAmount(next > last ? std::min(1.0, (level - last + 1.0) / (next - last)) : 1);
     child<Label>("AdditionalDiamondValue")->setText("+" + std::to_string(idleBase->getDiamondsForBoost()));
     child("VovuvSymbol")->setActive(idleBase->GetAmountOfNewWorkerForLevel(next - level) > 0);
+}
+
+bool LevelDialogControler::canBuyNow() const {
+    return !isMaxReached() && idleBase->enoughMoneyAvailableToBuyLevel();
 }
 
 bool LevelDialogControler::isMaxReached() const {
@@ -183,18 +190,25 @@ void LevelDialogControler::OnUpgradeFactorSwitchButtonClicked(int amount) {
 }
 
 void LevelDialogControler::OnUpgradeButtonClicked() {
-    AudioManager::instance()->Play("Upgrade");
-    if (isMaxReached()) return;
-    if (idleBase->enoughMoneyAvailableToBuyLevel()) {
-        const int level = idleBase->getIdleLevel();
-        idleBase->BuyLevel(questCountsManagerSavings());
-        OrvelLogger::Info(
-            fmt::format("{} bought up from level {} to {}", idleBase->name(), level + 1, idleBase->getIdleLevel() + 1));
-        celebratePurchase();
-        scripts<GameSceneManager>()->setIdleCashAfterLeveling(scripts<IdleManager>()->CalculateIdleCash());
-    } else {
-        OrvelLogger::Info("Not enough Cash!!!");
+    if (isMaxReached()) {
+        AudioManager::instance()->Play("Click");
+        if (!MessageSceneController::isPanelOpen())
+            MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("MaxLevelReached"));
+        return;
     }
+    if (!idleBase->enoughMoneyAvailableToBuyLevel()) {
+        AudioManager::instance()->Play("Click");
+        OrvelLogger::Info("Not enough Cash!!!");
+        if (!DoubleClickSuppressor::suppress()) sceneChangeManager->LoadSceneAdditive("NotEnoughCash");
+        return;
+    }
+    AudioManager::instance()->Play("Upgrade");
+    const int level = idleBase->getIdleLevel();
+    idleBase->BuyLevel(questCountsManagerSavings());
+    OrvelLogger::Info(
+        fmt::format("{} bought up from level {} to {}", idleBase->name(), level + 1, idleBase->getIdleLevel() + 1));
+    celebratePurchase();
+    scripts<GameSceneManager>()->setIdleCashAfterLeveling(scripts<IdleManager>()->CalculateIdleCash());
     updateUpgradeStats();
     showLevel();
 }

@@ -36,6 +36,7 @@ private:
     void markBuyAmount(const std::string& buttonName, bool chosen);
     void celebratePurchase();
     bool isMaxReached() const;
+    bool canBuyNow() const;
 
     Handle<IdleBase> idleBase;
     Handle<Object> tutArrow, exitTutArrow;

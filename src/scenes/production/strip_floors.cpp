@@ -1,5 +1,6 @@
 #include "scenes/production/strip.hpp"
 
+#include "core/dialogs/offer_sign.hpp"
 #include "core/rewards/coin_changer.hpp"
 #include "customisation/candy/candy_layouts.hpp"
 #include "customisation/figures/rodive_figure.hpp"
@@ -84,7 +85,7 @@ Layout kitchen(const Skin& skin, int index) {
 }
 
 Layout unlockOffer(int index) {
-    const Layout title = box("", theme::bubble,
+    const Layout title = box("Sign", theme::bubble,
                              {image("icons/lock").size(64), label("", Text{"CandyHouse"}, theme::body),
                               label("", std::to_string(index + 1), theme::body)})
                              .asRow(12)
@@ -99,7 +100,7 @@ Layout unlockOffer(int index) {
         button.child("Icon")->add<CoinChanger>();
     });
     return point("FloorLockedSymbol", 0, 0,
-                 {title, forCash.size(260, 170).at(140, controlsY),
+                 {answersForOffer(title), forCash.size(260, 170).at(140, controlsY),
                   offer("UnlockWithSCButton", "icons/diamond", theme::blue).size(234, 170).at(397, controlsY)});
 }
 
