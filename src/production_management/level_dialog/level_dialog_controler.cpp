@@ -1,6 +1,7 @@
 #include "production_management/level_dialog/level_dialog_controler.hpp"
 
 #include "core/audio/audio_manager.hpp"
+#include "core/dialogs/message_scene_controller.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/rewards/spawn_objects.hpp"
 #include "core/scripts.hpp"
@@ -16,6 +17,7 @@
 #include "production/hub/idle_manager.hpp"
 #include "production/train/car_idle.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
+#include "ui/availability.hpp"
 #include "ui/kit.hpp"
 
 #include <fmt/core.h>
@@ -60,6 +62,8 @@ void LevelDialogControler::onCreate() {
     tutArrow = child("UpgradeFactorPanel/TutArrow");
     exitTutArrow = child("ExitTutArrow");
     buyButton = child<Button>("BuyLevelButton");
+    greyUnless(buyButton->object(),
+               [this] { return idleBase && !isMaxReached() && idleBase->enoughMoneyAvailableToBuyLevel(); });
     child("TailoringButton")->setActive(isPastQuestTutorial());
 }
 
@@ -76,7 +80,7 @@ void LevelDialogControler::onFrame() {
     const bool isTaught = TutorialController::getTutorialStageForProdScene() == levellingTutorialStage;
     const int firstFloorLevel = scripts<IdleManager>()->productionIdlesProps.at(0).idleLevel;
     // While the cash falls short the hand waits, hidden, rather than ask for a tap on a grey button that does nothing.
-    tutArrow->setActive(isTaught && firstFloorLevel < levellingTutorialGoal && buyButton->isTappable());
+    tutArrow->setActive(isTaught && firstFloorLevel < levellingTutorialGoal && canPress(buyButton->object()));
     if (isTaught && firstFloorLevel == levellingTutorialGoal) exitTutArrow->show();
 }
 
@@ -132,14 +136,25 @@ void LevelDialogControler::showLevel() {
     child<Label>("HeaderBar/Text")->setText(idleBase->getLevelTitle());
     child<Label>("Level/LevelText")->setText(idleBase->getLevelString());
     child<Image>("Animations/Building")->setSprite(idleBase->getSpriteForLevel(level));
-    child<Button>("BuyLevelButton")->setInteractable(!isMaxReached() && idleBase->enoughMoneyAvailableToBuyLevel());
+    showNextBoost();
+}
 
+void LevelDialogControler::showNextBoost() {
+    const int level = idleBase->getIdleLevel();
     const int last = idleBase->getLastBoostLevel(level);
     const int next = idleBase->getNextBoostLevel(level);
+    const bool atTop = idleBase->isAtTopLevel();
+    // The top level pays no diamonds, so on the way there it is named as what it is, and once there nothing is next.
+    const bool paysDiamonds = idleBase->isBoostLevel(next);
+    const Handle<Label> goal = child<Label>("NextBoostText");
+    goal->setKey(atTop ? "MaxLevelReached" : paysDiamonds ? "NextBoostAtLevel" : "TopLevel");
+    child("NextBoostValue")->setActive(!atTop);
     child<Label>("NextBoostValue")->setText(std::to_string(next + 1));
     child<Image>("BoostBar")->setFillAmount(next > last ? std::min(1.0, (level - last + 1.0) / (next - last)) : 1);
+    child("BoostDiamond")->setActive(paysDiamonds);
+    child("AdditionalDiamondValue")->setActive(paysDiamonds);
     child<Label>("AdditionalDiamondValue")->setText("+" + std::to_string(idleBase->getDiamondsForBoost()));
-    child("VovuvSymbol")->setActive(idleBase->GetAmountOfNewWorkerForLevel(next - level) > 0);
+    child("VovuvSymbol")->setActive(!atTop && idleBase->GetAmountOfNewWorkerForLevel(next - level) > 0);
 }
 
 bool LevelDialogControler::isMaxReached() const {
@@ -149,11 +164,10 @@ bool LevelDialogControler::isMaxReached() const {
 void LevelDialogControler::updateUpgradeStats() {
     const int amount = idleBase->getBuyAmount(true);
     const bool maxReached = isMaxReached();
-    const Handle<Label> factor = child<Label>("FactorValue");
-    if (maxReached)
-        factor->setKey("Max");
-    else
-        factor->setText("x" + std::to_string(amount));
+    // At the top the button says so. Short of it, x10 may reach past it, and the button still says what it would buy.
+    const bool atTop = idleBase->isAtTopLevel();
+    child<Label>("BuyLevelButton/Caption")->setKey(atTop ? "TopLevel" : "BuyLevelsCaption");
+    child<Label>("FactorValue")->setText(atTop ? "" : "x" + std::to_string(amount));
     child<Label>("CashNeededValue")->setText(maxReached ? "" : idleBase->getLevelUpCost().ToString());
     child("CoinImage")->setActive(!maxReached);
 
@@ -184,7 +198,7 @@ void LevelDialogControler::OnUpgradeFactorSwitchButtonClicked(int amount) {
 
 void LevelDialogControler::OnUpgradeButtonClicked() {
     AudioManager::instance()->Play("Upgrade");
-    if (isMaxReached()) return;
+    if (isMaxReached()) return sayWhyNoLevelIsLeft();
     if (idleBase->enoughMoneyAvailableToBuyLevel()) {
         const int level = idleBase->getIdleLevel();
         idleBase->BuyLevel(questCountsManagerSavings());
@@ -197,6 +211,12 @@ void LevelDialogControler::OnUpgradeButtonClicked() {
     }
     updateUpgradeStats();
     showLevel();
+}
+
+void LevelDialogControler::sayWhyNoLevelIsLeft() {
+    if (MessageSceneController::isPanelOpen()) return;
+    const char* why = idleBase->isAtTopLevel() ? idleBase->topLevelTextKey() : "LevelTenPastTop";
+    MessageSceneController::startMessageScene(*this, ScriptTexts::Localize(why));
 }
 
 void LevelDialogControler::celebratePurchase() {
