@@ -124,7 +124,7 @@ TEST_F(LevelDialog, NothingIsLeftToBuyAtTheHighestLevel) {
         if (!atTop) tap("Factor10");
         EXPECT_EQ(text("BuyLevelButton/Caption"), ScriptTexts::Localize(atTop ? "TopLevel" : "BuyLevelsCaption"));
         EXPECT_EQ(text("FactorValue"), atTop ? "" : "x10");
-        EXPECT_EQ(text("CashNeededValue"), "");
+        EXPECT_FALSE(isShown("BuyLevelButton/Price")) << "nothing is to pay";
         EXPECT_EQ(text("ProductionUpgradeValue"), "");
         EXPECT_EQ(text("NextBoostText"), ScriptTexts::Localize(atTop ? "MaxLevelReached" : "TopLevel"));
         EXPECT_EQ(isShown("NextBoostValue"), !atTop);

@@ -110,11 +110,11 @@ TEST_F(Tutorial, TheLevellingHandWaitsWhileTheCashFallsShort) {
     player.listenToGuide();
     setCash(0);
     revealAndTap("Floor0/LevelButton");
-    EXPECT_FALSE(canTap("BuyLevelButton"));
+    EXPECT_TRUE(looksGrey("BuyLevelButton"));
     EXPECT_FALSE(isShown("UpgradeFactorPanel/TutArrow"));
     setCash(10'000);
     wait(1);
-    EXPECT_TRUE(canTap("BuyLevelButton"));
+    EXPECT_FALSE(looksGrey("BuyLevelButton"));
     EXPECT_TRUE(isShown("UpgradeFactorPanel/TutArrow"));
 }
 

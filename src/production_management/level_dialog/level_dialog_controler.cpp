@@ -169,7 +169,8 @@ void LevelDialogControler::updateUpgradeStats() {
     child<Label>("BuyLevelButton/Caption")->setKey(atTop ? "TopLevel" : "BuyLevelsCaption");
     child<Label>("FactorValue")->setText(atTop ? "" : "x" + std::to_string(amount));
     child<Label>("CashNeededValue")->setText(maxReached ? "" : idleBase->getLevelUpCost().ToString());
-    child("CoinImage")->setActive(!maxReached);
+    // With nothing to pay the caption stands alone in the middle of the button.
+    child("BuyLevelButton/Price")->setActive(!maxReached);
 
     const bool buysMax = idleBase->isMaxFactorBuyAmount();
     markBuyAmount("Factor1", !buysMax && amount == 1);
