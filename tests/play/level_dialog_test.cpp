@@ -1,8 +1,11 @@
+#include "core/texts/script_texts.hpp"
 #include "customisation/outfits/outfit_manager.hpp"
 #include "play/management_test.hpp"
+#include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 
 #include <cmath>
+#include <tuple>
 
 namespace quorrin {
 namespace {
@@ -50,30 +53,6 @@ TEST_F(LevelDialog, BuysOneLevelThenUpToTheBoostLevelThenTen) {
     EXPECT_EQ(text("Floor0/LevelFastButton/LevelNumber"), "Level 21") << "holding buys single levels again";
 }
 
-// The floor's own button prices what the panel's choice buys, so it says how many levels that is, but for one.
-TEST_F(LevelDialog, TheFloorsButtonSaysHowManyLevelsItsPriceBuys) {
-    start(camp(1, false));
-    setCash(10'000);
-    const std::string button = "Floor0/LevelFastButton";
-    reveal(button);
-    EXPECT_FALSE(isShown(button + "/LevelCount"));
-    struct Choice {
-        const char* amountButton;
-        const char* count;
-    };
-    for (const Choice& choice : {Choice{"Factor10", "x10"}, Choice{"FactorMax", "x9"}}) {
-        SCOPED_TRACE(choice.amountButton);
-        tap("Floor0/LevelButton");
-        tap(choice.amountButton);
-        const std::string price = text("CashNeededValue");
-        tap("HeaderBar/ExitButton");
-        EXPECT_EQ(text(button + "/LevelCount"), choice.count);
-        EXPECT_EQ(text(button + "/LevelCost"), price);
-    }
-    tap(button);
-    EXPECT_FALSE(isShown(button + "/LevelCount")) << "a tap buys one level and sets the choice back to one";
-}
-
 TEST_F(LevelDialog, ABoostsDiamondsFlyOverTheDialogAndOutliveIt) {
     start(camp(1, false));
     revealAndTap("Floor0/LevelButton");
@@ -118,18 +97,68 @@ TEST_F(LevelDialog, ShowsProductionWithItsGainAndTheOutfit) {
     EXPECT_EQ(text("WorkerLevel"), "Level 1");
 }
 
+// At the top the panel names no milestone, and its grey button says that it is the top; a tap says why nothing is
+// bought. Short of the top, x10 may reach past it, and a tap says so.
 TEST_F(LevelDialog, NothingIsLeftToBuyAtTheHighestLevel) {
+    struct Case {
+        const char* panelButton;
+        int level;
+        const char* saying;
+        const char* title;
+    };
+    const std::string words = ScriptTexts::Localize("BuyLevelsCaption");
+    for (const Case& c :
+         {Case{"Floor0/LevelButton", 799, "FloorTopLevel", "Цех 1"},
+          Case{"CarToHarbourStation", 2399, "TrainTopLevel", "Поезд"}, Case{"Harbour", 2399, "ShipTopLevel", "Корабль"},
+          Case{"Floor0/LevelButton", 795, "LevelTenPastTop", "Цех 1"}}) {
+        SCOPED_TRACE(c.saying);
+        SavedGame save = camp(1, false);
+        save.scenes["A1"].savedFloorIdles[0].idleLevel = save.scenes["A1"].SavedCarIdleProps.idleLevel =
+            save.scenes["A1"].SavedBaseIdleProps.idleLevel = c.level;
+        save.game.savedCashMoney = 1e200;
+        save.preferences.set("Language", "Russian");
+        start(save);
+        revealAndTap(c.panelButton);
+        ASSERT_EQ(text("HeaderBar/Text"), c.title);
+        const bool atTop = c.level != 795;
+        if (!atTop) tap("Factor10");
+        EXPECT_EQ(text("BuyLevelButton/Caption"), ScriptTexts::Localize(atTop ? "TopLevel" : "BuyLevelsCaption"));
+        EXPECT_EQ(text("FactorValue"), atTop ? "" : "x10");
+        EXPECT_FALSE(isShown("BuyLevelButton/Price")) << "nothing is to pay";
+        EXPECT_EQ(text("ProductionUpgradeValue"), "");
+        EXPECT_EQ(text("NextBoostText"), ScriptTexts::Localize(atTop ? "MaxLevelReached" : "TopLevel"));
+        EXPECT_EQ(isShown("NextBoostValue"), !atTop);
+        EXPECT_FALSE(isShown("BoostDiamond")) << "the top level pays no diamonds";
+        EXPECT_FALSE(isShown("AdditionalDiamondValue"));
+        EXPECT_FALSE(isShown("VovuvSymbol"));
+        EXPECT_EQ(fillOf("BoostBar"), atTop ? 1 : 97.0f / 100);
+        EXPECT_TRUE(looksGrey("BuyLevelButton"));
+        const IdleManager& hub = *scripts<IdleManager>();
+        const auto levels = [&] {
+            return std::tuple(hub.productionIdlesProps[0].idleLevel, hub.carIdleProps.idleLevel,
+                              hub.harbourIdleProps.idleLevel);
+        };
+        const auto before = levels();
+        tap("BuyLevelButton");
+        EXPECT_EQ(scenes().back(), "MessageScene");
+        EXPECT_EQ(text("MessageText"), ScriptTexts::Localize(c.saying));
+        EXPECT_EQ(levels(), before) << "nothing is bought";
+    }
+}
+
+// The last stretch leads to the top level, which pays nothing: the panel names it as the top, without diamonds.
+TEST_F(LevelDialog, TheWayToTheTopPromisesNoDiamonds) {
     SavedGame save = camp(1, false);
-    save.scenes["A1"].savedFloorIdles[0].idleLevel = 799;
-    save.game.savedCashMoney = 1e200;
-    save.preferences.set("Language", "Russian");
+    save.scenes["A1"].savedFloorIdles[0].idleLevel = 750;
     start(save);
     revealAndTap("Floor0/LevelButton");
-    EXPECT_EQ(text("FactorValue"), "Макс");
-    EXPECT_EQ(text("CashNeededValue"), "");
-    EXPECT_EQ(text("ProductionUpgradeValue"), "");
-    EXPECT_EQ(fillOf("BoostBar"), 1);
-    EXPECT_TRUE(looksGrey("BuyLevelButton"));
+    EXPECT_EQ(text("NextBoostText"), "Top level");
+    EXPECT_EQ(text("NextBoostValue"), "800");
+    EXPECT_FALSE(isShown("BoostDiamond"));
+    tap("PreviousButton");
+    EXPECT_EQ(text("NextBoostText"), "Next boost at level");
+    EXPECT_EQ(text("NextBoostValue"), "10");
+    EXPECT_TRUE(isShown("BoostDiamond"));
 }
 
 TEST_F(LevelDialog, StepsThroughTheUnlockedElementsOnly) {

@@ -148,7 +148,7 @@ TEST_F(Elements, HoldingTheLevelButtonBuysOneAtOnceAndThenTenASecond) {
     EXPECT_NEAR(house().getIdleLevel(), 1 + 16, 1);
     setCash(0);
     frame();
-    EXPECT_FALSE(canTap("Floor0/LevelFastButton"));
+    EXPECT_TRUE(looksGrey("Floor0/LevelFastButton"));
 }
 
 TEST_F(Elements, ACostManagersSavingCountsOnlyForAPurchaseThatHappens) {

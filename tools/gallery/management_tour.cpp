@@ -22,6 +22,37 @@ const GalleryTour levels("levels", [](Gallery& game) {
     game.picture("level_harbour_ice");
 });
 
+// The buttons on the train and a house buy one level a press, whatever the panel chose; at the top they say so.
+const GalleryTour levelButtons("level-buttons", [](Gallery& game) {
+    startAt(game, Progress::TutorialDone);
+    game.revealAndTap("CarToHarbourStation");
+    game.tap("Factor10");
+    game.back();
+    game.reveal("CarToHarbourStation/LevelFastButton");
+    game.picture("level-buttons-train-x10");
+
+    SavedGame save(game, Progress::TutorialDone);
+    save.scenes["A1"].savedFloorIdles[0].idleLevel = 799;
+    save.scenes["A1"].savedFloorIdles[1].idleLevel = 795;
+    save.scenes["A1"].savedFloorIdles[2].idleLevel = 750;
+    save.start();
+    game.reveal("Floor0/LevelFastButton");
+    game.picture("level-buttons-top");
+    game.tap("Floor0/LevelFastButton");
+    game.picture("level-buttons-top-tapped");
+    game.back();
+    game.tap("Floor0/LevelButton");
+    game.picture("level_top");
+    game.tap("BuyLevelButton");
+    game.picture("level_top_tapped");
+    game.back();
+    game.tap("NextButton");
+    game.tap("Factor10");
+    game.picture("level_ten_past_top");
+    game.tap("NextButton");
+    game.picture("level_way_to_top");
+});
+
 const GalleryTour managers("managers", [](Gallery& game) {
     startAt(game, Progress::TutorialDone);
     game.revealAndTap("CarManager");

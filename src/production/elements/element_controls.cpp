@@ -43,8 +43,7 @@ Layout levelUpMark() {
 
 Layout levelFastButton() {
     const Layout price = row({image("Coin", "icons/coin").size(42).with<CoinChanger>(),
-                              label("LevelCost", "", theme::outlined.sized(36)),
-                              label("LevelCount", "", theme::outlined.sized(30)).hidden()})
+                              label("LevelCost", "", theme::outlined.sized(36))})
                              .gap(6)
                              .height(46);
     const Layout bar = box("", theme::pill, {box("ProgressBar", theme::goldFill).margin(4, 4)}).size(220, 22);

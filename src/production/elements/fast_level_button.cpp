@@ -1,13 +1,19 @@
 #include "production/elements/fast_level_button.hpp"
 
+#include "core/dialogs/message_scene_controller.hpp"
+#include "core/logging/orvel_logger.hpp"
 #include "core/scripts.hpp"
-#include "core/state/game_manager.hpp"
+#include "core/switching/scene_change_manager.hpp"
+#include "core/texts/script_texts.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/services/time.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/label.hpp"
 #include "production/elements/idle_base.hpp"
+#include "ui/availability.hpp"
+
+#include <utility>
 
 namespace quorrin {
 namespace {
@@ -35,8 +41,12 @@ private:
 FastLevelButton::FastLevelButton(IdleBase& element, Object& buttonObject) : element(element) {
     findFastLevelButtonElements(buttonObject);
     buttonObject.add<FastLevelButtonLook>(element, *this);
+    greyUnless(buttonObject, [owner = Handle<IdleBase>(&element), this] { return owner && canLevelNow(); });
     levelFastButton->onPress.add(&element, [this] { startLevlingWithFastLevelButton(); });
     levelFastButton->onRelease.add(&element, [this] { resetFastLevelElements(); });
+    levelFastButton->onClick.add(&element, [this] {
+        if (std::exchange(refusedPress, false)) sayWhyNot();
+    });
 }
 
 void FastLevelButton::findFastLevelButtonElements(Object& buttonObject) {
@@ -44,36 +54,47 @@ void FastLevelButton::findFastLevelButtonElements(Object& buttonObject) {
     fillBarImage = buttonObject.child<Image>("ProgressBar");
     _fastLevelButtonText = buttonObject.child<Label>("LevelNumber");
     _fastLevelUpCostText = buttonObject.child<Label>("LevelCost");
-    levelCountText = buttonObject.child<Label>("LevelCount");
+    coin = buttonObject.child("Coin");
 }
 
 void FastLevelButton::handleFastlevelButton() {
     if (startedLeveling) hold();
 }
 
+bool FastLevelButton::canLevelNow() const {
+    return isPastLesson() && element.canBuyOneLevel();
+}
+
+bool FastLevelButton::isPastLesson() {
+    return TutorialController::getTutorialStageForProdScene() >= firstTutorialStageWithFastLeveling;
+}
+
 void FastLevelButton::refresh() {
     const int level = element.getIdleLevel();
-    const IdleNumber price = element.getLevelUpCost();
-    const IdleNumber cash = scripts<GameManager>()->getCashMoney();
-    const int amount = element.getBuyAmount();
+    const bool atTop = element.isAtTopLevel();
+    // A press buys one level, whatever the level panel has chosen for its own button, so this is the price shown.
+    const IdleNumber price = atTop ? IdleNumber() : element.getOneLevelCost();
     if (level != shownLevel) {
         _fastLevelButtonText->setText(element.getLevelText());
         setLevelProgress();
+        coin->setActive(!atTop);
+        if (atTop) _fastLevelUpCostText->setKey("TopLevel");
     }
-    // With x10 or Max chosen in the level panel the price is that of several levels, and says how many, as the
-    // panel does.
-    if (amount != shownAmount) {
-        levelCountText->setText("x" + std::to_string(amount));
-        levelCountText->object().setActive(amount > 1);
-    }
-    shownAmount = amount;
-    if (price != shownPrice) _fastLevelUpCostText->setText(price.ToString());
-    if (price != shownPrice || cash != knownCash) affordable = GameManager::isEnoughMoneyToRemove(price, cash);
+    if (!atTop && (price != shownPrice || level != shownLevel)) _fastLevelUpCostText->setText(price.ToString());
     shownLevel = level;
     shownPrice = price;
-    knownCash = cash;
-    levelFastButton->setInteractable(affordable && TutorialController::getTutorialStageForProdScene() >=
-                                                       firstTutorialStageWithFastLeveling);
+    // Before the lesson on levels the lesson holds the button, and it takes no taps.
+    levelFastButton->setInteractable(isPastLesson());
+}
+
+void FastLevelButton::sayWhyNot() {
+    if (element.isAtTopLevel()) {
+        if (!MessageSceneController::isPanelOpen())
+            MessageSceneController::startMessageScene(element, ScriptTexts::Localize(element.topLevelTextKey()));
+        return;
+    }
+    OrvelLogger::Info("Not enough Cash!!!");
+    scripts<SceneChangeManager>()->LoadSceneAdditive("NotEnoughCash");
 }
 
 void FastLevelButton::setLevelProgress() {
@@ -84,6 +105,9 @@ void FastLevelButton::setLevelProgress() {
 }
 
 void FastLevelButton::startLevlingWithFastLevelButton() {
+    // A grey button buys nothing; once the finger lifts, it says why.
+    refusedPress = isPastLesson() && !element.canBuyOneLevel();
+    if (refusedPress) return;
     startedLeveling = true;
     element.wake();
     buyLevel();

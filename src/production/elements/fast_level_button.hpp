@@ -9,20 +9,18 @@ class IdleBase;
 class Image;
 class Label;
 
-/// Drives an element's "LevelFastButton": a press buys one level, and holding it goes on buying.
+/// Drives an element's "LevelFastButton": a press buys one level, and holding it goes on buying. It shows the price of
+/// one level, and is grey while none is left or the cash falls short of it; a tap on it then says why.
 class FastLevelButton {
 public:
     FastLevelButton(IdleBase& element, Object& buttonObject);
 
     /// Once a frame: a held button buys on.
     void handleFastlevelButton();
-    /// Brings level, price, progress and greyness up to date. The button does so by itself whenever it is drawn or
-    /// tapped, and only then: most floors' buttons are off screen.
+    /// Brings level, price and progress up to date. The button does so by itself whenever it is drawn or tapped, and
+    /// only then: most floors' buttons are off screen.
     void refresh();
-    void forgetTexts() {
-        shownLevel = -1;
-        shownAmount = -1;
-    }
+    void forgetTexts() { shownLevel = -1; }
     /// Held down, it buys on in every frame.
     bool isHeld() const { return startedLeveling; }
 
@@ -33,24 +31,27 @@ private:
     void buyLevel();
     void hold();
     void setLevelProgress();
+    /// Whether a press would buy a level now.
+    bool canLevelNow() const;
+    static bool isPastLesson();
+    void sayWhyNot();
 
     IdleBase& element;
     Handle<Button> levelFastButton;
     Handle<Image> fillBarImage;
     Handle<Label> _fastLevelButtonText;
     Handle<Label> _fastLevelUpCostText;
-    Handle<Label> levelCountText;
+    Handle<Object> coin;
 
     bool startedLeveling = false;
+    /// The last press found the button grey.
+    bool refusedPress = false;
     float timeSinceButtonPressed = 0;
     int levelCounterSinceButtonPressed = 0;
 
-    // Texts are built, and price and cash compared, only when one of these changes.
+    // Texts are built only when one of these changes.
     int shownLevel = -1;
-    int shownAmount = -1;
     double shownPrice = -1;
-    double knownCash = -1;
-    bool affordable = false;
 };
 
 } // namespace quorrin

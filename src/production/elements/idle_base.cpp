@@ -160,7 +160,8 @@ void IdleBase::setManagerInfos() {
     // The idle cash drops back once the effect is over.
     if (manager && !manager->isActive() && manager->isCoolingDown() && std::exchange(manager->needsCalculation, false))
         hub().setIdleCashAfterHiringManager();
-    if (getUnlockStateForIdle()) levelUpPossible->setActive(enoughMoneyAvailableToBuyLevel());
+    // The mark stands by the button that buys one level, and promises what that button does.
+    if (getUnlockStateForIdle()) levelUpPossible->setActive(canBuyOneLevel());
 }
 
 std::string IdleBase::getEffectPanelSprite(ManagerEffect effect) {

@@ -95,9 +95,17 @@ public:
     IdleNumber getCostWithOutfitReductions(double baseCosts) const;
     IdleNumber calclulateSavedMoney(ManagerTitle title, double levelUpCost) const;
     bool enoughMoneyAvailableToBuyLevel();
+    /// At the highest level there is, with nothing left to buy.
+    bool isAtTopLevel() const { return getIdleLevel() >= GetMaxLevel(); }
+    /// The key of the sentence that says so.
+    const char* topLevelTextKey() const;
+    /// The price of the next level alone, whatever the buy amount: what the button on the element charges.
+    IdleNumber getOneLevelCost();
+    /// Whether a level is left and the cash covers it.
+    bool canBuyOneLevel();
     /// Callers test the cash and the highest level first. With `trackingForQuests`, what a manager saved is counted.
     void BuyLevel(bool trackingForQuests);
-    /// Buys one level if the amount in force could be bought. False only if there was no room for new residents.
+    /// Buys one level if one can be bought, whatever the buy amount. False only if there was no room for new residents.
     bool levelFast();
     virtual int GetAmountOfNewWorkerForLevel(int levelDifference) const = 0;
     /// Whether the last purchase brought new residents.

@@ -101,6 +101,23 @@ bool IdleBase::enoughMoneyAvailableToBuyLevel() {
     return scripts<GameManager>()->hasEnoughCashMoneyToRemove(getLevelUpCost());
 }
 
+const char* IdleBase::topLevelTextKey() const {
+    switch (getIdleType()) {
+    case IdleType::Floor: return "FloorTopLevel";
+    case IdleType::Car: return "TrainTopLevel";
+    case IdleType::Base: return "ShipTopLevel";
+    }
+    return "FloorTopLevel";
+}
+
+IdleNumber IdleBase::getOneLevelCost() {
+    return getCostWithOutfitReductions(getLevelUpCost(getIdleLevel(), 1));
+}
+
+bool IdleBase::canBuyOneLevel() {
+    return !isAtTopLevel() && scripts<GameManager>()->hasEnoughCashMoneyToRemove(getOneLevelCost());
+}
+
 void IdleBase::BuyLevel(bool trackingForQuests) {
     const IdleNumber price = getLevelUpCost();
     const int amount = getBuyAmount();
@@ -116,7 +133,7 @@ void IdleBase::BuyLevel(bool trackingForQuests) {
 }
 
 bool IdleBase::levelFast() {
-    if (getLevelUpLevel() > GetMaxLevel() || !enoughMoneyAvailableToBuyLevel()) return true;
+    if (!canBuyOneLevel()) return true;
     const int level = getIdleLevel();
     buyAmount = 1;
     BuyLevel(false);

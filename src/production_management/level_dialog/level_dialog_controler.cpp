@@ -136,13 +136,25 @@ void LevelDialogControler::showLevel() {
     child<Label>("HeaderBar/Text")->setText(idleBase->getLevelTitle());
     child<Label>("Level/LevelText")->setText(idleBase->getLevelString());
     child<Image>("Animations/Building")->setSprite(idleBase->getSpriteForLevel(level));
+    showNextBoost();
+}
 
+void LevelDialogControler::showNextBoost() {
+    const int level = idleBase->getIdleLevel();
     const int last = idleBase->getLastBoostLevel(level);
     const int next = idleBase->getNextBoostLevel(level);
+    const bool atTop = idleBase->isAtTopLevel();
+    // The top level pays no diamonds, so on the way there it is named as what it is, and once there nothing is next.
+    const bool paysDiamonds = idleBase->isBoostLevel(next);
+    const Handle<Label> goal = child<Label>("NextBoostText");
+    goal->setKey(atTop ? "MaxLevelReached" : paysDiamonds ? "NextBoostAtLevel" : "TopLevel");
+    child("NextBoostValue")->setActive(!atTop);
     child<Label>("NextBoostValue")->setText(std::to_string(next + 1));
     child<Image>("BoostBar")->setFillAmount(next > last ? std::min(1.0, (level - last + 1.0) / (next - last)) : 1);
+    child("BoostDiamond")->setActive(paysDiamonds);
+    child("AdditionalDiamondValue")->setActive(paysDiamonds);
     child<Label>("AdditionalDiamondValue")->setText("+" + std::to_string(idleBase->getDiamondsForBoost()));
-    child("VovuvSymbol")->setActive(idleBase->GetAmountOfNewWorkerForLevel(next - level) > 0);
+    child("VovuvSymbol")->setActive(!atTop && idleBase->GetAmountOfNewWorkerForLevel(next - level) > 0);
 }
 
 bool LevelDialogControler::canBuyNow() const {
@@ -156,13 +168,13 @@ bool LevelDialogControler::isMaxReached() const {
 void LevelDialogControler::updateUpgradeStats() {
     const int amount = idleBase->getBuyAmount(true);
     const bool maxReached = isMaxReached();
-    const Handle<Label> factor = child<Label>("FactorValue");
-    if (maxReached)
-        factor->setKey("Max");
-    else
-        factor->setText("x" + std::to_string(amount));
+    // At the top the button says so. Short of it, x10 may reach past it, and the button still says what it would buy.
+    const bool atTop = idleBase->isAtTopLevel();
+    child<Label>("BuyLevelButton/Caption")->setKey(atTop ? "TopLevel" : "BuyLevelsCaption");
+    child<Label>("FactorValue")->setText(atTop ? "" : "x" + std::to_string(amount));
     child<Label>("CashNeededValue")->setText(maxReached ? "" : idleBase->getLevelUpCost().ToString());
-    child("CoinImage")->setActive(!maxReached);
+    // With nothing to pay the caption stands alone in the middle of the button.
+    child("BuyLevelButton/Price")->setActive(!maxReached);
 
     const bool buysMax = idleBase->isMaxFactorBuyAmount();
     markBuyAmount("Factor1", !buysMax && amount == 1);
@@ -192,9 +204,7 @@ void LevelDialogControler::OnUpgradeFactorSwitchButtonClicked(int amount) {
 void LevelDialogControler::OnUpgradeButtonClicked() {
     if (isMaxReached()) {
         AudioManager::instance()->Play("Click");
-        if (!MessageSceneController::isPanelOpen())
-            MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("MaxLevelReached"));
-        return;
+        return sayWhyNoLevelIsLeft();
     }
     if (!idleBase->enoughMoneyAvailableToBuyLevel()) {
         AudioManager::instance()->Play("Click");
@@ -211,6 +221,12 @@ void LevelDialogControler::OnUpgradeButtonClicked() {
     scripts<GameSceneManager>()->setIdleCashAfterLeveling(scripts<IdleManager>()->CalculateIdleCash());
     updateUpgradeStats();
     showLevel();
+}
+
+void LevelDialogControler::sayWhyNoLevelIsLeft() {
+    if (MessageSceneController::isPanelOpen()) return;
+    const char* why = idleBase->isAtTopLevel() ? idleBase->topLevelTextKey() : "LevelTenPastTop";
+    MessageSceneController::startMessageScene(*this, ScriptTexts::Localize(why));
 }
 
 void LevelDialogControler::celebratePurchase() {

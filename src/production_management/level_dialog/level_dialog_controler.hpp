@@ -33,8 +33,10 @@ private:
     void showIllustration();
     void showOutfit();
     void showLevel();
+    void showNextBoost();
     void markBuyAmount(const std::string& buttonName, bool chosen);
     void celebratePurchase();
+    void sayWhyNoLevelIsLeft();
     bool isMaxReached() const;
     bool canBuyNow() const;
 

@@ -107,8 +107,8 @@ Layout purchaseRow() {
     const Layout buy =
         button("BuyLevelButton", theme::green,
                {row({label("Caption", Text{"BuyLevelsCaption"}, caption), label("FactorValue", "", caption)}).gap(12),
-                row({image("CoinImage", "icons/coin").size(58).with<CoinChanger>(),
-                     label("CashNeededValue", "", theme::outlined)})
+                row("Price", {image("CoinImage", "icons/coin").size(58).with<CoinChanger>(),
+                              label("CashNeededValue", "", theme::outlined)})
                     .gap(10)})
             .asColumn(0)
             .size(410, 184)
