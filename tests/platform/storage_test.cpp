@@ -131,6 +131,7 @@ TEST_F(Storage, WhatStandsAtTheGamesNamesWithoutBeingItsFileIsSetAsideUnreadAndT
         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
         [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
         [&](const std::string& path) { fs::create_symlink(outside, path); },
+        [&](const std::string& path) { fs::create_hard_link(outside, path); },
         [](const std::string& path) { fs::create_directories(path + "/inside"); },
         [](const std::string& path) {
             sockaddr_un address{.sun_family = AF_UNIX};
@@ -176,6 +177,23 @@ TEST_F(Storage, WhatStandsAtTheGamesNamesWithoutBeingItsFileIsSetAsideUnreadAndT
     fs::resize_file(files().pathOf("a.json"), Files::largestFile + 1);
     EXPECT_EQ(files().load<Sample>("a.json").value().ticks, 4);
     expectError("a.json cannot be read and is set aside as .corrupt");
+}
+
+TEST_F(Storage, TheSecondNamesThatTheGameGivesItsOwnFilesAreRead) {
+    files().write("a.json", toJson(Sample{1}));
+    files().write("a.json", toJson(Sample{2}));
+    const std::string path = files().pathOf("a.json");
+    kill();
+    // As a kill leaves a file between keeping the version before and putting the new text in its place, and between
+    // setting it aside and putting the version before in its place.
+    fs::remove(path + ".bak");
+    fs::create_hard_link(path, path + ".bak");
+    fs::create_hard_link(path, path + ".corrupt");
+    boot();
+    EXPECT_EQ(files().load<Sample>("a.json").value().ticks, 2);
+    files().write("a.json", toJson(Sample{3}));
+    EXPECT_EQ(fileJson("a.json.bak")["ticks"].asInt64(), 2);
+    EXPECT_TRUE(fileExists("a.json.corrupt"));
 }
 
 TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFile) {
