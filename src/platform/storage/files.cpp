@@ -170,8 +170,8 @@ bool holdsAll(const std::string& text, const std::vector<std::string>& places) {
 
 } // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    return readRegularFile(path, 0, SIZE_MAX);
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t most) {
+    return readRegularFile(path, 0, most);
 }
 
 Files::Files(std::string folderPath) : folder(std::move(folderPath)) {
