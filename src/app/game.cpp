@@ -28,7 +28,7 @@ void requireAssets() {
 
 void setUpGame(const GameOptions& options) {
     requireAssets();
-    Settings::load(options.settingsFile);
+    Settings::load(options.settingsFile, options.isSettingsFileNamed);
     Random::seed(options.seed);
     provide<Files>(options.dataFolder);
     provide<TextMetrics, Typesetter>();

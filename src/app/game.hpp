@@ -12,6 +12,8 @@ struct GameOptions {
     std::string dataFolder;
     std::string settingsFile;
     std::uint64_t seed = 0;
+    /// A settings file that the player named must be there; the usual one may be missing.
+    bool isSettingsFileNamed = false;
 };
 
 /// Gives a new Engine the desktop's services and the game's scenes; the caller adds a Device and an Audio.

@@ -7,6 +7,8 @@
 #include "platform/engine.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <cstdio>
 #include <random>
 
 using namespace quorrin;
@@ -36,17 +38,26 @@ int main(int argc, char** argv) {
 
     CLI::App app("Quorrin: make candy, ship it, and grow the island of Brimvale.", "quorrin");
     app.set_version_flag("--version", std::string("Quorrin ") + programVersion);
-    app.add_option("--data", options.dataFolder, "The folder of the saves")->capture_default_str();
-    app.add_option("--settings", options.settingsFile, "The settings file")->capture_default_str();
+    app.add_option("--data", options.dataFolder, "The folder of the saves")->type_name("DIR")->capture_default_str();
+    app.add_option("--settings", options.settingsFile, "The settings file")->type_name("FILE")->capture_default_str();
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Show the whole log here, not only its warnings and errors");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        // --help and --version end well; an option that the game does not know is a start that fails, as the manual
-        // page says.
-        return app.exit(error) == 0 ? 0 : 1;
+        // --help and --version end well. An option that the game does not know is a start that fails, told as every
+        // other is: a launcher that passes it has no terminal to show the line on.
+        if (error.get_exit_code() == 0) return app.exit(error);
+        std::string reason = error.what();
+        if (reason.size() > 1 && std::isupper(static_cast<unsigned char>(reason[0])) &&
+            std::islower(static_cast<unsigned char>(reason[1])))
+            reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+        reason += "; quorrin --help lists the options";
+        std::fprintf(stderr, "quorrin: %s\n", reason.c_str());
+        showStartFailure(reason);
+        return 1;
     }
+    options.isSettingsFileNamed = app.count("--settings") > 0;
 
     LogFile log(defaultLogFolder(), verbose);
     try {

@@ -1,5 +1,6 @@
 #include "platform/storage/files.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/storage/settings.hpp"
 #include "support/game_test.hpp"
 #include "support/small_disk.hpp"
 
@@ -131,6 +132,7 @@ TEST_F(Storage, WhatStandsAtTheGamesNamesWithoutBeingItsFileIsSetAsideUnreadAndT
         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
         [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
         [&](const std::string& path) { fs::create_symlink(outside, path); },
+        [&](const std::string& path) { fs::create_hard_link(outside, path); },
         [](const std::string& path) { fs::create_directories(path + "/inside"); },
         [](const std::string& path) {
             sockaddr_un address{.sun_family = AF_UNIX};
@@ -176,6 +178,23 @@ TEST_F(Storage, WhatStandsAtTheGamesNamesWithoutBeingItsFileIsSetAsideUnreadAndT
     fs::resize_file(files().pathOf("a.json"), Files::largestFile + 1);
     EXPECT_EQ(files().load<Sample>("a.json").value().ticks, 4);
     expectError("a.json cannot be read and is set aside as .corrupt");
+}
+
+TEST_F(Storage, TheSecondNamesThatTheGameGivesItsOwnFilesAreRead) {
+    files().write("a.json", toJson(Sample{1}));
+    files().write("a.json", toJson(Sample{2}));
+    const std::string path = files().pathOf("a.json");
+    kill();
+    // As a kill leaves a file between keeping the version before and putting the new text in its place, and between
+    // setting it aside and putting the version before in its place.
+    fs::remove(path + ".bak");
+    fs::create_hard_link(path, path + ".bak");
+    fs::create_hard_link(path, path + ".corrupt");
+    boot();
+    EXPECT_EQ(files().load<Sample>("a.json").value().ticks, 2);
+    files().write("a.json", toJson(Sample{3}));
+    EXPECT_EQ(fileJson("a.json.bak")["ticks"].asInt64(), 2);
+    EXPECT_TRUE(fileExists("a.json.corrupt"));
 }
 
 TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFile) {
@@ -359,6 +378,61 @@ TEST_F(Storage, AJournalFromElsewhereReachesNoFileOutsideTheFolderAndChangesNoSa
     expectError("The game has no file named \"../outside.json\"");
     expectError("The game has no file named \"../outside.txt\"");
     EXPECT_TRUE(fs::exists(outside));
+}
+
+TEST_F(Storage, SettingsThatAreNoReadableFileOfAJsonObjectStopTheStartAtOnceAndSayWhy) {
+    const TemporaryFolder folder;
+    const auto at = [&](const std::string& name) { return folder.path() + "/" + name; };
+    const struct {
+        const char* what;
+        std::function<std::string()> make;
+        std::string why;
+        bool isNamed = false;
+    } cases[] = {
+        {"a folder", [&] { return fs::create_directory(at("folder")), at("folder"); }, "is not a regular file"},
+        {"a pipe", [&] { return mkfifo(at("pipe").c_str(), 0600), at("pipe"); }, "is not a regular file"},
+        {"a device", [] { return std::string("/dev/zero"); }, "is not a regular file"},
+        {"a link to a device", [&] { return fs::create_symlink("/dev/zero", at("zero")), at("zero"); },
+         "is not a regular file"},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX};
+             at("socket").copy(address.sun_path, sizeof address.sun_path - 1);
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+             close(listener);
+             return at("socket");
+         },
+         "is not a regular file"},
+        {"a file larger than any settings",
+         [&] {
+             std::ofstream(at("large")) << "{}";
+             fs::resize_file(at("large"), Settings::largestFile + 1);
+             return at("large");
+         },
+         "is larger than 1 MB"},
+        {"a link to nothing", [&] { return fs::create_symlink(at("nothing"), at("dangling")), at("dangling"); },
+         "cannot be read: No such file or directory"},
+        {"a named file that is not there", [&] { return at("missing"); }, "cannot be read: No such file or directory",
+         true},
+        {"not JSON", [&] { return std::ofstream(at("text")) << "serverUrl", at("text"); }, "is not a JSON object"},
+    };
+    for (const auto& [what, make, why, isNamed] : cases) {
+        SCOPED_TRACE(what);
+        const std::string path = make();
+        try {
+            Settings::load(path, isNamed);
+            ADD_FAILURE() << "read as settings";
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_EQ(refusal.what(), fmt::format("the settings file {} {}", path, why));
+        }
+    }
+    // The usual file may be missing; a link to a file is followed.
+    Settings::load(at("missing"));
+    std::ofstream(at("settings.json")) << R"({"serverUrl": "https://example.org/api/V1/"})";
+    fs::create_symlink(at("settings.json"), at("linked.json"));
+    Settings::load(at("linked.json"), true);
+    EXPECT_EQ(Settings::get("serverUrl"), "https://example.org/api/V1/");
 }
 
 TEST_F(Storage, PreferencesSurviveAKillAfterTheFrame) {

@@ -4,6 +4,8 @@
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
+#include <filesystem>
+
 namespace quorrin {
 namespace {
 
@@ -68,6 +70,66 @@ TEST_F(Start, TheBackKeyAsksBeforeQuitting) {
     back();
     tap("QuitButton");
     EXPECT_TRUE(!isRunning() || engine().isQuitRequested());
+}
+
+TEST_F(Start, OnEveryScreenTheBackKeyWithNoPanelOpenAsksBeforeQuitting) {
+    const auto atSaved = [&](const std::string& sceneId) {
+        return [=, this] { SavedGame(*this, Progress::TutorialDone, sceneId).start(); };
+    };
+    const auto onMap = [&](bool world) {
+        return [=, this] {
+            SavedGame(*this, Progress::TutorialDone).start();
+            tap("MapButton");
+            waitForScene("MapScene");
+            if (world) tap("WorldMapButton");
+        };
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> screens;
+    for (const char* sceneId :
+         {"A1", "B1", "D1", "E1", "F1", "A2", "B2", "D2", "E2", "F2", "Choclate_City", "Icecream_City"})
+        screens.emplace_back(sceneId, atSaved(sceneId));
+    screens.emplace_back("the start screen", [&] {
+        SavedGame(*this, Progress::TutorialDone).write();
+        launch();
+        wait(.2);
+    });
+    screens.emplace_back("the consent", [&] {
+        launch();
+        waitForScene("SecurityDialog");
+    });
+    screens.emplace_back("the story", [&] {
+        launch();
+        waitForScene("SecurityDialog");
+        tap("AgreeButton");
+        waitForScene("StoryDialog");
+    });
+    screens.emplace_back("the map", onMap(false));
+    screens.emplace_back("the world map", onMap(true));
+    for (const auto& [screen, reach] : screens) {
+        SCOPED_TRACE(screen);
+        quit();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+            std::filesystem::remove_all(entry);
+        reach();
+        const std::vector<std::string> shown = scenes();
+        back();
+        if (scenes().back() != "CloseGame") {
+            ADD_FAILURE() << "the back key did not ask";
+            continue;
+        }
+        tap("KeepPlayingButton");
+        EXPECT_EQ(scenes(), shown);
+    }
+    // A map's own dialog goes first.
+    for (const auto& [island, dialog] : {std::pair{"Map/B1", "Dialog"}, {"IcecreamIsland", "Dialog"}}) {
+        SCOPED_TRACE(island);
+        onMap(island != std::string("Map/B1"))();
+        tap(island);
+        ASSERT_TRUE(isShown(dialog));
+        back();
+        EXPECT_FALSE(isShown(dialog));
+        EXPECT_NE(scenes().back(), "CloseGame");
+    }
 }
 
 } // namespace

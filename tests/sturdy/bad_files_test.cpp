@@ -285,6 +285,7 @@ std::vector<Plant> plants(const std::string& outside) {
     return {{"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
             {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
             {"a link to a file outside", [=](const std::string& path) { fs::create_symlink(outside, path); }},
+            {"a second name of a file outside", [=](const std::string& path) { fs::create_hard_link(outside, path); }},
             {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }}};
 }
 
@@ -292,12 +293,12 @@ TEST_F(BadFiles, WhatIsPlantedWhereTheGameKeepsAFileIsSetAsideAndTheGamePlaysAnd
     const TemporaryFolder outer;
     const std::string outside = outer.path() + "/secret.json";
     std::ofstream(outside) << R"({"savedSuperCashMoney": {"value": 12345}})";
-    const std::string places[] = {"saving.journal", "Game_save.json", "Game_save.json.tmp", "saving.journal.tmp",
-                                  "City_save.json.bak"};
+    const std::string places[] = {"saving.journal",     "Game_save.json",     "Game_save.json.tmp",
+                                  "saving.journal.tmp", "City_save.json.bak", "preferences.json"};
     for (const std::string& place : places) {
         for (const Plant& plant : plants(outside)) {
-            // The short form tries the plants that were seen to hang, crash or stop the saves.
-            const bool isShortForm = place == "saving.journal" ||
+            // The short form tries the plants that were seen to hang, crash, stop the saves or be read.
+            const bool isShortForm = place == "saving.journal" || plant.name == "a second name of a file outside" ||
                                      (place == "Game_save.json" && plant.name != "a folder") ||
                                      (place.ends_with(".tmp") && plant.name == "a folder");
             if (!isShortForm && !isLongRun()) continue;

@@ -122,29 +122,34 @@ protected:
         return Process(split("env DISPLAY=" + display + " xdotool " + words, ' '), scratchFile(output)).end() == 0;
     }
 
-    /// Starts the game a second time, beside the first, expecting it to be refused: closes the message box in which it
-    /// says why, as a player would, and gives its exit code. What it prints goes to the scratch file `output`.
-    int refusedStart(const std::string& output) {
-        Process second(command(), scratchFile(output));
+    /// Starts the game a second time, beside the first or with these arguments, expecting it to be refused: closes the
+    /// message box in which it says why, as a player would, and gives its exit code. What it prints goes to the
+    /// scratch file `output`.
+    int refusedStart(const std::string& output, const std::vector<std::string>& arguments = {}) {
+        std::vector<std::string> words = command();
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        Process second(words, scratchFile(output));
         std::string box;
         keepTrying("the message box", [&] { return !(box = otherWindowNamedQuorrin()).empty() || second.hasEnded(); });
         EXPECT_FALSE(box.empty()) << "the refused start showed no message box";
         if (!box.empty()) xdotool("key --window " + box + " Return");
+        // A game that started after all is ended as the test ends.
+        keepTrying("the refused start's end", [&] { return second.hasEnded(); });
         const int code = second.end();
         // A search of the windows that meets the box as it goes fails, and would read as the game's window gone.
         keepTrying("the message box gone", [&] { return otherWindowNamedQuorrin().empty(); });
         return code;
     }
 
-    /// A window of that name that the window manager knows besides the game's own, or nothing. The box's name is set
-    /// in UTF-8 only, which xdotool's search passes over.
+    /// A window of that name that the window manager knows besides the game's own, if it has one, or nothing. The box's
+    /// name is set in UTF-8 only, which xdotool's search passes over.
     std::string otherWindowNamedQuorrin() {
         if (Process(split("xprop -display " + display + " -root _NET_CLIENT_LIST", ' '), scratchFile("clients")).end())
             return "";
         const std::string clients = output("clients");
         for (const std::string& listed : split(clients.substr(clients.find('#') + 1), ',')) {
             const std::string id = trim(listed);
-            if (id.empty() || std::stoul(id, nullptr, 0) == std::stoul(window)) continue;
+            if (id.empty() || (!window.empty() && std::stoul(id, nullptr, 0) == std::stoul(window))) continue;
             Process(split("xprop -display " + display + " -id " + id + " _NET_WM_NAME", ' '), scratchFile("name"))
                 .end();
             if (contains(output("name"), "= \"Quorrin\"")) return id;

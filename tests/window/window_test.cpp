@@ -7,6 +7,8 @@
 #include "support/saves/progress.hpp"
 #include "window/real_window.hpp"
 
+#include <sys/stat.h>
+
 namespace quorrin {
 namespace {
 
@@ -174,8 +176,29 @@ TEST_F(RealWindow, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     EXPECT_THAT(complaint(), HasSubstr("cannot write to the data folder"));
 
     writeFile("settings.json", "not JSON");
+    // Its settings are read before the window opens.
     std::filesystem::create_directory_symlink(dataFolder(), scratchFile("quorrin"));
     EXPECT_THAT(complaint(), HasSubstr("is not a JSON object"));
+}
+
+TEST_F(RealWindow, SettingsThatAreNoFileAndAnUnknownOptionAreRefusedInALineAndABox) {
+    const std::string pipe = scratchFile("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directories(scratchFile("folder"));
+    const std::pair<std::vector<std::string>, std::string> starts[] = {
+        {{"--frobnicate"},
+         "quorrin: the following argument was not expected: --frobnicate; quorrin --help lists the options\n"},
+        {{"--settings", pipe}, "quorrin: the settings file " + pipe + " is not a regular file\n"},
+        {{"--settings", scratchFile("folder")},
+         "quorrin: the settings file " + scratchFile("folder") + " is not a regular file\n"},
+        {{"--settings", "/dev/zero"}, "quorrin: the settings file /dev/zero is not a regular file\n"},
+    };
+    startServer();
+    for (const auto& [arguments, line] : starts) {
+        EXPECT_EQ(refusedStart("refused", arguments), 1) << line;
+        EXPECT_EQ(output("refused"), line);
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratchFile("state/quorrin/quorrin.log")));
 }
 
 } // namespace

@@ -17,11 +17,15 @@ namespace {
 class CloseGame : public PanelControllerBase {
 public:
     void close() { requestQuit(); }
-    void keepPlaying() { sceneChangeManager->UnloadScene(); }
+    void keepPlaying() {
+        // Over the consent or the story there are no managers.
+        if (!sceneChangeManager) return void(Scenes::unload(object().scene().name()));
+        sceneChangeManager->UnloadScene();
+    }
     /// A save takes along whatever earlier ones could not write.
     void tryAgain() {
         // The start screen saves nothing of its own, but may hold a new game.
-        if (SaveLoadManager::isStartAnimationScene())
+        if (SaveLoadManager::isStartAnimationScene() || !sceneChangeManager)
             service<Files>().retry();
         else
             sceneChangeManager->saveToJSONs();

@@ -1,6 +1,7 @@
 #include "core/start/privacy_agreement.hpp"
 
 #include "core/dialogs/links.hpp"
+#include "core/switching/scene_change_manager.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/storage/preferences.hpp"
 
@@ -12,6 +13,11 @@ void PrivacyAgreement::OpenTerms() {
 
 void PrivacyAgreement::OpenPrivacyPolicy() {
     openLinkOfSetting("privacyUrl");
+}
+
+bool PrivacyAgreement::onBackKey() {
+    SceneChangeManager::askToQuit(*this);
+    return true;
 }
 
 void PrivacyAgreement::Agree() {

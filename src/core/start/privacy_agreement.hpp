@@ -14,6 +14,10 @@ public:
     void OpenPrivacyPolicy();
     /// Goes on to the intro story.
     void Agree();
+
+protected:
+    /// Nothing is open over the consent but a notice, which takes the key itself: the player is asked to quit.
+    bool onBackKey() override;
 };
 
 } // namespace quorrin

@@ -146,10 +146,17 @@ void SceneChangeManager::openShopWithPanel(const std::string& panelName) {
     LoadSceneAdditive(shopScene);
 }
 
-bool SceneChangeManager::onBackKey() {
-    if (Scenes::count() != 1 || Scenes::isChangingBaseScene() || isOpenOrOpening(quitDialog)) return false;
-    LoadSceneAdditive(quitDialog);
+bool SceneChangeManager::askToQuit(Component& asker) {
+    if (Scenes::isChangingBaseScene() || isOpenOrOpening(quitDialog)) return false;
+    if (const Handle<SceneChangeManager> manager = scripts<SceneChangeManager>())
+        manager->LoadSceneAdditive(quitDialog);
+    else
+        asker.startRoutine(LoadSceneAdditiveMain(quitDialog));
     return true;
+}
+
+bool SceneChangeManager::onBackKey() {
+    return Scenes::count() == 1 && askToQuit(*this);
 }
 
 bool SceneChangeManager::onCloseAsked() {

@@ -66,6 +66,10 @@ public:
     static void LogAvailableScenes(const std::string& prefix);
     /// Opens a panel and makes it the active scene.
     static Routine LoadSceneAdditiveMain(std::string sceneName);
+    /// The back key where no panel is open, and on a map, which is left by travelling: opens the quit dialog, after
+    /// saving, unless it is open or a scene is on its way. The consent and the story have no managers; there the
+    /// asker opens it.
+    static bool askToQuit(Component& asker);
 
 protected:
     bool onBackKey() override;

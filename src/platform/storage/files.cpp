@@ -38,12 +38,34 @@ bool isPresent(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
-/// Opened so that no pipe or device can hold the game up, and refused unless it is a regular file of at most `most`.
-std::optional<std::string> readRegularFile(const std::string& path, int flags, std::size_t most) {
+/// Whether each name of this regular file lies in its folder. The game gives its own files a second name there, so
+/// that none ever goes missing; a name elsewhere means that the file is not the game's, as a link would, and that
+/// reading it or writing into it would reach outside the folder.
+bool hasNamesOnlyHere(const std::string& path, const struct stat& status) {
+    if (status.st_nlink == 1) return true;
+    nlink_t names = 0;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path(), ignored)) {
+        struct stat other;
+        if (lstat(entry.path().c_str(), &other) == 0 && other.st_ino == status.st_ino && other.st_dev == status.st_dev)
+            ++names;
+    }
+    return names == status.st_nlink;
+}
+
+/// A regular file of the game's own, never a link nor a second name of a file elsewhere.
+bool isOwnFile(const std::string& path, const struct stat& status) {
+    return S_ISREG(status.st_mode) && hasNamesOnlyHere(path, status);
+}
+
+/// Opened so that no pipe or device can hold the game up, and refused unless it is a regular file of at most `most`,
+/// and with `isOwn`, one of the game's own.
+std::optional<std::string> readRegularFile(const std::string& path, int flags, std::size_t most, bool isOwn = false) {
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
     if (file < 0) return std::nullopt;
     struct stat status;
-    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > most) {
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > most ||
+        (isOwn && !hasNamesOnlyHere(path, status))) {
         close(file);
         return std::nullopt;
     }
@@ -58,18 +80,18 @@ std::optional<std::string> readRegularFile(const std::string& path, int flags, s
 
 /// The game's own files are never links: one found at their place came from elsewhere, and could reach anything.
 std::optional<std::string> readOwnFile(const std::string& path) {
-    return readRegularFile(path, O_NOFOLLOW, Files::largestFile);
+    return readRegularFile(path, O_NOFOLLOW, Files::largestFile, true);
 }
 
 /// Moves it to the first free name ending in ".corrupt". A regular file is given the second name first, so that its
 /// first never goes missing, whenever the game is killed.
 bool setAside(const std::string& path);
 
-/// A link, a folder, a pipe or a device at one of the game's names did not come from the game, and would keep it from
-/// reading or writing there. It is moved aside; false if it stays.
+/// A link, a second name of a file elsewhere, a folder, a pipe or a device at one of the game's names did not come from
+/// the game, and would keep it from reading or writing there. It is moved aside; false if it stays.
 bool clearWay(const std::string& path) {
     struct stat status;
-    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return true;
+    if (lstat(path.c_str(), &status) != 0 || isOwnFile(path, status)) return true;
     const std::string name = std::filesystem::path(path).filename();
     const bool isCleared = setAside(path);
     Log::error(
@@ -80,9 +102,18 @@ bool clearWay(const std::string& path) {
 
 bool writeAndSync(const std::string& path, std::string_view text) {
     if (!clearWay(path)) return false;
-    // Never through a link that appeared since, nor blocked by a pipe.
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    // Never through a link that appeared since, nor blocked by a pipe, nor into a file that has a name elsewhere: it
+    // is emptied only once it is known to have no other.
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (file < 0) return false;
+    struct stat status;
+    const bool isAlone = fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+    if (!isAlone || ftruncate(file, 0) != 0) {
+        const int failure = isAlone ? errno : EEXIST;
+        close(file);
+        errno = failure;
+        return false;
+    }
     while (!text.empty()) {
         const ssize_t written = ::write(file, text.data(), text.size());
         if (written < 0 && errno != EINTR) break;
@@ -117,9 +148,10 @@ bool setAside(const std::string& path) {
     std::string aside = path + ".corrupt";
     for (int number = 2; isPresent(aside); ++number)
         aside = fmt::format("{}.{}.corrupt", path, number);
+    // What is not the game's own is only renamed: a second name of a file elsewhere is not given a third.
     struct stat status;
-    const bool isRegular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    return (isRegular && duplicate(path, aside)) || rename(path.c_str(), aside.c_str()) == 0;
+    const bool isOwn = lstat(path.c_str(), &status) == 0 && isOwnFile(path, status);
+    return (isOwn && duplicate(path, aside)) || rename(path.c_str(), aside.c_str()) == 0;
 }
 
 /// Makes the file at `path`, if there is one, the version before, in place of the last.
@@ -138,8 +170,8 @@ bool holdsAll(const std::string& text, const std::vector<std::string>& places) {
 
 } // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    return readRegularFile(path, 0, SIZE_MAX);
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t most) {
+    return readRegularFile(path, 0, most);
 }
 
 Files::Files(std::string folderPath) : folder(std::move(folderPath)) {

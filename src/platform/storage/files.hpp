@@ -125,8 +125,8 @@ private:
     std::map<std::string, std::size_t> toldTexts;
 };
 
-/// The text of a regular file, through links. Anything else gives nothing at once: a pipe or a device could block or
-/// never end.
-std::optional<std::string> readWholeFile(const std::string& path);
+/// The text of a regular file of at most `most`, through links. Anything else gives nothing at once: a pipe or a device
+/// could block or never end.
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t most = SIZE_MAX);
 
 } // namespace quorrin

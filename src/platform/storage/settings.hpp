@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,11 @@ namespace quorrin::Settings {
 /// Empty unless it is set.
 std::string get(std::string_view key);
 void set(std::string_view key, const std::string& value);
-/// A missing file sets nothing. Throws with a message for the player if the file is not a JSON object.
-void load(const std::string& path);
+/// The largest settings file that is read: a few dozen texts take a few kilobytes.
+inline constexpr std::size_t largestFile = 1 << 20;
+
+/// A missing file sets nothing, unless the player named it. Throws with a message for the player, at once, if it is
+/// anything but a readable regular file of at most `largestFile` that holds a JSON object.
+void load(const std::string& path, bool isNamed = false);
 
 } // namespace quorrin::Settings

@@ -24,6 +24,8 @@
 #include "shop_online/attribution/attribution_script.hpp"
 #include "ui/availability.hpp"
 
+#include <algorithm>
+#include <array>
 #include <fmt/core.h>
 
 namespace quorrin {
@@ -234,6 +236,17 @@ void MapController::OnExitButtonClicked() {
     closeDialog();
     OnOkButtonClicked();
     canvasGUI->child("PrestigePanel")->hide();
+}
+
+bool MapController::onBackKey() {
+    constexpr std::array dialogs{"Dialog", "NotYetReachableDialog", "PrestigePanel"};
+    const bool isDialogOpen =
+        std::ranges::any_of(dialogs, [&](const char* name) { return canvasGUI->child(name)->isActive(); });
+    if (isDialogOpen)
+        OnExitButtonClicked();
+    else
+        SceneChangeManager::askToQuit(*this);
+    return true;
 }
 
 void MapController::closeDialog() {

@@ -37,6 +37,9 @@ protected:
     void onCreate() override;
     /// Income goes on while the map is open, and the unlock dialog's offer with it.
     void onGui() override;
+    /// Closes whichever dialog is open. The map itself is left by travelling, so with none open the key asks to quit,
+    /// as it does over a scene with no panel.
+    bool onBackKey() override;
 
 private:
     void switchLocation(Location location);

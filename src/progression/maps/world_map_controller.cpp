@@ -40,7 +40,10 @@ void WorldMapController::onStart() {
 }
 
 bool WorldMapController::onBackKey() {
-    closeDialogPanel();
+    if (dialogPanel->isActive())
+        closeDialogPanel();
+    else
+        SceneChangeManager::askToQuit(*this);
     return true;
 }
 

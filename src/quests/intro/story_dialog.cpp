@@ -3,6 +3,7 @@
 #include "core/logging/orvel_logger.hpp"
 #include "core/switching/loading_panel.hpp"
 #include "core/switching/loading_panel_scene.hpp"
+#include "core/switching/scene_change_manager.hpp"
 #include "platform/services/device.hpp"
 #include "platform/storage/preferences.hpp"
 #include "ui/kit.hpp"
@@ -47,6 +48,11 @@ public:
     }
 
 protected:
+    bool onBackKey() override {
+        SceneChangeManager::askToQuit(*this);
+        return true;
+    }
+
     void onStart() override {
         sentences = service<Device>().language() == "German" ? &german : &english;
         textDisplay = child<Label>("StoryText");
