@@ -12,6 +12,7 @@
 #include "ui/kit.hpp"
 
 #include <SDL.h>
+#include <array>
 #include <cstring>
 #include <pixman.h>
 #include <random>
@@ -461,16 +462,29 @@ class CountingCompositor : public Compositor {
 public:
     int copies = 0, uploads = 0;
     Vec2 size{540, 960};
+    /// The bytes of the rasters still held, the most held at any upload, the largest upload, and how many of a
+    /// megabyte or more were handed over to be copied rather than kept where they were drawn.
+    std::shared_ptr<std::size_t> held = std::make_shared<std::size_t>(0);
+    std::size_t mostHeld = 0, largest = 0;
+    int largeCopies = 0;
 
-    Texture upload(const PixelBlock&) override {
+    Texture upload(const PixelBlock& pixels) override {
         ++uploads;
-        return std::make_shared<int>();
+        const std::size_t bytes =
+            4ul * static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
+        mostHeld = std::max(mostHeld, *held += bytes);
+        largest = std::max(largest, bytes);
+        if (!pixels.owner && bytes >= (1 << 20)) ++largeCopies;
+        return std::shared_ptr<int>(new int, [held = held, bytes](const int* texture) {
+            *held -= bytes;
+            delete texture;
+        });
     }
     Vec2 outputSize() override { return size; }
     bool begin(int, int) override { return false; }
     void setClip(const PixelRect&) override {}
     void fill(const PixelRect&, Color) override {}
-    void copy(const Texture&, const Rect&, float, Color) override { ++copies; }
+    void copy(const Texture&, const Rect&, float, Color, bool) override { ++copies; }
     void end() override {}
     void present(const std::vector<PixelRect>&) override {}
 };
@@ -571,6 +585,85 @@ TEST_F(Rasters, WhatFirstShowsDuringAZoomIsMadeAtOneOfAFewScales) {
         return painter.cachedBytes();
     };
     EXPECT_EQ(shownAt(1.10f), shownAt(1.12f));
+}
+
+TEST_F(Rasters, AZoomIntoACitysLandStaysWithinTheBudgetAtEveryMoment) {
+    // Four notches of the wheel over a city at 1080 x 1920: its land grows from 1404 x 1534 pixels to 2700 x 2950,
+    // most of it out of view.
+    show(group("Town", {image("city/chocolate/land").size(2160, 2360).at(540, 960),
+                        image("icons/coin").size(60).at(540, 960).named("Walker")})
+             .fill(),
+         "Town");
+    constexpr std::array zooms{.65f, .8f, .95f, 1.1f, 1.25f};
+    auto counting = std::make_unique<CountingCompositor>();
+    CountingCompositor& compositor = *counting;
+    compositor.size = {1080, 1920};
+    SdlPainter painter(std::move(counting));
+    for (const float scale : zooms) {
+        object("Town").setScale(scale);
+        for (int frame = 0; frame < 12; ++frame)
+            painter.drawFrame(DisplayList());
+    }
+    EXPECT_TRUE(painter.isSettled());
+    EXPECT_LE(compositor.largest, std::size_t{4 * 1080 * 1920 * 2})
+        << "a picture drawn with over twice the window's pixels";
+    EXPECT_LE(compositor.mostHeld, SdlPainter::defaultCacheBytes);
+    EXPECT_EQ(compositor.largeCopies, 0) << "a large raster is held twice while it is copied";
+
+    // Until the zoom rests, the land is stretched from the raster at hand, and no pose is kept of it, though what
+    // walks over it has it laid again in each frame.
+    Offscreen screen(1080, 1920);
+    object("Town").setScale(zooms[0]);
+    screen.draw(DisplayList());
+    const std::size_t atRest = screen.painting().cachedBytes();
+    object("Town").setScale(zooms[1]);
+    for (int frame = 0; frame < 3; ++frame) {
+        object("Walker").setPosition({540.f + 20 * static_cast<float>(frame), 960});
+        screen.draw(DisplayList());
+        EXPECT_FALSE(screen.isSettled());
+        EXPECT_EQ(screen.painting().cachedBytes(), atRest);
+    }
+}
+
+TEST_F(Rasters, ThoseThatGiveWayToANewScenesAreLetGoBeforeItsAreMade) {
+    // Two translucent pictures the size of a window of 1080 x 1920 make way for two others in one frame, as a scene's
+    // do for the next one's, and the four do not fit the budget: the old ones, which the last frame laid, must go
+    // before the new ones are drawn, or all four are held at once.
+    constexpr std::array before{"collectibles/ceremony/backdrop", "maps/continents/Location1"};
+    constexpr std::array after{"maps/continents/Location2", "city/icecream/land"};
+    Layouts layers;
+    for (std::size_t layer = 0; layer < before.size(); ++layer)
+        layers.push_back(image(before[layer]).fill().alpha(.5f).named("Layer" + std::to_string(layer)));
+    show(group("Scene", std::move(layers)).fill(), "Scene");
+    auto counting = std::make_unique<CountingCompositor>();
+    CountingCompositor& compositor = *counting;
+    compositor.size = {1080, 1920};
+    constexpr std::size_t budget = 24 << 20;
+    SdlPainter painter(std::move(counting), budget);
+    for (int frame = 0; frame < 3; ++frame)
+        painter.drawFrame(DisplayList());
+    const std::size_t old = *compositor.held;
+    for (std::size_t layer = 0; layer < after.size(); ++layer)
+        object("Layer" + std::to_string(layer)).get<Image>()->setSprite(after[layer]);
+    for (int frame = 0; frame < 3; ++frame)
+        painter.drawFrame(DisplayList());
+    ASSERT_GT(old + *compositor.held, budget) << "the four together fit the budget";
+    EXPECT_LE(compositor.mostHeld, budget);
+}
+
+TEST_F(Rasters, OneWhoseInkLiesOutOfViewIsNotMadeAgainInEveryFrameWhenRoomIsShort) {
+    // The chimney's ink is in the right half of its picture, which lies beyond the canvas's right edge here.
+    show(group("Panel", {image("machine/chocolate/chimney_3").size(620, 560).at(1080, 960)}).fill(), "Chimney");
+    auto counting = std::make_unique<CountingCompositor>();
+    CountingCompositor& compositor = *counting;
+    SdlPainter painter(std::move(counting), 1 << 10);
+    for (int frame = 0; frame < 10; ++frame)
+        painter.drawFrame(DisplayList());
+    const int uploads = compositor.uploads;
+    for (int frame = 0; frame < 30; ++frame)
+        painter.drawFrame(DisplayList());
+    EXPECT_EQ(compositor.uploads, uploads) << "made again and again";
+    EXPECT_EQ(compositor.copies, 0) << "its ink is out of view";
 }
 
 TEST_F(Rasters, ThoseUnderAnOpaquePanelGiveWayWhenRoomIsShortAndComeBackWithIt) {

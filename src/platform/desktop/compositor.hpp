@@ -43,8 +43,12 @@ public:
     virtual bool begin(int width, int height) = 0;
     virtual void setClip(const PixelRect& clip) = 0;
     virtual void fill(const PixelRect& rect, Color color) = 0;
-    /// Stretches the texture over `target`, then turns it clockwise about the middle.
-    virtual void copy(const Texture& texture, const Rect& target, float degrees, Color tint) = 0;
+    /// Stretches the texture over `target`, then turns it clockwise about the middle. Nothing is kept of a passing
+    /// copy: a raster stretched while a zoom goes on, or one drawn smaller than it is shown, as a large picture is.
+    virtual void copy(const Texture& texture, const Rect& target, float degrees, Color tint, bool isPassing) = 0;
+    void copy(const Texture& texture, const Rect& target, float degrees, Color tint) {
+        copy(texture, target, degrees, tint, false);
+    }
     virtual void end() = 0;
     /// Shows the finished frame, in which only these areas changed.
     virtual void present(const std::vector<PixelRect>& changed) = 0;

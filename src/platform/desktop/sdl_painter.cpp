@@ -21,6 +21,12 @@ namespace {
 
 constexpr Color letterboxColor = rgb(0x2a1208);
 constexpr float largestTextureSide = 4096;
+/// A picture is drawn no larger than so many times the window's pixels, and stretched beyond: zoomed in that far, a
+/// city's land is mostly out of view, and would take 32 MB at 1080 x 1920.
+constexpr float largestRasterInWindows = 2;
+/// A picture of many shapes larger than so many times the window's pixels has its two halves drawn one after the
+/// other, not at once: two layers of a land zoomed in at 1080 x 1920 would take 33 MB.
+constexpr float largestCutInWindows = 1.25f;
 /// While a zoom or a resize goes on, the raster at hand is stretched; a sharp one is made once it has settled.
 constexpr std::uint64_t framesToSettle = 8;
 constexpr std::size_t bytesPerEntry = 4096;
@@ -112,6 +118,7 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
+    windowPixels = static_cast<float>(width) * static_cast<float>(height);
     ++frame;
     lastFramesPainting = paintings;
     // The first frame of a scene needs many pictures at once. The list is painted once to gather those that are not
@@ -202,8 +209,7 @@ void SdlPainter::makeRoomForPending() {
         std::vector<std::pair<std::uint64_t, std::size_t>> unused;
         for (const auto& [key, entry] : cache)
             for (const Raster& raster : entry.rasters)
-                if (isSpare(raster))
-                    unused.emplace_back(raster.lastSeen, bytesPerEntry + 4ul * raster.width * raster.height);
+                if (isSpare(raster)) unused.emplace_back(raster.lastSeen, bytesPerEntry + raster.pixelBytes);
         std::ranges::sort(unused);
         std::size_t freed = 0;
         std::uint64_t newestGoing = 0;
@@ -216,17 +222,25 @@ void SdlPainter::makeRoomForPending() {
             for (auto& [key, entry] : cache)
                 std::erase_if(entry.rasters, [&](const Raster& raster) {
                     const bool isGoing = isSpare(raster) && raster.lastSeen <= newestGoing;
-                    if (isGoing) cachedBytes_ -= bytesPerEntry + 4ul * raster.width * raster.height;
+                    if (isGoing) cachedBytes_ -= bytesPerEntry + raster.pixelBytes;
                     return isGoing;
                 });
             std::erase_if(cache, [](const auto& entry) { return entry.second.rasters.empty(); });
             ++entryChanges;
             ++rasterChanges;
+            // The last frame's copies hold on to what they laid until this frame is composed: they let go now, and
+            // this frame is composed whole.
+            lastOperations.clear();
+            isLastFrameShown = false;
         }
     }
     // The poses may all go for this frame, which the new rasters may take past the budget while the last frame's
-    // are still on screen: most are of what the new panel or scene hides, and the rest are quickly turned again.
-    const std::size_t droppedPoses = compositor->limitKept(cacheBytes - std::min(cacheBytes, cachedBytes_ + wanted));
+    // are still on screen: most are of what the new panel or scene hides, and the rest are quickly turned again. They
+    // give way no further than the new rasters need, though: when what is on screen takes more than the budget, as a
+    // city zoomed in does, a bird's next wingbeat would have every figure's limbs turned afresh.
+    const std::size_t kept = compositor->keptBytes();
+    const std::size_t droppedPoses = compositor->limitKept(
+        std::max(cacheBytes - std::min(cacheBytes, cachedBytes_ + wanted), kept - std::min(kept, wanted)));
     if (before != cachedBytes_ || droppedPoses > 0) {
         malloc_trim(0);
         churnedBytes = 0;
@@ -249,11 +263,14 @@ void SdlPainter::rasterisePending() {
     };
 
     // A picture is drawn whole, but for the largest when it is made of many shapes, as a city's land is: it would
-    // hold up the end alone, so its two halves are drawn at once.
+    // hold up the end alone, so its two halves are drawn at once. Each half draws what the picture fades as one (the
+    // city's streets) through a layer the size of the whole picture, so a very large one, as a land zoomed in, has its
+    // halves drawn one after the other: the same pixels, with one such layer at a time.
     struct Task {
         PendingPicture* job;
         int firstRow, rows;
         std::string problem;
+        bool isInTurn = false;
     };
     std::vector<Task> tasks;
     PendingPicture& largest = shown.front();
@@ -263,8 +280,12 @@ void SdlPainter::rasterisePending() {
         documentFor(largest);
         isCut = largest.document.size() >= manyShapes && !hasText(largest);
     }
+    const bool isInTurn =
+        static_cast<float>(largest.width) * static_cast<float>(largest.height) > largestCutInWindows * windowPixels;
     for (PendingPicture& job : shown) {
-        if (&job == &largest && isCut) {
+        if (&job == &largest && isCut && isInTurn) {
+            tasks.push_back({&job, 0, job.height, {}, true});
+        } else if (&job == &largest && isCut) {
             tasks.push_back({&job, 0, job.height / 2, {}});
             tasks.push_back({&job, job.height / 2, job.height - job.height / 2, {}});
         } else {
@@ -273,12 +294,22 @@ void SdlPainter::rasterisePending() {
     }
     const auto draw = [](Task& task) {
         PendingPicture& job = *task.job;
-        const bool isWhole = task.rows == job.height;
-        std::optional<Bitmap> band;
-        if (!isWhole) band.emplace(*job.bitmap, task.firstRow, task.rows);
-        Bitmap& drawn = isWhole ? *job.bitmap : *band;
-        task.problem = rasterise(job.picture, job.document, job.size, drawn);
-        if (job.mirrored) mirror(drawn);
+        const auto drawRows = [&job](int firstRow, int rows) {
+            const bool isWhole = rows == job.height;
+            std::optional<Bitmap> band;
+            if (!isWhole) band.emplace(*job.bitmap, firstRow, rows);
+            Bitmap& drawn = isWhole ? *job.bitmap : *band;
+            std::string problem = rasterise(job.picture, job.document, job.size, drawn);
+            if (job.mirrored) mirror(drawn);
+            return problem;
+        };
+        if (!task.isInTurn) {
+            task.problem = drawRows(task.firstRow, task.rows);
+            return;
+        }
+        const std::string first = drawRows(0, job.height / 2);
+        const std::string second = drawRows(job.height / 2, job.height - job.height / 2);
+        task.problem = first.empty() ? second : first;
     };
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
@@ -351,13 +382,19 @@ void SdlPainter::fill(const PixelRect& area, Color color) {
 }
 
 void SdlPainter::copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint,
-                            bool isOpaque, const Use& use) {
+                            bool isOpaque, const Use& use, bool isPassing) {
     const PixelRect seen = meet(PixelRect::nearestTo(turnedBounds(target, degrees)), currentClip);
-    if (seen.width <= 0) return;
+    if (seen.width <= 0) {
+        // Its ink lies outside the view, but not all of the picture: it is asked for again in the next frame, and
+        // would be made again in every frame if it were let go when room is short.
+        if (use.entry && use.reach.width > 0 && use.reach.height > 0)
+            use.entry->rasters[use.rasterIndex].lastSeen = frame;
+        return;
+    }
     const PixelRect covered = isOpaque ? meet(PixelRect::nearestTo(target), currentClip) : PixelRect{};
     operations.push_back({texture, target, degrees, tint, currentClip, seen, covered,
                           hashOf(texture.get(), target, degrees, tint, currentClip), use.entry, use.rasterIndex,
-                          use.reach});
+                          use.reach, isPassing});
 }
 
 void SdlPainter::dropHidden() {
@@ -474,7 +511,7 @@ void SdlPainter::redraw(std::vector<std::vector<std::pair<int, int>>>& runs, int
 void SdlPainter::draw(const Operation& operation, const PixelRect& clip) {
     if (std::exchange(composedClip, clip) != clip) compositor->setClip(clip);
     if (operation.texture)
-        compositor->copy(operation.texture, operation.target, operation.degrees, operation.tint);
+        compositor->copy(operation.texture, operation.target, operation.degrees, operation.tint, operation.isPassing);
     else
         compositor->fill(PixelRect::nearestTo(operation.target), operation.tint);
 }
@@ -591,8 +628,9 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
 
     key = mixed(mixed(mixed(key, nearest(size.x)), nearest(size.y)), stamp.grey + 2 * mirrored);
     const Rect area = Rect{{}, size}.grown(overhang);
-    const float scale =
-        std::min(stamp.restingScale * toDevice.xAxis.x, largestTextureSide / std::max(area.size.x, area.size.y));
+    const float wanted = stamp.restingScale * toDevice.xAxis.x;
+    const float scale = std::min({wanted, largestTextureSide / std::max(area.size.x, area.size.y),
+                                  std::sqrt(largestRasterInWindows * windowPixels / (area.size.x * area.size.y))});
     if (!(scale > 0)) return;
 
     // Nothing if the raster is put off until the pictures that the frame lacks have been gathered.
@@ -631,7 +669,8 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
     if (!raster.texture) return;
     // The entry's rasters may move as others come in this frame: the operation finds its own by its place.
     Entry& entry = *recentDraws[cachedDraws - 1].entry;
-    copy(raster, stamp, {&entry, static_cast<std::uint32_t>(&raster - entry.rasters.data()), reachOf(area, stamp)});
+    copy(raster, stamp, {&entry, static_cast<std::uint32_t>(&raster - entry.rasters.data()), reachOf(area, stamp)},
+         raster.scale != wanted);
 }
 
 PixelRect SdlPainter::reachOf(const Rect& area, const Stamp& stamp) const {
@@ -685,8 +724,8 @@ SdlPainter::Raster& SdlPainter::rasterIn(Entry& entry, float scale, const Make& 
             if (!made) return putOff;
             best = entry.rasters.insert(entry.rasters.end(), std::move(*made));
             ++rasterChanges;
-            cachedBytes_ += bytesPerEntry + 4ul * best->width * best->height;
-            churnedBytes += 4ul * best->width * best->height;
+            cachedBytes_ += bytesPerEntry + best->pixelBytes;
+            churnedBytes += best->pixelBytes;
         } else {
             stretched = true;
         }
@@ -707,9 +746,11 @@ SdlPainter::Raster SdlPainter::upload(const Bitmap& bitmap, bool grey) {
         isOpaque = isOpaque && std::ranges::min(row) >> 24 == 255;
         if (grey) std::ranges::transform(row, row.begin(), greyed);
     }
-    // Where the ink fills the bitmap, its pixels become the raster's.
+    // Where the ink fills most of the bitmap, its pixels become the raster's: a large picture is not held twice
+    // while it is copied, as a city's land of 32 MB with a few clear rows at 1080 x 1920 would be.
     std::shared_ptr<const void> owner;
-    if (part.width == bitmap.width() && part.height == bitmap.height())
+    const long inked = static_cast<long>(part.width) * part.height, whole = static_cast<long>(stride) * bitmap.height();
+    if (8 * inked >= 7 * whole)
         owner = {cairo_surface_reference(bitmap.surface()), [](const void* surface) {
                      cairo_surface_destroy(static_cast<cairo_surface_t*>(const_cast<void*>(surface)));
                  }};
@@ -717,10 +758,11 @@ SdlPainter::Raster SdlPainter::upload(const Bitmap& bitmap, bool grey) {
             .area = {{part.x, part.y}, {part.width, part.height}},
             .width = part.width,
             .height = part.height,
+            .pixelBytes = 4ul * static_cast<std::size_t>(owner ? whole : inked),
             .isOpaque = isOpaque};
 }
 
-void SdlPainter::copy(const Raster& raster, const Stamp& stamp, const Use& use) {
+void SdlPainter::copy(const Raster& raster, const Stamp& stamp, const Use& use, bool isPassing) {
     const Transform placed = toDevice * stamp.transform;
     const Vec2 size{raster.area.size.x * placed.xAxis.length(), raster.area.size.y * placed.yAxis.length()};
     if (!(size.x >= .5f && size.y >= .5f)) return;
@@ -739,7 +781,7 @@ void SdlPainter::copy(const Raster& raster, const Stamp& stamp, const Use& use) 
     const bool isOpaque = isStraight && raster.isOpaque && stamp.tint.a >= 1;
     coverBackground(isStraight ? PixelRect::nearestTo(target) : PixelRect::nearestTo(turnedBounds(target, degrees)),
                     isOpaque);
-    copyRaster(raster.texture, target, degrees, stamp.tint, isOpaque, use);
+    copyRaster(raster.texture, target, degrees, stamp.tint, isOpaque, use, isPassing);
 }
 
 void SdlPainter::clipTo(const Rect& canvasRect) {
@@ -758,7 +800,7 @@ void SdlPainter::evict() {
             const std::uint64_t newest = std::ranges::max(entry.rasters, {}, &Raster::lastUsed).lastUsed;
             std::erase_if(entry.rasters, [&](const Raster& raster) {
                 const bool isPassed = raster.lastUsed < newest && raster.lastUsed + framesToForget < frame;
-                if (isPassed) cachedBytes_ -= bytesPerEntry + 4ul * raster.width * raster.height;
+                if (isPassed) cachedBytes_ -= bytesPerEntry + raster.pixelBytes;
                 return isPassed;
             });
         }
@@ -767,7 +809,7 @@ void SdlPainter::evict() {
         for (auto& [key, entry] : cache) {
             std::erase_if(entry.rasters, [&](const Raster& raster) {
                 const bool isOld = raster.lastSeen + age < frame;
-                if (isOld) cachedBytes_ -= bytesPerEntry + 4ul * raster.width * raster.height;
+                if (isOld) cachedBytes_ -= bytesPerEntry + raster.pixelBytes;
                 return isOld;
             });
         }

@@ -49,6 +49,8 @@ private:
         /// The part of the thing's rectangle that the texture covers; transparent borders are cut off.
         Rect area;
         int width = 0, height = 0;
+        /// What its pixels take: those of the bitmap it was drawn in, when it keeps them.
+        std::size_t pixelBytes = 0;
         float scale = 0;
         /// The frames that last drew it, and that last showed it: what lies under opaque things is drawn, not seen.
         std::uint64_t lastUsed = 0, lastSeen = 0;
@@ -79,6 +81,9 @@ private:
         std::uint32_t rasterIndex = 0;
         /// What the raster may touch, uncropped: where it counts as seen.
         PixelRect reach{};
+        /// Stretched from a raster at another scale: until one at its own is made, or for good when it is too large
+        /// to be drawn at its size.
+        bool isPassing = false;
 
         bool operator==(const Operation& o) const;
     };
@@ -131,7 +136,7 @@ private:
         std::uint32_t rasterIndex;
         PixelRect reach;
     };
-    void copy(const Raster& raster, const Stamp& stamp, const Use& use);
+    void copy(const Raster& raster, const Stamp& stamp, const Use& use, bool isPassing);
     void clipTo(const Rect& canvasRect);
     /// Before something is drawn over `area`: an opaque thing leaves less background to fill, anything else needs
     /// the background below it first.
@@ -139,7 +144,7 @@ private:
     void fillBackground();
     void fill(const PixelRect& area, Color color);
     void copyRaster(const Compositor::Texture& texture, const Rect& target, float degrees, Color tint, bool isOpaque,
-                    const Use& use);
+                    const Use& use, bool isPassing);
     /// Leaves out what lies wholly under opaque things drawn after it.
     void dropHidden();
     /// Lays this frame's operations over each other where the picture differs from the last frame's.
@@ -152,6 +157,8 @@ private:
     std::unique_ptr<Compositor> compositor;
     std::size_t cacheBytes;
     Transform toDevice;
+    /// The window's pixels, which bound the pixels that a picture is drawn with.
+    float windowPixels = 0;
     PixelRect currentClip{}, canvasArea{}, composedClip{};
     /// The part of the canvas that nothing opaque has covered yet in this frame, while nothing else has been drawn.
     std::unique_ptr<BackgroundRegion> background;

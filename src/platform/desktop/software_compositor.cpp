@@ -231,7 +231,7 @@ public:
 
     void fill(const PixelRect& rect, Color color) override { blend(solid(color).get(), nullptr, rect); }
 
-    void copy(const Texture& texture, const Rect& target, float degrees, Color tint) override {
+    void copy(const Texture& texture, const Rect& target, float degrees, Color tint, bool isPassing) override {
         // A copy that is redrawn in several parts of the frame, one after the other, is looked up once.
         if (texture.get() == last.texture && target.origin == last.target.origin && target.size == last.target.size &&
             degrees == last.degrees && tint == last.tint && last.image)
@@ -256,7 +256,10 @@ public:
         Placement exact{{std::floor(centre.x), std::floor(centre.y)}, {}, target.size, degrees};
         exact.centre = centre - exact.anchor;
         if (isStraight) exact = {{snapped.x, snapped.y}, natural / 2, natural, 0};
-        if (poseBudget == 0) {
+        // A raster stretched while a zoom goes on is drawn sharp at its new size once the zoom rests, so a pose of it
+        // would serve a few frames at most; one that is stretched because it is too large to be drawn at its size
+        // would make a pose that large. One of a city's land zoomed in at 1080 x 1920 takes 30 MB.
+        if (poseBudget == 0 || isPassing) {
             const Pixmap recoloured = isRecoloured ? tinted(source, tint) : nullptr;
             return drawTurned(recoloured ? recoloured.get() : source, exact, fade());
         }

@@ -46,7 +46,7 @@ public:
         SDL_RenderFillRect(renderer, &rect);
     }
 
-    void copy(const Texture& shared, const Rect& target, float degrees, Color tint) override {
+    void copy(const Texture& shared, const Rect& target, float degrees, Color tint, bool) override {
         auto* texture = static_cast<SDL_Texture*>(shared.get());
         SDL_SetTextureColorMod(texture, byte(tint.r * tint.a), byte(tint.g * tint.a), byte(tint.b * tint.a));
         SDL_SetTextureAlphaMod(texture, byte(tint.a));
