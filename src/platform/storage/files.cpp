@@ -165,16 +165,21 @@ bool Files::exists(const std::string& name) {
 }
 
 std::optional<std::string> Files::read(const std::string& name) {
-    return read(name, [&](const std::string& text, bool) {
+    const auto isObject = [&](const std::string& text, bool) {
         if (!text.empty() && soundTexts[name] == text) return Reading{true};
         const auto json = Json::parse(text);
         if (!json || !json->isObject()) return Reading{};
         soundTexts[name] = text;
         return Reading{true};
-    });
+    };
+    return read(name, isObject, false);
 }
 
 std::optional<std::string> Files::read(const std::string& name, const Check& check) {
+    return read(name, check, true);
+}
+
+std::optional<std::string> Files::read(const std::string& name, const Check& check, bool knowsKind) {
     // What the game wrote last counts, whether or not it has reached the folder yet.
     for (const auto* pending : {&gathered, &held})
         if (const auto change = pending->find(name); change != pending->end())
@@ -183,7 +188,12 @@ std::optional<std::string> Files::read(const std::string& name, const Check& che
     if (!isPresent(path)) return std::nullopt;
     auto text = readOwnFile(path);
     const Reading reading = text ? check(*text, false) : Reading{};
-    if (reading.isSound) return text;
+    if (reading.isSound) {
+        // That it is JSON says nothing of whether it holds what a file of its kind holds.
+        if (knowsKind) readAsSound.insert(name);
+        return text;
+    }
+    readAsSound.erase(name);
 
     // The check that comes last has read the text that is given back.
     auto backup = readOwnFile(backupPath);
@@ -191,8 +201,8 @@ std::optional<std::string> Files::read(const std::string& name, const Check& che
     if (!reading.misfits.empty() && !(isBackupSound && holdsAll(*backup, reading.misfits))) {
         if (check(*text, true).isSound) {
             if (!isToldOf(name, *text)) {
-                Log::error(fmt::format("{} has values of the wrong type, which are read as missing; the file as it "
-                                       "was is kept as .corrupt",
+                Log::error(fmt::format("{} has values that are incomplete or of the wrong type, which are read as "
+                                       "missing; the file as it was is kept as .corrupt",
                                        name));
                 setAside(path);
             }
@@ -205,7 +215,7 @@ std::optional<std::string> Files::read(const std::string& name, const Check& che
                            backup ? "the version before takes its place" : "there is no readable version before it"));
     if (!setAside(path)) return backup;
     if (backup) {
-        replace(name, *backup, false);
+        if (replace(name, *backup, false)) readAsSound.insert(name);
     } else {
         if (isPresent(backupPath)) setAside(backupPath);
         removeNow(name);
@@ -265,6 +275,7 @@ bool Files::retry() {
 }
 
 bool Files::removeNow(const std::string& name) {
+    readAsSound.erase(name);
     unlink((pathOf(name) + ".bak").c_str());
     unlink(pathOf(name).c_str());
     return !isPresent(pathOf(name));
@@ -282,8 +293,11 @@ Files::Together::~Together() {
 
 bool Files::place(const std::string& name) {
     const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
-    keepAsBackup(path, backup);
-    if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (readAsSound.contains(name)) keepAsBackup(path, backup);
+    if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) {
+        readAsSound.insert(name);
+        return true;
+    }
     const int failure = errno;
     Log::error(fmt::format("{} could not be written: {}", name, std::strerror(failure)));
     errno = failure;
