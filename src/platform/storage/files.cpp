@@ -129,6 +129,12 @@ void keepAsBackup(const std::string& path, const std::string& backup) {
     duplicate(path, backup);
 }
 
+/// Whether the text is a JSON object with members: the least that every file of the game's holds.
+bool holdsMembers(const std::optional<std::string>& text) {
+    const auto json = text ? Json::parse(*text) : std::nullopt;
+    return json && json->isObject() && json->size() > 0;
+}
+
 /// Whether the text holds a value at each of these places.
 bool holdsAll(const std::string& text, const std::vector<std::string>& places) {
     if (places.empty()) return true;
@@ -190,10 +196,10 @@ std::optional<std::string> Files::read(const std::string& name, const Check& che
     const Reading reading = text ? check(*text, false) : Reading{};
     if (reading.isSound) {
         // That it is JSON says nothing of whether it holds what a file of its kind holds.
-        if (knowsKind) readAsSound.insert(name);
+        if (knowsKind) readAsSound[name] = true;
         return text;
     }
-    readAsSound.erase(name);
+    readAsSound[name] = false;
 
     // The check that comes last has read the text that is given back.
     auto backup = readOwnFile(backupPath);
@@ -215,7 +221,7 @@ std::optional<std::string> Files::read(const std::string& name, const Check& che
                            backup ? "the version before takes its place" : "there is no readable version before it"));
     if (!setAside(path)) return backup;
     if (backup) {
-        if (replace(name, *backup, false)) readAsSound.insert(name);
+        if (replace(name, *backup, false)) readAsSound[name] = true;
     } else {
         if (isPresent(backupPath)) setAside(backupPath);
         removeNow(name);
@@ -293,9 +299,12 @@ Files::Together::~Together() {
 
 bool Files::place(const std::string& name) {
     const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
-    if (readAsSound.contains(name)) keepAsBackup(path, backup);
+    // One that was not read in this run, as when a save cut short is finished at the start, has at least to hold
+    // something.
+    const auto verdict = readAsSound.find(name);
+    if (verdict != readAsSound.end() ? verdict->second : holdsMembers(readOwnFile(path))) keepAsBackup(path, backup);
     if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) {
-        readAsSound.insert(name);
+        readAsSound[name] = true;
         return true;
     }
     const int failure = errno;

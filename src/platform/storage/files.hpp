@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -128,9 +127,10 @@ private:
     int troubles = 0;
     /// The last text of each file that was found to be a JSON object, so that it need not be parsed again.
     std::map<std::string, std::string> soundTexts;
-    /// The files whose text in the folder was last read as sound by a check of its kind, or was written by the game:
-    /// only these become a version before. A file that was mended on reading stays out until the game writes it.
-    std::set<std::string> readAsSound;
+    /// Of each file that a check of its kind has read in this run, whether its text in the folder was sound; a text
+    /// that the game wrote is. Only a sound one becomes a version before: a file that was mended on reading stays out
+    /// until the game writes it anew.
+    std::map<std::string, bool> readAsSound;
     /// Of each file, a digest of the last text whose corrections are in the log.
     std::map<std::string, std::size_t> toldTexts;
 };
