@@ -64,7 +64,10 @@ public:
     std::string pathOf(const std::string& name) const { return folder + "/" + name; }
     /// Whether there is a file that holds a JSON object. `load` may still find its fields unreadable.
     bool exists(const std::string& name);
+    /// Any JSON object; only a reading with a check of the file's kind makes its text one that may become the version
+    /// before.
     std::optional<std::string> read(const std::string& name);
+    /// `check` tells whether the text holds what a file of its kind holds.
     std::optional<std::string> read(const std::string& name, const Check& check);
     /// A failure is logged and leaves the old file. Names are letters, digits and underscores, then ".json".
     bool write(const std::string& name, const std::string& text);
