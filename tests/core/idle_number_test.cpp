@@ -2,6 +2,7 @@
 
 #include "platform/storage/fields.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace quorrin {
@@ -27,10 +28,49 @@ TEST(IdleNumber, ShowsAShortText) {
 
 TEST(IdleNumber, KeepsTheTextOfAFileUntilItChanges) {
     EXPECT_EQ(toJson(IdleNumber(1234.5), JsonStyle::Compact), R"({"stringRepresentation":"1.2K","value":1234.5})");
-    IdleNumber amount = fromJson<IdleNumber>(R"({"stringRepresentation":"plenty","value":7})").value();
-    EXPECT_EQ(amount.ToString(), "plenty");
+    IdleNumber amount = fromJson<IdleNumber>(R"({"stringRepresentation":"1.25K","value":1250})").value();
+    EXPECT_EQ(amount.ToString(), "1.25K");
     amount += 1;
-    EXPECT_EQ(amount.ToString(), "8");
+    EXPECT_EQ(amount.ToString(), "1.3K");
+}
+
+TEST(IdleNumber, ATextThatShowsAnotherAmountGivesWayToTheValuesOwnOutLoud) {
+    const std::tuple<const char*, double, const char*> cases[] = {
+        // Texts that show the value to as many digits as they have.
+        {"", 0, ""},
+        {"1.2K", 1100, "1.2K"},
+        {"1000K", 999'990, "1000K"},
+        {"0.13", 0.125, "0.13"},
+        {"1.5aa", 1.5e15, "1.5aa"},
+        {"2.5ba", 2.5e93, "2.5ba"},
+        // And texts that do not.
+        {"999.9K", 5, "5"},
+        {"plenty", 7, "7"},
+        {"", 7, "7"},
+        {"1.2K", 1400, "1.4K"},
+        {"-1K", 1000, "1K"},
+        {"1.5ab", 1.5e15, "1.5aa"},
+        {"1.5Q", 1.5, "1.5"},
+        {"1..5", 1.5, "1.5"},
+        {".5", 0.5, "0.5"},
+        {"NaN", 0, "0"},
+    };
+    for (const auto& [text, value, shown] : cases) {
+        const std::string json = fmt::format(R"({{"stringRepresentation":"{}","value":{}}})", text, value);
+        Fields::Findings findings;
+        EXPECT_EQ(fromJson<IdleNumber>(json, &findings).value().ToString(), shown) << json;
+        const bool isKept = std::string_view(text) == shown;
+        EXPECT_EQ(findings.corrections.size(), isKept ? 0u : 1u) << json;
+        if (!isKept && !findings.corrections.empty()) {
+            EXPECT_EQ(findings.corrections[0],
+                      fmt::format(R"(stringRepresentation was "{}" and is read as "{}")", text, shown));
+        }
+    }
+}
+
+TEST(IdleNumber, OneWithoutItsValueIsNoAmount) {
+    for (const char* json : {"{}", R"({"stringRepresentation": "5"})", R"({"amount": 5})"})
+        EXPECT_FALSE(fromJson<IdleNumber>(json)) << json;
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(GameFile, ANullComesFromTheVersionBeforeOrElseReadsAsMissingOutLoud) {
     const std::size_t linesBefore = logLines().size();
     enter("StartAnimation");
     enter("Choclate_City");
-    expectError("Game_save.json has values of the wrong type, which are read as missing");
+    expectError("Game_save.json has values that are incomplete or of the wrong type, which are read as missing");
     EXPECT_EQ(fileText("Game_save.json.2.corrupt"), damage);
     const std::vector<std::string> lines(logLines().begin() + linesBefore, logLines().end());
     for (const char* warning : {"Game_save.json: savedCashMoney was null and is read as missing",
@@ -131,6 +131,55 @@ TEST_F(GameFile, ANullComesFromTheVersionBeforeOrElseReadsAsMissingOutLoud) {
     // As in a file that lacks them.
     EXPECT_EQ(game().getCashMoney(), 10);
     EXPECT_EQ(GameManager::getDiamonds(), 0);
+}
+
+TEST_F(GameFile, AnAmountWithoutItsValueComesFromTheVersionBeforeOrElseReadsAsMissingAndNeverBecomesOne) {
+    giveSave();
+    enter("Choclate_City");
+    game().addCashMoney(1);
+    saves().Save();
+    restart();
+    Json damaged = fileJson(gameFile);
+    damaged.set("savedCashMoney", Json::object());
+    const std::string damage = damaged.dump();
+    writeFile(gameFile, damage);
+    enter("StartAnimation");
+    enter("Choclate_City");
+    expectError("Game_save.json cannot be read and is set aside as .corrupt; the version before takes its place");
+    EXPECT_EQ(fileText("Game_save.json.corrupt"), damage);
+    EXPECT_EQ(game().getCashMoney(), 1000);
+
+    restart();
+    std::filesystem::remove(service<Files>().pathOf("Game_save.json.bak"));
+    writeFile(gameFile, damage);
+    enter("StartAnimation");
+    enter("Choclate_City");
+    expectError("Game_save.json has values that are incomplete or of the wrong type, which are read as missing");
+    EXPECT_EQ(std::ranges::count(logLines(), "Game_save.json: savedCashMoney was {} and is read as missing"), 1);
+    EXPECT_EQ(fileText("Game_save.json.2.corrupt"), damage);
+    // As in a file that lacks it.
+    EXPECT_EQ(game().getCashMoney(), 10);
+    EXPECT_EQ(GameManager::getDiamonds(), 30);
+    // The file as it was is no version before, and the game's own next one is.
+    saves().Save();
+    EXPECT_FALSE(fileExists("Game_save.json.bak"));
+    game().addCashMoney(1);
+    saves().Save();
+    EXPECT_EQ(fileJson("Game_save.json.bak")["savedCashMoney"]["value"].asDouble(), 10);
+}
+
+TEST_F(GameFile, AnAmountWhoseTextShowsAnotherShowsItsValueAndIsNamedOnce) {
+    giveSave();
+    writeFile(gameFile, fileJson(gameFile)
+                            .set("savedCashMoney", *Json::parse(R"({"stringRepresentation": "999.9K", )"
+                                                                R"("value": 5})"))
+                            .dump());
+    for (const char* scene : {"StartAnimation", "Choclate_City"})
+        enter(scene);
+    EXPECT_EQ(text("BankText"), "5");
+    EXPECT_EQ(std::ranges::count(logLines(), R"(Game_save.json: savedCashMoney.stringRepresentation was "999.9K" and )"
+                                             R"(is read as "5")"),
+              1);
 }
 
 TEST_F(GameFile, WhatReadingPutsRightItSaysWithTheFileAndTheField) {
@@ -146,7 +195,8 @@ TEST_F(GameFile, WhatReadingPutsRightItSaysWithTheFileAndTheField) {
         scene->NumUnlockedFloors = 500'000'000;
         data.savedSceneInfos = {scene};
     });
-    writeFile("ShopItems_save.json", R"({"boxOfDiamonds": -4, "carOfDiamonds": 2, "sundaeOfDiamonds": -1})");
+    writeFile("ShopItems_save.json",
+              R"({"removeAds": false, "boxOfDiamonds": -4, "carOfDiamonds": 2, "sundaeOfDiamonds": -1})");
     enter("StartAnimation");
     EXPECT_EQ(GameManager::getActiveSceneId(), "A1");
     enter("Choclate_City");

@@ -111,7 +111,7 @@ TEST_F(Storage, AValueOfTheWrongTypeComesFromTheVersionBeforeIfItHasOneAndElseRe
         EXPECT_TRUE(sample.levels.empty());
     }
     // Both loads read the same text, which is told of once.
-    expectError("a.json has values of the wrong type, which are read as missing");
+    expectError("a.json has values that are incomplete or of the wrong type, which are read as missing");
     EXPECT_EQ(std::ranges::count(logLines(), "a.json: levels was null and is read as missing"), 1);
     EXPECT_EQ(fileText("a.json.corrupt"), misfit);
     EXPECT_FALSE(fileExists("a.json.2.corrupt"));

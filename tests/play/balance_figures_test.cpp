@@ -125,10 +125,10 @@ SavedGame earningWithEmptyPockets(Harness& harness) {
     return save;
 }
 
-/// A fortune that the file writes in words of its own, which a small price cannot move.
+/// A fortune whose text the file writes in a form of its own, which a small price cannot move.
 SavedGame fortuneWithItsOwnText(Harness& harness) {
     SavedGame save = midGame(harness);
-    save.game.savedCashMoney = fromJson<IdleNumber>(R"({"stringRepresentation":"a fortune","value":1e30})").value();
+    save.game.savedCashMoney = fromJson<IdleNumber>(R"({"stringRepresentation":"1.00af","value":1e30})").value();
     return save;
 }
 
@@ -298,7 +298,7 @@ const Road roads[] = {
     {"a level too cheap to move a fortune, whose text came from the file",
      fortuneWithItsOwnText,
      [](GameTest& game) {
-         EXPECT_EQ(game.text("CashCounter/BankText"), "a fortune");
+         EXPECT_EQ(game.text("CashCounter/BankText"), "1.00af");
          game.revealAndTap("Floor0/LevelButton");
      },
      [](GameTest& game) { game.tap("BuyLevelButton"); },

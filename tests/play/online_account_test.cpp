@@ -324,13 +324,17 @@ TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {
     writeSave(false);
     launch();
     findEarlierGame();
+    ASSERT_TRUE(fileExists("City_save.json"));
+    // Files that hold no save of their kind would give way to the old game's versions before.
     restoreFrom({.body = R"([5, {}, {"Undefined":{}}, {"B1":3}, {"Game":{"savedActiveSceneId":"Choclate_City",)"
                          R"("savedSuperCashMoney":{"value":9}}},)"
-                         R"({"Game":{"savedActiveSceneId":"B1"}}])"});
-    for (const char* complaint : {"Cannot find FileType of Undefined", "B1", "Dictionary already contains Game"})
+                         R"({"Game":{"savedActiveSceneId":"B1"}}, {"City":{}}, {"A2":{"savedVersion":"1.0"}}])"});
+    for (const char* complaint :
+         {"Cannot find FileType of Undefined", "B1", "Dictionary already contains Game",
+          "The downloaded City holds no save of its kind", "The downloaded A2 holds no save of its kind"})
         expectError(complaint);
-    EXPECT_FALSE(fileExists("Scene_A1_save.json"));
-    EXPECT_FALSE(fileExists("Scene_B1_save.json"));
+    for (const char* file : {"Scene_A1_save.json", "Scene_B1_save.json", "Scene_A2_save.json", "City_save.json"})
+        EXPECT_FALSE(fileExists(file)) << file;
     back();
     waitForScene("Choclate_City");
     expectRestoreLines();

@@ -27,6 +27,9 @@ using Doors = std::vector<const char*>;
 
 struct SaveFile {
     std::string name;
+    /// Keys that the game has written into every file of this kind since there were any. The preferences have none
+    /// by name, and only ever a file that holds some.
+    std::vector<std::string> always;
     /// Something in it that the player would miss, and that merely starting the game does not change.
     std::string treasure;
     /// The buttons to the panels that show what is in it.
@@ -35,38 +38,70 @@ struct SaveFile {
 
 const SaveFile saveFiles[] = {
     {"Game_save.json",
+     {"savedActiveSceneId"},
      "savedSuperCashMoney/value",
      {"PowerUp", "BoostButton/Button", "ChestButton", "BottomNavBar/QuestButton", "CandyShopButton", "PrestigeButton",
       "MapButton"},
      {"Townhall"}},
     {"Scene_A1_save.json",
+     {"savedFloorIdles"},
      "SavedCarIdleProps/idleLevel",
      {"CarManager", "Floor0/FloorManager", "Floor0/LevelButton", "IdleCashTextField"}},
     {"City_save.json",
+     {"_ChoclateCity"},
      "_ChoclateCity/_housesData",
      {"InhabitantsTextField"},
      {"Townhall", "Bakery", "Cinema", "BoostButton/Button"}},
     {"Continents_save.json",
+     {"ProductionSceneDatas"},
      "totalHouseCapacityInChocolateContinent",
      {"IdleCashTextField", "QuickInfoPanel", "MapButton"},
      {"Townhall"}},
-    {"IcecreamContinent_save.json", "totalHouseCapacityInChocolateContinent", {"IdleCashTextField", "MapButton"}},
-    {"SuperCandyMachine_save.json", "FactoryBuildingIdle/unlocked", {}, {"SuperCandyMachine"}},
-    {"OutfitsAndRessources_save.json", "savedAmountOfRessources", {"TailoringButton", "ChestButton"}},
-    {"Skilltree_save.json", "pralineSkillpoints", {"Floor0/LevelButton"}, {"Observatory/clickArea"}},
+    {"IcecreamContinent_save.json",
+     {"ProductionSceneDatas"},
+     "totalHouseCapacityInChocolateContinent",
+     {"IdleCashTextField", "MapButton"}},
+    {"SuperCandyMachine_save.json",
+     {"FactoryBuildingIdle", "IceFactoryBuildingIdle"},
+     "FactoryBuildingIdle/unlocked",
+     {},
+     {"SuperCandyMachine"}},
+    {"OutfitsAndRessources_save.json",
+     {"savedAmountOfRessources"},
+     "savedAmountOfRessources",
+     {"TailoringButton", "ChestButton"}},
+    {"Skilltree_save.json",
+     {"skilltreeInfos"},
+     "pralineSkillpoints",
+     {"Floor0/LevelButton"},
+     {"Observatory/clickArea"}},
     {"QuestCounter_save.json",
+     {"storyStageChocolate"},
      "storyStageChocolate",
      {"QuickInfoPanel", "BottomNavBar/QuestButton"},
      {"QuickInfoPanel"}},
-    {"ShopItems_save.json", "removeAds", {"BottomNavBar/Shop"}},
-    {"PlayerSession_save.json", "", {"BottomNavBar/Shop", "CarManager"}},
-    {"notifications.json", ""},
+    {"ShopItems_save.json", {"removeAds"}, "removeAds", {"BottomNavBar/Shop"}},
+    {"PlayerSession_save.json", {"_totalSessions"}, "", {"BottomNavBar/Shop", "CarManager"}},
+    {"notifications.json", {"notifications"}, ""},
     {"preferences.json",
+     {},
      "BlockadeClicked",
      {"SettingsButton", "BoostButton/Button", "BottomNavBar/QuestButton", "BottomNavBar/Shop", "ChestButton",
       "MapButton"},
      {"Observatory/clickArea"}},
 };
+
+/// Texts that are JSON objects but hold nothing of what every file of the kind holds: an empty one, and the file
+/// without its keys that are always there.
+std::vector<std::string> formsWithoutAGame(const SaveFile& file, const std::string& sound) {
+    std::vector<std::string> forms = {"{}"};
+    if (file.always.empty()) return forms;
+    Json lacking = *Json::parse(sound);
+    for (const std::string& key : file.always)
+        lacking.erase(key);
+    forms.push_back(lacking.dump(JsonStyle::Pretty));
+    return forms;
+}
 
 void PrintTo(const SaveFile& file, std::ostream* out) {
     *out << file.name;
@@ -171,6 +206,16 @@ protected:
         return shut;
     }
 
+    /// The treasures of the other files are as they were.
+    void expectOthersKept(const SaveFile& file) {
+        for (const SaveFile& other : saveFiles) {
+            if (other.name == file.name || other.treasure.empty()) continue;
+            EXPECT_EQ(valueAt(fileJson(other.name), other.treasure).dump(),
+                      valueAt(*Json::parse(sound.at(other.name)), other.treasure).dump())
+                << other.name;
+        }
+    }
+
     std::map<std::string, std::string> sound;
 };
 
@@ -185,6 +230,7 @@ TEST_P(EachFile, IsSetAsideWhenUnreadableAndTheOthersStay) {
     // right type, the game file is like one from long ago that lacks its balances.
     const std::string wrongTypes = withWrongTypes(*Json::parse(text)).dump();
     if (file.name != "preferences.json") forms.push_back(wrongTypes);
+    std::ranges::copy(formsWithoutAGame(file, text), std::back_inserter(forms));
 
     for (const std::string& form : forms) {
         SCOPED_TRACE("the file held: " + form.substr(0, 40));
@@ -204,12 +250,48 @@ TEST_P(EachFile, IsSetAsideWhenUnreadableAndTheOthersStay) {
         EXPECT_EQ(start.faults(), "");
         EXPECT_TRUE(fileExists(file.name + ".corrupt"));
         EXPECT_EQ(fileText(file.name + ".corrupt"), form);
-        for (const SaveFile& other : saveFiles) {
-            if (other.name == file.name || other.treasure.empty()) continue;
-            EXPECT_EQ(valueAt(fileJson(other.name), other.treasure).dump(),
-                      valueAt(*Json::parse(sound.at(other.name)), other.treasure).dump())
-                << other.name;
+        // Only a file that was read as sound becomes the version before.
+        if (fileExists(file.name + ".bak")) {
+            EXPECT_NE(fileText(file.name + ".bak"), form);
         }
+        expectOthersKept(file);
+    }
+}
+
+TEST_P(EachFile, ThatHoldsNoGameGivesWayToTheVersionBeforeWhichStays) {
+    const SaveFile& file = GetParam();
+    const std::string& text = sound.at(file.name);
+    for (const std::string& form : formsWithoutAGame(file, text)) {
+        SCOPED_TRACE("the file held: " + form.substr(0, 40));
+        putBackSoundFiles();
+        writeFile(file.name + ".bak", text);
+        writeFile(file.name, form);
+        Trial start([&](Trial& trial) {
+            int complaints = 0;
+            RandomPlayer player(*this, trial, 1);
+            player.isExpected = [&](const std::string& line) {
+                return contains(line, file.name + " cannot be read and is set aside as .corrupt; the version before "
+                                                  "takes its place") &&
+                       ++complaints;
+            };
+            comeBack(player);
+            if (contains(file.name, "Icecream")) goTo("Scene_A2", player);
+            // Two saves, after each of which the version before is one that the game wrote.
+            scripts<SaveLoadManager>()->SaveAllJsons();
+            away(600);
+            player.idle(2);
+            quit();
+            if (complaints != 1) trial.fault(fmt::format("{} error lines tell of the file", complaints));
+        });
+        EXPECT_EQ(start.faults(), "");
+        EXPECT_EQ(fileText(file.name + ".corrupt"), form);
+        EXPECT_NE(fileText(file.name + ".bak"), form);
+        EXPECT_FALSE(fileExists(file.name + ".2.corrupt"));
+        if (!file.treasure.empty()) {
+            EXPECT_EQ(valueAt(fileJson(file.name), file.treasure).dump(),
+                      valueAt(*Json::parse(text), file.treasure).dump());
+        }
+        expectOthersKept(file);
     }
 }
 

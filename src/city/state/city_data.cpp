@@ -84,6 +84,7 @@ void City::describe(Fields& f) {
 }
 
 void CityData::describe(Fields& f) {
+    if (!f.always({"_ChoclateCity"})) return;
     f("_ChoclateCity", _ChoclateCity);
     f("_CakeCity", _CakeCity);
     f("_JellyCity", _JellyCity);

@@ -36,7 +36,8 @@ public:
 
 private:
     double value = 0;
-    /// Worked out on first use, since most amounts are never shown. An amount from a file keeps the file's text.
+    /// Worked out on first use, since most amounts are never shown. An amount from a file keeps the file's text if
+    /// that shows its value.
     mutable std::optional<std::string> stringRepresentation;
 };
 

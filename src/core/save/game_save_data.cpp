@@ -17,6 +17,7 @@ bool namesAPlace(const std::string& sceneId) {
 } // namespace
 
 void GameSaveData::describe(Fields& f) {
+    if (!f.always({"savedActiveSceneId"})) return;
     f("savedActiveSceneId", savedActiveSceneId);
     f("savedCashMoney", savedCashMoney);
     f("savedIceCashMoney", savedIceCashMoney);

@@ -5,6 +5,7 @@
 namespace quorrin {
 
 void SaveData::describe(Fields& f) {
+    if (!f.always({"savedFloorIdles"})) return;
     f("savedCalculatedOfflineEarnings", savedCalculatedOfflineEarnings);
     f("savedFloorIdleManagerBuyPrice", savedFloorIdleManagerBuyPrice);
     f("savedFloorIdles", savedFloorIdles);

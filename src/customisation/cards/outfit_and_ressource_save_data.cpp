@@ -17,6 +17,7 @@ void OutfitAndRessourceSaveData::save() const {
 }
 
 void OutfitAndRessourceSaveData::describe(Fields& f) {
+    if (!f.always({"savedAmountOfRessources"})) return;
     f("savedAmountOfRessources", savedAmountOfRessources);
     f("savedOutfitData", savedOutfitData);
     f("outfitTutorialCounter", outfitTutorialCounter);

@@ -2,6 +2,7 @@
 
 #include "platform/storage/json.hpp"
 
+#include <initializer_list>
 #include <type_traits>
 
 namespace quorrin {
@@ -16,8 +17,9 @@ namespace quorrin {
 /// A field may be a bool, int, int64, uint64, float, double, string, enum (written as its number), record, shared_ptr
 /// to a record (empty is written as the default record) or vector of these. A missing key leaves the field as it is; a
 /// value of the wrong type, null among them, makes the whole text unreadable unless the reading is told to mend, when
-/// it reads as missing. A value that no sound game writes but that can be put right is put right out loud: reading
-/// lists it, and `Files::load` logs a warning that names the file and the field.
+/// it reads as missing. So does a record that lacks a key that `always` names. A value that no sound game writes but
+/// that can be put right is put right out loud: reading lists it, and `Files::load` logs a warning that names the file
+/// and the field.
 class Fields {
 public:
     /// What was put right while reading, each as "field was X and is read as Y".
@@ -25,7 +27,8 @@ public:
     /// What reading found amiss in a text.
     struct Findings {
         Corrections corrections;
-        /// The places of the values of the wrong type, as JSON pointers: "/savedSceneInfos/2/PrestigeCounter".
+        /// The places of the values of the wrong type, and of the records that lack a key that they always hold, as
+        /// JSON pointers: "/savedSceneInfos/2/PrestigeCounter".
         std::vector<std::string> misfits;
         /// Reads a value of the wrong type as though its key were missing, and lists it among the corrections.
         bool mendsMisfits = false;
@@ -33,6 +36,7 @@ public:
 
     template <class T>
     void operator()(std::string_view key, T& value) {
+        if (isMisfit) return; // A record that is not whole is read as missing.
         Json::Node* child = member(key);
         if (!child) return;
         Fields field(child, isReading, ok, findings, this, key);
@@ -41,6 +45,11 @@ public:
     }
 
     bool reading() const { return isReading; }
+    /// While reading, before the fields: the keys that the game has written into every record of this kind since the
+    /// kind began, so that a text without one of them holds no such record, such as `{}` for an amount. It counts as a
+    /// value of the wrong type, and the whole text as unreadable if it is the record of a file. False for such a text,
+    /// when the record reads nothing more: `if (!f.always({"value"})) return;`.
+    bool always(std::initializer_list<std::string_view> keys);
     /// While reading: whether the text has this key.
     bool has(std::string_view key) const;
     /// While reading: declares the text unreadable, for values that no sound game writes.

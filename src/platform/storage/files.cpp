@@ -161,6 +161,12 @@ void keepAsBackup(const std::string& path, const std::string& backup) {
     duplicate(path, backup);
 }
 
+/// Whether the text is a JSON object with members: the least that every file of the game's holds.
+bool holdsMembers(const std::optional<std::string>& text) {
+    const auto json = text ? Json::parse(*text) : std::nullopt;
+    return json && json->isObject() && json->size() > 0;
+}
+
 /// Whether the text holds a value at each of these places.
 bool holdsAll(const std::string& text, const std::vector<std::string>& places) {
     if (places.empty()) return true;
@@ -197,16 +203,21 @@ bool Files::exists(const std::string& name) {
 }
 
 std::optional<std::string> Files::read(const std::string& name) {
-    return read(name, [&](const std::string& text, bool) {
+    const auto isObject = [&](const std::string& text, bool) {
         if (!text.empty() && soundTexts[name] == text) return Reading{true};
         const auto json = Json::parse(text);
         if (!json || !json->isObject()) return Reading{};
         soundTexts[name] = text;
         return Reading{true};
-    });
+    };
+    return read(name, isObject, false);
 }
 
 std::optional<std::string> Files::read(const std::string& name, const Check& check) {
+    return read(name, check, true);
+}
+
+std::optional<std::string> Files::read(const std::string& name, const Check& check, bool knowsKind) {
     // What the game wrote last counts, whether or not it has reached the folder yet.
     for (const auto* pending : {&gathered, &held})
         if (const auto change = pending->find(name); change != pending->end())
@@ -215,7 +226,12 @@ std::optional<std::string> Files::read(const std::string& name, const Check& che
     if (!isPresent(path)) return std::nullopt;
     auto text = readOwnFile(path);
     const Reading reading = text ? check(*text, false) : Reading{};
-    if (reading.isSound) return text;
+    if (reading.isSound) {
+        // That it is JSON says nothing of whether it holds what a file of its kind holds.
+        if (knowsKind) readAsSound[name] = true;
+        return text;
+    }
+    readAsSound[name] = false;
 
     // The check that comes last has read the text that is given back.
     auto backup = readOwnFile(backupPath);
@@ -223,8 +239,8 @@ std::optional<std::string> Files::read(const std::string& name, const Check& che
     if (!reading.misfits.empty() && !(isBackupSound && holdsAll(*backup, reading.misfits))) {
         if (check(*text, true).isSound) {
             if (!isToldOf(name, *text)) {
-                Log::error(fmt::format("{} has values of the wrong type, which are read as missing; the file as it "
-                                       "was is kept as .corrupt",
+                Log::error(fmt::format("{} has values that are incomplete or of the wrong type, which are read as "
+                                       "missing; the file as it was is kept as .corrupt",
                                        name));
                 setAside(path);
             }
@@ -237,7 +253,7 @@ std::optional<std::string> Files::read(const std::string& name, const Check& che
                            backup ? "the version before takes its place" : "there is no readable version before it"));
     if (!setAside(path)) return backup;
     if (backup) {
-        replace(name, *backup, false);
+        if (replace(name, *backup, false)) readAsSound[name] = true;
     } else {
         if (isPresent(backupPath)) setAside(backupPath);
         removeNow(name);
@@ -297,6 +313,7 @@ bool Files::retry() {
 }
 
 bool Files::removeNow(const std::string& name) {
+    readAsSound.erase(name);
     unlink((pathOf(name) + ".bak").c_str());
     unlink(pathOf(name).c_str());
     return !isPresent(pathOf(name));
@@ -314,8 +331,14 @@ Files::Together::~Together() {
 
 bool Files::place(const std::string& name) {
     const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
-    keepAsBackup(path, backup);
-    if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    // One that was not read in this run, as when a save cut short is finished at the start, has at least to hold
+    // something.
+    const auto verdict = readAsSound.find(name);
+    if (verdict != readAsSound.end() ? verdict->second : holdsMembers(readOwnFile(path))) keepAsBackup(path, backup);
+    if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) {
+        readAsSound[name] = true;
+        return true;
+    }
     const int failure = errno;
     Log::error(fmt::format("{} could not be written: {}", name, std::strerror(failure)));
     errno = failure;

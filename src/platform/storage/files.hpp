@@ -13,9 +13,11 @@ namespace quorrin {
 
 /// The JSON files of the game's private folder, by file name; reach it with `service<Files>()`.
 ///
-/// A write is all or nothing and keeps the version before as ".bak". A file that cannot be read is set aside as
-/// ".corrupt" with an error in the log, and its ".bak" takes its place; with neither it counts as missing. A record
-/// with values of the wrong type is read without them when its ".bak" lacks them too, and a copy is kept as ".corrupt".
+/// A write is all or nothing and keeps the version before as ".bak", if that was read as sound by a check of its
+/// kind. A file that cannot be read, or that lacks what every file of its kind holds, is set aside as ".corrupt" with
+/// an error in the log, and its ".bak" takes its place; with neither it counts as missing. A record with values of
+/// the wrong type, or with values that lack what they always hold, is read without them when its ".bak" lacks them
+/// too, and a copy is kept as ".corrupt".
 ///
 /// Only regular files of a bounded size are read, and never through a link: whatever else stands at one of the game's
 /// names (a link, a folder, a pipe, a device) is moved aside as ".corrupt" with an error, at the start or when it is
@@ -32,7 +34,8 @@ public:
     /// What a check makes of a text.
     struct Reading {
         bool isSound = false;
-        /// The places of its values of the wrong type, as JSON pointers; a reading that mends leaves them out.
+        /// The places of its values of the wrong type or incomplete, as JSON pointers; a reading that mends leaves
+        /// them out.
         std::vector<std::string> misfits;
     };
     using Check = std::function<Reading(const std::string& text, bool mends)>;
@@ -61,7 +64,10 @@ public:
     std::string pathOf(const std::string& name) const { return folder + "/" + name; }
     /// Whether there is a file that holds a JSON object. `load` may still find its fields unreadable.
     bool exists(const std::string& name);
+    /// Any JSON object; only a reading with a check of the file's kind makes its text one that may become the version
+    /// before.
     std::optional<std::string> read(const std::string& name);
+    /// `check` tells whether the text holds what a file of its kind holds.
     std::optional<std::string> read(const std::string& name, const Check& check);
     /// A failure is logged and leaves the old file. Names are letters, digits and underscores, then ".json".
     bool write(const std::string& name, const std::string& text);
@@ -89,6 +95,9 @@ public:
     }
 
 private:
+    /// A check that `knowsKind` tells whether the text holds what a file of its kind holds, not only whether it is
+    /// JSON.
+    std::optional<std::string> read(const std::string& name, const Check& check, bool knowsKind);
     void warnOfCorrections(const std::string& name, const std::string& text, const Fields::Corrections& corrections);
     /// Whether this text of the file has been told of in the log already.
     bool isToldOf(const std::string& name, const std::string& text) const;
@@ -121,6 +130,10 @@ private:
     int troubles = 0;
     /// The last text of each file that was found to be a JSON object, so that it need not be parsed again.
     std::map<std::string, std::string> soundTexts;
+    /// Of each file that a check of its kind has read in this run, whether its text in the folder was sound; a text
+    /// that the game wrote is. Only a sound one becomes a version before: a file that was mended on reading stays out
+    /// until the game writes it anew.
+    std::map<std::string, bool> readAsSound;
     /// Of each file, a digest of the last text whose corrections are in the log.
     std::map<std::string, std::size_t> toldTexts;
 };

@@ -4,6 +4,7 @@
 #include "platform/storage/fields.hpp"
 #include "platform/storage/json_object.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <chrono>
@@ -363,6 +364,12 @@ bool Fields::fits(bool hasType) {
     findings->misfits.push_back(pointer());
     if (findings->mendsMisfits) putRight({}, shownNode(*node), "missing");
     return false;
+}
+
+bool Fields::always(std::initializer_list<std::string_view> keys) {
+    if (isReading && !isMisfit && !std::ranges::all_of(keys, [&](std::string_view key) { return node->contains(key); }))
+        fits(false);
+    return !isMisfit;
 }
 
 void Fields::forget(std::string_view field) {

@@ -16,7 +16,12 @@ struct Store {
     bool changed = false;
 
     Store() {
-        const Json file = Json::parse(service<Files>().read(fileName).value_or("{}")).value();
+        // The game writes the file once it holds a preference, and removes it once it holds none.
+        const auto holdsAPreference = [](const std::string& text, bool) {
+            const auto json = Json::parse(text);
+            return Files::Reading{json && json->isObject() && json->size() > 0};
+        };
+        const Json file = Json::parse(service<Files>().read(fileName, holdsAPreference).value_or("{}")).value();
         for (const std::string& key : file.keys())
             values.emplace(key, file[key]);
     }
@@ -75,6 +80,10 @@ void deleteKey(std::string_view key) {
 void save() {
     Store& store = runState<Store>();
     if (!std::exchange(store.changed, false)) return;
+    if (store.values.empty()) {
+        service<Files>().remove(fileName);
+        return;
+    }
     Json file = Json::object();
     for (const auto& [key, value] : store.values)
         file.set(key, value);

@@ -16,6 +16,7 @@ void ProductionContinentData::recountWorkers() {
 }
 
 void ProductionContinentData::describe(Fields& f) {
+    if (!f.always({"ProductionSceneDatas"})) return;
     f("ProductionSceneDatas", ProductionSceneDatas);
     f("totalWorkersInChocolateContinent", totalWorkers);
     f("totalHouseCapacityInChocolateContinent", totalHouseCapacity);

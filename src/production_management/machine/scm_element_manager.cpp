@@ -45,6 +45,7 @@ void describeMachine(Fields& f, const std::string& prefix, SCMElementManager::Ma
 SCMElementManager::SCMData::SCMData() : chocolate(newMachine()), icecream(newMachine()) {}
 
 void SCMElementManager::SCMData::describe(Fields& f) {
+    if (!f.always({"FactoryBuildingIdle", "IceFactoryBuildingIdle"})) return;
     describeMachine(f, "", chocolate);
     describeMachine(f, "Ice", icecream);
 }

@@ -5,6 +5,7 @@
 namespace quorrin {
 
 void SkilltreeSaveData::describe(Fields& f) {
+    if (!f.always({"skilltreeInfos"})) return;
     f("Version", Version);
     f("pralineSkillpoints", pralineSkillpoints);
     f("icecreamSkillpoints", icecreamSkillpoints);

@@ -23,6 +23,7 @@ StoryState::Line soundLine(Location location, int counter, int stage) {
 } // namespace
 
 void QuestCountersSave::describe(Fields& f) {
+    if (!f.always({"storyStageChocolate"})) return;
     f("randomQuestCounter", randomQuestCounter);
     f("dailyRandomQuests", dailyRandomQuests);
     f("activeDailyRandomQuests", activeDailyRandomQuests);

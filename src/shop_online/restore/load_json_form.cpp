@@ -1,14 +1,21 @@
 #include "shop_online/restore/load_json_form.hpp"
 
+#include "city/state/city_data.hpp"
 #include "core/logging/orvel_logger.hpp"
 #include "core/save/game_save_data.hpp"
+#include "core/save/save_data.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/save/save_upload.hpp"
 #include "core/state/game_scene_manager.hpp"
+#include "customisation/cards/outfit_and_ressource_save_data.hpp"
 #include "customisation/cards/ressource_manager.hpp"
 #include "platform/storage/fields.hpp"
 #include "production/hub/idle_manager.hpp"
+#include "production_management/ledger/production_continent_data.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
+#include "progression/skills/skilltree_save_data.hpp"
+#include "quests/save/quest_counters_save.hpp"
 
 #include <fmt/core.h>
 
@@ -23,6 +30,29 @@ std::string playableSceneOf(const Json& gameFile) {
     const std::string id = gameFile["savedActiveSceneId"].asString();
     const bool isProductionScene = !IdleManager::getSceneNames("Scene_" + id).empty();
     return isProductionScene || id == "Choclate_City" || id == "Icecream_City" ? id : "";
+}
+
+template <class T>
+bool readsAs(const Json& content) {
+    T record;
+    Fields::Findings findings{.mendsMisfits = true};
+    return Fields::read(content, record, &findings);
+}
+
+/// Whether the file holds what the game writes into every file of its kind. One that did not would give way, at its
+/// first reading, to the version before: the old game's.
+bool holdsASaveOfItsKind(FileType type, const Json& content) {
+    switch (type) {
+    case FileType::OutfitsAndRessources: return readsAs<OutfitAndRessourceSaveData>(content);
+    case FileType::City: return readsAs<CityData>(content);
+    case FileType::SuperCandyMachine: return readsAs<SCMElementManager::SCMData>(content);
+    case FileType::ChocContinent:
+    case FileType::IcecreamContinent: return readsAs<ProductionContinentData>(content);
+    case FileType::Skilltree: return readsAs<SkilltreeSaveData>(content);
+    case FileType::QuestCounter: return readsAs<QuestCountersSave>(content);
+    // The game file is read for its scene.
+    default: return type == FileType::Game || type < FileType::A1 || readsAs<SaveData>(content);
+    }
 }
 
 } // namespace
@@ -65,6 +95,8 @@ void LoadJSONForm::keepFile(const std::string& typeName, const Json& content, co
     if (!content.isObject()) return OrvelLogger::Error("The downloaded " + typeName + " is no save file");
 
     const std::string text = written ? *written : content.dump(JsonStyle::Pretty) + "\n";
+    if (!holdsASaveOfItsKind(type, content))
+        return OrvelLogger::Error("The downloaded " + typeName + " holds no save of its kind");
     OrvelLogger::Info(fmt::format("JSon content length:{}", text.size()));
     if (!fileType2JSonDictionary.emplace(type, text).second)
         return OrvelLogger::Error("Dictionary already contains " + typeName);

@@ -55,6 +55,7 @@ void GeoLocation::describe(Fields& f) {
 }
 
 void PlayerSessionDataForm::describe(Fields& f) {
+    if (!f.always({"_totalSessions"})) return;
     f("_totalSessions", session.totalSessions);
     f("_startTimeForSession", session.startTimeForSession);
     f("_endTimeForSession", session.endTimeForSession);

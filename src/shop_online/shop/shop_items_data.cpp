@@ -7,6 +7,7 @@
 namespace quorrin {
 
 void ShopItemsData::describe(Fields& f) {
+    if (!f.always({"removeAds"})) return;
     f("welcomePackage", welcomePackage);
     f("chocolatePackage", chocolatePackage);
     f("boostPackage", boostPackage);

@@ -21,6 +21,7 @@ void NotificationSchedule::Entry::describe(Fields& f) {
 }
 
 void NotificationSchedule::Schedule::describe(Fields& f) {
+    if (!f.always({"notifications"})) return;
     f("notifications", entries);
 }
 
