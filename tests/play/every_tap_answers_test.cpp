@@ -28,7 +28,7 @@ Place tapping(const char* name, std::vector<std::string> buttons) {
             }};
 }
 
-/// A new player who has played the first lesson up to this stage.
+/// A new player who has played the lessons up to this stage.
 Place inTheFirstLesson(const char* name, int stage, std::function<void(GameTest&, NewPlayer&)> then = {}) {
     return {name, [stage, then = std::move(then)](GameTest& game) {
                 game.kill();
@@ -59,16 +59,7 @@ Place levelPanelShortOfCash(const char* name, const char* amount) {
 
 /// Where the player stands before a tap, and how to get there again.
 const Place places[] = {
-    {"the early bar, whose buttons are still locked",
-     [](GameTest& game) {
-         game.kill();
-         for (const auto& file : std::filesystem::directory_iterator(game.dataFolder()))
-             std::filesystem::remove_all(file.path());
-         game.boot();
-         NewPlayer player(game);
-         player.passOpening();
-         player.playToStage(16);
-     }},
+    inTheFirstLesson("the early bar, whose buttons are still locked", 16),
     {"a camp after the lesson", [](GameTest& game) { startAt(game, Progress::TutorialDone); }},
     inTheFirstLesson("the first lesson, learning levels, short of cash", 4,
                      [](GameTest& game, NewPlayer& player) {
