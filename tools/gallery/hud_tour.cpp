@@ -1,6 +1,4 @@
 #include "gallery.hpp"
-#include "production/floors/floor_controler.hpp"
-#include "production_management/tutorial/tutorial_stages.hpp"
 #include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
 
@@ -16,10 +14,6 @@ const GalleryTour start("start", [](Gallery& game) {
 
 const GalleryTour hud("hud", [](Gallery& game) {
     startAt(game, Progress::NewGame);
-    // The income figure comes up while Zezo speaks of it, and says what it counts until the overview opens from it.
-    NewPlayer(game).playToStage(tutorial::IdleCash);
-    find<FloorControler>("Floors")->OnIncomeFigureClicked();
-    game.picture("padlock_IdleCash", .4);
     NewPlayer(game).playToStage(9);
     NewPlayer(game).listenToGuide();
     game.tap("CandyShopButtonFake");
