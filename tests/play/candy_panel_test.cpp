@@ -131,6 +131,14 @@ TEST_F(CandyPanel, LocksNameTheirStageOrMark) {
     EXPECT_EQ(text("LockedFirstTopping02/LockedText"), "Bring the ship to level 400");
     EXPECT_EQ(text("LockedFirstTopping04/LockedText"), "Buy 18\u00a0candy houses");
     EXPECT_FALSE(canTap("BaseLayer3/SelectButton") || canTap("SelectTopping1Panel/SelectButton2"));
+    // A tap on a lock says the same, with no hand left over the panel under the notice.
+    ASSERT_TRUE(isShown("InfoTutArrow"));
+    tap("LockedFirstTopping02");
+    EXPECT_EQ(scenes().back(), "MessageScene");
+    EXPECT_EQ(text("MessageText"), "Bring the ship to level 400");
+    EXPECT_FALSE(isShown("InfoTutArrow"));
+    tap("OKButton");
+    EXPECT_TRUE(isShown("InfoTutArrow"));
 
     open({*this, Progress::LateGame, "E2"});
     EXPECT_TRUE(isShown("Topping2Locked"));

@@ -152,7 +152,7 @@ bool isChosen(const Harness& game, const std::string& button) {
            std::ranges::any_of(tab.parent()->children(), [&](const Object* other) { return isClear(*other); });
 }
 
-/// What is drawn, by path: its text or picture, whether it is grey, and where it is.
+/// What is drawn, by path: its text or picture and colour, whether it is grey, and where it is.
 struct Sight {
     std::string look;
     Vec2 place;
@@ -164,7 +164,9 @@ View whatIsSeen() {
     DisplayList().forEach([&](const Object& drawn, const Stamp& stamp) {
         Sight& sight = seen[drawn.path()];
         if (const auto label = drawn.get<Label>()) sight.look += "=" + label->text();
-        if (const auto image = drawn.get<Image>()) sight.look += "=" + image->sprite();
+        // A tab shows that it is chosen by its colour alone.
+        if (const auto image = drawn.get<Image>())
+            sight.look += fmt::format("={} {}/{:.2f}", image->sprite(), image->color().html(), image->color().a);
         if (stamp.grey) sight.look += " (grey)";
         sight.place = stamp.transform(stamp.rect.origin);
     });

@@ -158,6 +158,17 @@ TEST_F(Hud, EachPadlockOpensAsItsNoticeSays) {
         save.buildScene("A1", 2, 9, false);
         save.quests.storyQuestCounterChocolate = 1;
     };
+    const auto storyGoalsBehind = [](int stage) {
+        return [stage](SavedGame& save) {
+            save.quests.storyStageChocolate = 0;
+            save.quests.storyQuestCounterChocolate = 4;
+            save.game.productionTutorialStage = stage;
+        };
+    };
+    const Act reachTailor = [](Hud& game) {
+        StoryState::get().chocolate.counter = 5;
+        game.frame();
+    };
     const Padlock padlocks[] = {
         {"ShopFake", "BottomNavBar/Shop", "ShopInfoText", "tap + beside your cash", atStage(tutorial::Overview),
          [](Hud& game) {
@@ -215,15 +226,12 @@ TEST_F(Hud, EachPadlockOpensAsItsNoticeSays) {
              built.start();
          }},
         {"TailoringButtonFake", "TailoringButton", "TailoringInfoText", "Follow the story goals",
-         [](SavedGame& save) {
-             save.quests.storyStageChocolate = 0;
-             save.quests.storyQuestCounterChocolate = 4;
-             save.game.productionTutorialStage = tutorial::ZezoOffers;
-         },
-         [](Hud& game) {
-             StoryState::get().chocolate.counter = 5;
-             game.frame();
-         }},
+         storyGoalsBehind(tutorial::ZezoOffers), reachTailor},
+        // The lessons may be over before the story has come so far: the padlock holds the place until then.
+        {"TailoringButtonFake", "TailoringButton", "TailoringInfoText", "Follow the story goals",
+         storyGoalsBehind(tutorial::DailyReward), reachTailor},
+        {"TailoringButtonFake", "TailoringButton", "TailoringInfoText", "Follow the story goals",
+         storyGoalsBehind(tutorial::Finished), reachTailor},
         {"CandyShopButtonFake", "CandyShopButton", "CandyShopInfoText", "Finish the first stage of the story",
          [](SavedGame& save) { save.quests.storyStageChocolate = 0; },
          [](Hud& game) {

@@ -71,6 +71,17 @@ TEST(Translations, NameTheButtonsThatTheirHintsPointAt) {
         {"PrestigeInfoText", "HudPrestige"},      {"LevelShip", "Ship"},           {"LevelTrain", "Train"},
     };
     const char* const namesThePlus[] = {"ShopInfoText", "HintFreeCash"};
+    // The income figure's notice shows in the bubble over the bar, far from the figure, so it says where that stands.
+    const std::map<std::string, std::string> topLeft = {
+        {"English", "top left"},
+        {"German", "oben links"},
+        {"Spanish", "arriba a la izquierda"},
+        {"Chinese", "左上角"},
+        {"Portuguese", "canto superior esquerdo"},
+        {"Italian", "in alto a sinistra"},
+        {"French", "en haut à gauche"},
+        {"Russian", "вверху слева"},
+    };
     for (const char* language :
          {"English", "German", "Spanish", "Chinese", "Portuguese", "Italian", "French", "Russian"}) {
         std::map<std::string, std::string> texts;
@@ -81,6 +92,8 @@ TEST(Translations, NameTheButtonsThatTheirHintsPointAt) {
                 << language << ": " << hint << " names no " << texts[button];
         for (const char* notice : namesThePlus)
             EXPECT_TRUE(contains(texts[notice], "+")) << language << ": " << notice << " names no +";
+        EXPECT_TRUE(contains(texts["IdleCashInfoText"], topLeft.at(language)))
+            << language << ": the income figure's notice does not say where the figure stands";
     }
 }
 

@@ -8,8 +8,12 @@
 #include "customisation/figures/worker_sprite_manager.hpp"
 #include "customisation/outfits/outfit_manager.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/scene/display_list.hpp"
+#include "platform/scene/input.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "support/game_test.hpp"
@@ -222,6 +226,39 @@ TEST_F(Town, WalkersKeepToTheStreetsWhileTheViewMovesAndLeaveAtTheirGoal) {
     EXPECT_THAT(first, testing::Each(testing::IsFalse()));
     EXPECT_THAT(walkers().size(), testing::AllOf(testing::Gt(3u), testing::Lt(30u)));
     EXPECT_GT(find<TileMap>("Footprints")->tileCount(), 10);
+}
+
+// The padlock of a building to come and the name under it are one target that a finger can hit, however far out the
+// city is zoomed: 96 pixels across at the least, as every button of the game.
+TEST_F(Town, APadlockAndItsNameAreOneTargetForAFingerWhenZoomedOut) {
+    SavedGame save(*this, Progress::TutorialDone, "Choclate_City");
+    save.buildCity(Location::Location1, 1, 0, 1);
+    save.start();
+    engine().input().wheel(object("CityView").screenRect().centre(), -40);
+    wait(1);
+    const DisplayList screen;
+    std::map<const Object*, Stamp> stamps;
+    std::vector<const Object*> locks;
+    screen.forEach([&](const Object& drawn, const Stamp& stamp) {
+        stamps[&drawn] = stamp;
+        if (drawn.name() == "Lock" && drawn.parent() && drawn.parent()->name() == "LockedPanel")
+            locks.push_back(&drawn);
+    });
+    const auto centre = [&](const Object& object) {
+        const Stamp& stamp = stamps.at(&object);
+        return stamp.transform(stamp.rect.centre());
+    };
+    ASSERT_GE(locks.size(), 5u);
+    for (const Object* lock : locks) {
+        SCOPED_TRACE(lock->parent()->parent()->name());
+        const Object* target = screen.hit(centre(*lock));
+        ASSERT_TRUE(target && target->get<Button>());
+        ASSERT_TRUE(stamps.contains(target));
+        const Vec2 size = stamps.at(target).rect.size * stamps.at(target).restingScale;
+        EXPECT_GE(std::min(size.x, size.y), 96) << size.x << " x " << size.y;
+        const Object& name = lock->child("OfferText")->getInChildren<Label>()->object();
+        EXPECT_EQ(screen.hit(centre(name)), target) << "the name takes the same tap";
+    }
 }
 
 } // namespace

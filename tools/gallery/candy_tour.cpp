@@ -1,5 +1,7 @@
 #include "gallery.hpp"
+
 #include "support/saves/progress.hpp"
+#include <algorithm>
 
 namespace quorrin {
 namespace {
@@ -8,6 +10,17 @@ const GalleryTour candy("candy", [](Gallery& game) {
     startAt(game, Progress::MidGame);
     game.tap("CandyShopButton");
     game.picture("candy_first_visit");
+    // A locked choice says what opens it: a base, a row of toppings, a topping.
+    for (const char* lock : {"BaseLayer3/Locked", "BaseLayer4/Locked", "Topping1/Locked", "Topping1Locked",
+                             "Topping2Locked", "LockedFirstTopping03", "LockedSecondTopping03"}) {
+        if (!game.isShown(lock)) continue;
+        game.reveal(lock);
+        game.tap(lock);
+        std::string name = lock;
+        std::ranges::replace(name, '/', '-');
+        game.picture("candy_locked_" + name);
+        game.tap("OKButton");
+    }
     game.tap("CustomizeCandy/CustomizeCandyPanel/MainPanel/InfoButton");
     game.picture("candy_explanation");
 

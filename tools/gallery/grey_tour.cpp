@@ -7,9 +7,11 @@
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "gallery.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
+#include "production_management/tutorial/tutorial_stages.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
 #include "shop_online/videos/rewarded_video_service.hpp"
+#include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
 
 namespace quorrin {
@@ -45,6 +47,16 @@ const GalleryTour greyStrip("grey-strip", [](Gallery& game) {
     setPurse(51'400, 3'000);
     game.reveal("Floor3/FloorLockedSymbol/UnlockWithCashButton");
     game.picture("grey-strip-houses");
+    // The sign over the prices answers as they do: the diamonds can pay, then nothing can.
+    setPurse(51'400, 10'000);
+    game.touch("Floor3/FloorLockedSymbol/Sign");
+    game.picture("grey-strip-house-sign-tapped");
+    game.back();
+    setPurse(40, 0);
+    game.touch("Floor3/FloorLockedSymbol/Sign");
+    game.picture("grey-strip-house-sign-tapped-poor");
+    game.tap("LaterButton");
+    setPurse(40, 3'000);
     setPurse(40, 3'000);
     game.revealAndTap("Floor0/FloorManager");
     game.picture("grey-managers-hire");
@@ -60,6 +72,13 @@ const GalleryTour greyCity("grey-city", [](Gallery& game) {
     save.start();
     game.reveal("House (5)/LockedPanel/UnlockWithCashButton");
     game.picture("grey-city-house");
+    // The padlock and the name of a building to come answer as its grey prices do.
+    for (const char* building : {"House (5)", "Waffle House", "School", "Observatory"}) {
+        game.reveal(std::string(building) + "/LockedPanel/Lock");
+        game.touch(std::string(building) + "/LockedPanel/Lock");
+        game.picture(std::string("grey-city-sign-") + building);
+        game.back();
+    }
     game.revealAndTap("Townhall");
     game.picture("grey-city-town-hall");
     game.back();
@@ -83,6 +102,47 @@ const GalleryTour greyCity("grey-city", [](Gallery& game) {
     game.picture("grey-city-machine-top-level");
     game.tap("UpgradeButton");
     game.picture("grey-city-machine-top-level-tapped");
+});
+
+/// The level panel of the first house, with no income coming in.
+const GalleryTour greyLevel("grey-level", [](Gallery& game) {
+    startAt(game, Progress::TutorialDone);
+    game.revealAndTap("Floor0/LevelButton");
+    for (const char* amount : {"Factor1", "Factor10", "FactorMax"}) {
+        game.tap(amount);
+        setPurse(0, 0);
+        game.picture(std::string("grey-level-") + amount);
+        game.tap("BuyLevelButton");
+        game.picture(std::string("grey-level-") + amount + "-tapped");
+        game.tap("LaterButton");
+    }
+    SavedGame top(game, Progress::TutorialDone);
+    top.scenes["A1"].savedFloorIdles[0].idleLevel = 799;
+    top.start();
+    game.revealAndTap("Floor0/LevelButton");
+    game.picture("grey-level-top");
+    game.tap("BuyLevelButton");
+    game.picture("grey-level-top-tapped");
+});
+
+/// In the first lesson, before the bar and the shop are taught.
+const GalleryTour greyLesson("grey-lesson", [](Gallery& game) {
+    startAt(game, Progress::NewGame);
+    NewPlayer player(game);
+    player.playToStage(tutorial::Levels);
+    game.waitUntil([&] {
+        player.listenToGuide();
+        return game.canTap("Floor0/LevelButton");
+    });
+    game.tap("Floor0/LevelButton");
+    setPurse(0, 20);
+    game.picture("grey-lesson-level");
+    game.tap("BuyLevelButton");
+    game.picture("grey-lesson-level-tapped");
+    game.tap("ShopButton");
+    game.picture("grey-lesson-shop");
+    game.back();
+    game.picture("grey-lesson-after-shop");
 });
 
 const GalleryTour greySkills("grey-skills", [](Gallery& game) {

@@ -25,6 +25,14 @@ const GalleryTour hud("hud", [](Gallery& game) {
     }
     game.back();
     game.picture("quit");
+    // The lessons are over before the story goals have opened the tailor: its padlock holds its place in the bar.
+    SavedGame storyBehind(game, Progress::TutorialDone);
+    storyBehind.quests.storyStageChocolate = 0;
+    storyBehind.quests.storyQuestCounterChocolate = 4;
+    storyBehind.start();
+    NewPlayer(game).listenToGuide();
+    game.tap("TailoringButtonFake");
+    game.picture("hud_tailor_before_the_story", .4);
     startAt(game, Progress::LateGame, "A2");
     game.picture("hud_late");
     startAt(game, Progress::MidGame, "Choclate_City");

@@ -20,6 +20,9 @@ const GalleryTour firstHouse("strip-first-house", [](Gallery& game) {
     game.picture("strip-train", 2.4);
     lookAt(game, "Floor3");
     game.picture("strip-plot");
+    game.touch("Floor3/FloorLockedSymbol/Sign");
+    game.picture("strip-plot-sign-tapped");
+    game.back();
     game.tap("Floor3/FloorLockedSymbol/UnlockWithCashButton");
     game.picture("strip-building", 0.9);
     game.picture("strip-door", 1.4);

@@ -190,13 +190,16 @@ Layout namePlate(const std::string& textKey) {
 }
 
 Layout lockedPanel(const std::string& nameKey, const Layouts& buttons) {
+    constexpr float lockSize = 116, nameBelowLock = 76;
+    // One target for the padlock and the name under it, wide and tall enough for a finger with the city zoomed out.
+    const Layout sign = answersForOffer(tapArea("SignArea").size(340, lockSize + nameBelowLock).anchor(Anchor::Top), 2);
     const Layout lock =
         image("Lock", "icons/lock")
-            .size(116)
+            .size(lockSize)
             .anchor(Anchor::Bottom, 0, -126)
             .holding({label("LevelText", "", theme::outlined),
-                      answersForOffer(plate(nameKey).named("OfferText").anchor(Anchor::Bottom, 0, 76), 2)});
-    return group("LockedPanel", {answersForOffer(lock)}).holding(buttons).sortingOrder(offerSortingOrder);
+                      namePlate(nameKey).named("OfferText").anchor(Anchor::Bottom, 0, nameBelowLock), sign});
+    return group("LockedPanel", {lock}).holding(buttons).sortingOrder(offerSortingOrder);
 }
 
 Layout unlockButton(std::string name, std::string currencyIcon) {

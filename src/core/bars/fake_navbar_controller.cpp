@@ -36,7 +36,9 @@ void FakeNavbarController::disableFakeNavbarComponents() {
     const int stage = TutorialController::getTutorialStageForProdScene();
     const std::pair<const char*, bool> outgrown[] = {
         {"QuestButtonFake", TutorialController::getTutorialStageForCity() >= 1},
-        {"TailoringButtonFake", StoryState::get().chocolate.counter >= 6 || stage >= 17},
+        // The tailor opens with the story goals alone, which may lag behind the lessons: until it opens, its
+        // padlock holds its place in the bar.
+        {"TailoringButtonFake", StoryState::get().chocolate.counter >= 6},
         {"IdleOverviewButtonFake", stage >= 12},
         {"PowerUpFake", stage >= 14},
         {"ShopFake", stage >= 14},

@@ -8,6 +8,7 @@
 #include "core/texts/script_texts.hpp"
 #include "customisation/candy/candy_sprite_resolver.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/scene/scenes.hpp"
 #include "platform/services/random.hpp"
 #include "platform/storage/preferences.hpp"
 #include "ui/confetti_burst.hpp"
@@ -38,6 +39,14 @@ void CustomizeCandyController::onStart() {
     setTextForLockedItem();
     setUnlockTextForToppings();
     setUnlockButtonsAndTextsForVariations();
+}
+
+void CustomizeCandyController::onFrame() {
+    // The hand at "i" waits while a notice or a shortage lies over the panel, as it does behind a flavour's panel.
+    const bool isCovered = Scenes::topmost().get() != &object().scene();
+    const Handle<Object> slush = object().tryChild("SlushPanel");
+    child("InfoTutArrow")
+        ->setActive(!isCovered && !(slush && slush->isActive()) && !Preferences::hasKey("CustomizeCandyInfoPanel"));
 }
 
 void CustomizeCandyController::onDestroy() {

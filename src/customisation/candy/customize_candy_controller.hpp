@@ -39,6 +39,7 @@ public:
 
 protected:
     void onStart() override;
+    void onFrame() override;
     void onDestroy() override;
     Handle<Button> getExitButton() override;
 

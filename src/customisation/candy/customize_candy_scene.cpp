@@ -66,7 +66,7 @@ Layout sayingWhatOpensIt(const Layout& lock) {
 Layout tileLock(std::string name, const std::string& sprite) {
     const Layout teaser = row({image(sprite).size(64), image("icons/lock").size(48)}).gap(6);
     const Layout terms = label("LockedText", "", lockText).fillWidth().height(116);
-    return covering(sayingWhatOpensIt(box(std::move(name), lockCover, {teaser, terms}).asColumn(0).padding(8, 10)));
+    return covering(sayingWhatOpensIt(box(std::move(name), lockCover, {teaser, terms}).asColumn(0).padding(14, 10)));
 }
 
 /// Hides a whole row, buy buttons and all, and shows in small what is to come.
