@@ -21,9 +21,10 @@ namespace {
 
 constexpr Color letterboxColor = rgb(0x2a1208);
 constexpr float largestTextureSide = 4096;
-/// A picture is drawn no larger than so many times the window's pixels, and stretched beyond: zoomed in that far, a
-/// city's land is mostly out of view, and would take 32 MB at 1080 x 1920.
-constexpr float largestRasterInWindows = 2;
+/// A picture is drawn no larger than so many times the window's pixels, nor so many times as wide or as tall as the
+/// window, and stretched beyond: zoomed in that far, a city's land and sky are mostly out of view, and would take 47 MB
+/// at 1080 x 1920.
+constexpr float largestRasterInWindows = 2, largestSideInWindows = 1.8f;
 /// A picture of many shapes larger than so many times the window's pixels has its two halves drawn one after the
 /// other, not at once: two layers of a land zoomed in at 1080 x 1920 would take 33 MB.
 constexpr float largestCutInWindows = 1.25f;
@@ -118,7 +119,8 @@ void SdlPainter::drawFrame(const DisplayList& screen) {
     const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     if (width <= 0 || height <= 0) return;
     toDevice = letterbox(output);
-    windowPixels = static_cast<float>(width) * static_cast<float>(height);
+    windowSize = {static_cast<float>(width), static_cast<float>(height)};
+    windowPixels = windowSize.x * windowSize.y;
     ++frame;
     lastFramesPainting = paintings;
     // The first frame of a scene needs many pictures at once. The list is painted once to gather those that are not
@@ -629,7 +631,9 @@ void SdlPainter::drawCached(std::size_t key, Stamp stamp, float overhang, const 
     key = mixed(mixed(mixed(key, nearest(size.x)), nearest(size.y)), stamp.grey + 2 * mirrored);
     const Rect area = Rect{{}, size}.grown(overhang);
     const float wanted = stamp.restingScale * toDevice.xAxis.x;
+    const Vec2 largestSides = windowSize * largestSideInWindows;
     const float scale = std::min({wanted, largestTextureSide / std::max(area.size.x, area.size.y),
+                                  largestSides.x / area.size.x, largestSides.y / area.size.y,
                                   std::sqrt(largestRasterInWindows * windowPixels / (area.size.x * area.size.y))});
     if (!(scale > 0)) return;
 

@@ -157,7 +157,8 @@ private:
     std::unique_ptr<Compositor> compositor;
     std::size_t cacheBytes;
     Transform toDevice;
-    /// The window's pixels, which bound the pixels that a picture is drawn with.
+    /// The window's size and pixels, which bound those that a picture is drawn with.
+    Vec2 windowSize;
     float windowPixels = 0;
     PixelRect currentClip{}, canvasArea{}, composedClip{};
     /// The part of the canvas that nothing opaque has covered yet in this frame, while nothing else has been drawn.
