@@ -1,5 +1,6 @@
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
+#include "core/state/game_scene_manager.hpp"
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "customisation/chests/chest_manager.hpp"
@@ -27,15 +28,20 @@ struct Currency {
     bool isWhole = false;
 };
 
-const Currency cash{"cash", [] { return static_cast<double>(scripts<GameManager>()->getCashMoney()); },
-                    [](double amount) { scripts<GameManager>()->setCashMoney(GameManager::getCurrentLocation(), amount); }};
+const Currency cash{
+    "cash", [] { return static_cast<double>(scripts<GameManager>()->getCashMoney()); },
+    [](double amount) { scripts<GameManager>()->setCashMoney(GameManager::getCurrentLocation(), amount); }};
+const Currency chocolateCash{
+    "chocolate cash", [] { return static_cast<double>(scripts<GameManager>()->getCashMoney(Location::Location1)); },
+    [](double amount) { scripts<GameManager>()->setCashMoney(Location::Location1, amount); }};
 const Currency diamonds{"diamonds", [] { return static_cast<double>(GameManager::getDiamonds()); },
                         [](double amount) { GameManager::setDiamonds(amount); }, true};
 const Currency superCandies{
     "super candies", [] { return static_cast<double>(scripts<GameManager>()->getAmountOfSuperCandies()); },
     [](double amount) { scripts<GameManager>()->setSuperCandies(GameManager::getCurrentLocation(), amount); }};
 const Currency pralinePoints{
-    "skill points", [] { return static_cast<double>(SkillTreeManager::Instance().getSkillpoints(SkillConstellations::Praline)); },
+    "skill points",
+    [] { return static_cast<double>(SkillTreeManager::Instance().getSkillpoints(SkillConstellations::Praline)); },
     [](double amount) {
         SkillTreeManager::Instance().setSkillpoints(SkillConstellations::Praline, static_cast<int>(amount));
     },
@@ -51,11 +57,13 @@ struct Offer {
     const char* price;
     const Currency* currency;
     /// How many of the thing the player has.
-    std::function<double()> count;
+    std::function<double(const GameTest&)> count;
     /// The label that shows how many a tap gives ("x10", "+1", "2.3T"), or none where it is one.
     const char* amount = nullptr;
     /// What is tapped after the button to say yes.
     std::vector<const char*> confirm = {};
+    /// Whether the button is taken away, rather than greyed, while the purse falls short.
+    bool hidesWhenShort = false;
 };
 
 void PrintTo(const Offer& offer, std::ostream* out) {
@@ -109,11 +117,11 @@ std::function<void(GameTest&)> levelPanel(const char* element, const char* choic
     };
 }
 
-int managersOfTheFloors() {
+double managersOfTheFloors(const GameTest&) {
     return static_cast<int>(scripts<IdleManager>()->productionIdlesProps.at(0).GetManagerList().size());
 }
 
-int chests() {
+double chests(const GameTest&) {
     const ChestManager& c = *scripts<ChestManager>();
     return c.commonchests + c.rarechests + c.epicchests + c.legendarychests;
 }
@@ -123,13 +131,52 @@ void openShop(GameTest& game) {
     game.tap("BottomNavBar/Shop");
 }
 
+/// Whether the thing is bought: its padlock is gone.
+std::function<double(const GameTest&)> openedWhenGone(const char* lock) {
+    return [lock](const GameTest& game) { return game.isShown(lock) ? 0 : 1; };
+}
+
+/// The level of a row of the town hall, as it shows it.
+double townHallLevel(const GameTest& game) {
+    return std::stod(figureIn(game.text("Row0/PanelBody/ActualState/LevelText")));
+}
+
+double sceneRecords(const GameTest&) {
+    double records = 0;
+    for (const char* scene : {"A1", "B1", "D1", "E1", "F1", "A2", "B2", "D2", "E2", "F2"})
+        records += scripts<GameManager>()->getSceneInfo(scene, false) != nullptr;
+    return records;
+}
+
+void openTownHall(GameTest& game) {
+    SavedGame save(game, Progress::TutorialDone, "Choclate_City");
+    save.buildCity(Location::Location1, 5, 2, 1);
+    save.buildScene("A1", 30, 9, false);
+    save.start();
+    game.revealAndTap("Townhall");
+}
+
+void openBarrier(GameTest& game) {
+    SavedGame save(game, Progress::MidGame);
+    save.buildScene("A1", 5, 60, true);
+    save.start();
+    game.revealAndTap("Blockade1");
+}
+
+void startIn(GameTest& game, Progress progress, const char* scene) {
+    startAt(game, progress, scene);
+}
+
 const Offer offers[] = {
     {"ALevelOfTheLevelPanel", levelPanel("Floor0/LevelButton", "Factor1"), "BuyLevelButton",
-     "BuyLevelButton/Price/CashNeededValue", &cash, [] { return firstFloor().getIdleLevel(); }, "BuyLevelButton/FactorValue"},
+     "BuyLevelButton/Price/CashNeededValue", &cash, [](const GameTest&) { return firstFloor().getIdleLevel(); },
+     "BuyLevelButton/FactorValue"},
     {"TenLevelsOfTheLevelPanel", levelPanel("Floor0/LevelButton", "Factor10"), "BuyLevelButton",
-     "BuyLevelButton/Price/CashNeededValue", &cash, [] { return firstFloor().getIdleLevel(); }, "BuyLevelButton/FactorValue"},
+     "BuyLevelButton/Price/CashNeededValue", &cash, [](const GameTest&) { return firstFloor().getIdleLevel(); },
+     "BuyLevelButton/FactorValue"},
     {"TenLevelsOfTheTrain", levelPanel("CarToHarbourStation", "Factor10"), "BuyLevelButton",
-     "BuyLevelButton/Price/CashNeededValue", &cash, [] { return scripts<IdleManager>()->getTrainIdle()->getIdleLevel(); },
+     "BuyLevelButton/Price/CashNeededValue", &cash,
+     [](const GameTest&) { return scripts<IdleManager>()->getTrainIdle()->getIdleLevel(); },
      "BuyLevelButton/FactorValue"},
     {"ALevelOnTheHouse",
      [](GameTest& game) {
@@ -139,7 +186,8 @@ const Offer offers[] = {
          game.tap("HeaderBar/ExitButton");
          game.reveal("Floor0/LevelFastButton");
      },
-     "Floor0/LevelFastButton", "Floor0/LevelFastButton/LevelCost", &cash, [] { return firstFloor().getIdleLevel(); }},
+     "Floor0/LevelFastButton", "Floor0/LevelFastButton/LevelCost", &cash,
+     [](const GameTest&) { return firstFloor().getIdleLevel(); }},
     {"AManager",
      [](GameTest& game) {
          SavedGame save(game, Progress::TutorialDone);
@@ -148,23 +196,37 @@ const Offer offers[] = {
          game.tap("Floor0/FloorManager");
      },
      "HireButton", "HireButton/Price", &cash, managersOfTheFloors},
-    {"AChestInTheShop", openShop, "WoodenChest/BuyButton", "WoodenChest/BuyButton/Price", &diamonds, chests, nullptr,
+    {"AChestInTheShop",
+     openShop,
+     "WoodenChest/BuyButton",
+     "WoodenChest/BuyButton/Price",
+     &diamonds,
+     chests,
+     nullptr,
      {"Panel/Button"}},
-    {"ABoostInTheShop", openShop, "X2Boost/BuyButton", "X2Boost/BuyButton/Price", &diamonds,
-     [] { return BoostManager::getInstance().getAvailableBoostsList().size(); }, nullptr, {"Panel/Button"}},
+    {"ABoostInTheShop",
+     openShop,
+     "X2Boost/BuyButton",
+     "X2Boost/BuyButton/Price",
+     &diamonds,
+     [](const GameTest&) { return BoostManager::getInstance().getAvailableBoostsList().size(); },
+     nullptr,
+     {"Panel/Button"}},
     {"HoursOfCashInTheShop",
      [](GameTest& game) {
          openShop(game);
          cash.set(0);
-     }, "H4InstantCash/BuyButton", "H4InstantCash/BuyButton/Price", &diamonds,
-     [] { return static_cast<double>(scripts<GameManager>()->getCashMoney()); }, "H4InstantCash/AmountText",
+     },
+     "H4InstantCash/BuyButton",
+     "H4InstantCash/BuyButton/Price",
+     &diamonds,
+     [](const GameTest&) { return cash.has(); },
+     "H4InstantCash/AmountText",
      {"Panel/Button"}},
     {"ASkillPointForCash", openShop, "ChocolateSkillPoint/CashButton", "ChocolateSkillPoint/CashButton/Price", &cash,
-     [] { return SkillTreeManager::Instance().getSkillpoints(SkillConstellations::Praline); },
-     "ChocolateSkillPoint/Count"},
+     [](const GameTest&) { return pralinePoints.has(); }, "ChocolateSkillPoint/Count"},
     {"TenSkillPointsForDiamonds", openShop, "x10ChocolateSkillPoint/DiamondsButton",
-     "x10ChocolateSkillPoint/DiamondsButton/Price", &diamonds,
-     [] { return SkillTreeManager::Instance().getSkillpoints(SkillConstellations::Praline); },
+     "x10ChocolateSkillPoint/DiamondsButton/Price", &diamonds, [](const GameTest&) { return pralinePoints.has(); },
      "x10ChocolateSkillPoint/Count"},
     {"TheMachinesFactory",
      [](GameTest& game) {
@@ -172,7 +234,88 @@ const Offer offers[] = {
          game.revealAndTap("SuperCandyMachine");
      },
      "FactoryPage/UnlockedPanel/UpgradeButton", "FactoryPage/UnlockedPanel/UpgradeButton/CostText", &cash,
-     [] { return scripts<SCMElementManager>()->getSCMElementAtIndex(0).getLevelOfElement(); }},
+     [](const GameTest&) { return scripts<SCMElementManager>()->getSCMElementAtIndex(0).getLevelOfElement(); }},
+    {"AHouseForCash", [](GameTest& game) { startIn(game, Progress::TutorialDone, "A1"); },
+     "Floor3/FloorLockedSymbol/UnlockWithCashButton", "UnlockWithCashButton/PriceText", &cash,
+     openedWhenGone("Floor3/FloorLockedSymbol")},
+    {"AHouseForDiamonds", [](GameTest& game) { startIn(game, Progress::TutorialDone, "A1"); },
+     "Floor3/FloorLockedSymbol/UnlockWithSCButton", "UnlockWithSCButton/PriceText", &diamonds,
+     openedWhenGone("Floor3/FloorLockedSymbol")},
+    {"ACityHouseForSuperCandies", [](GameTest& game) { startIn(game, Progress::TutorialDone, "Choclate_City"); },
+     "House (3)/LockedPanel/UnlockWithCashButton", "House (3)/LockedPanel/UnlockWithCashButton", &superCandies,
+     openedWhenGone("House (3)/LockedPanel")},
+    {"ACityHouseForDiamonds", [](GameTest& game) { startIn(game, Progress::TutorialDone, "Choclate_City"); },
+     "House (3)/LockedPanel/UnlockWithSuperCashButton", "House (3)/LockedPanel/UnlockWithSuperCashButton", &diamonds,
+     openedWhenGone("House (3)/LockedPanel")},
+    {"TheObservatory", [](GameTest& game) { startIn(game, Progress::MidGame, "Choclate_City"); },
+     "Observatory/LockedPanel/UnlockWithCashButton", "Observatory/LockedPanel/UnlockWithCashButton", &cash,
+     openedWhenGone("Observatory/LockedPanel")},
+    {"TheTownHall", openTownHall, "Row0/PanelBody/UpgradeState/UpgradeButton",
+     "Row0/PanelBody/UpgradeState/UnlockCosts", &superCandies, townHallLevel},
+    {"TheMachinesFirstPart",
+     [](GameTest& game) {
+         startIn(game, Progress::TutorialDone, "Choclate_City");
+         game.revealAndTap("SuperCandyMachine");
+     },
+     "FactoryPage/LockedPanel/UnlockButton", "FactoryPage/LockedPanel/UnlockButton/UnlockCosts", &cash,
+     openedWhenGone("FactoryPage/LockedPanel")},
+    {"PayingForABarrier", openBarrier, "UnblockButton", "UnblockButton/PriceText", &cash,
+     openedWhenGone("BlockadePanel/Stage1")},
+    {"SkippingABarriersWait",
+     [](GameTest& game) {
+         openBarrier(game);
+         game.tap("UnblockButton");
+     },
+     "DiamondsButton", "DiamondsButton/PriceText", &diamonds,
+     [](const GameTest&) { return scripts<GameSceneManager>()->getBlockadeNr(); }},
+    {"TheNextScene",
+     [](GameTest& game) {
+         startIn(game, Progress::MidGame, "A1");
+         game.tap("MapButton");
+         game.waitForScene("MapScene");
+         game.tap("Map/D1");
+     },
+     "Dialog/unlockPanel/UnlockButton",
+     "Dialog/unlockPanel/Price/money_needed",
+     &cash,
+     sceneRecords,
+     nullptr,
+     {},
+     true},
+    {"TheSecondContinent",
+     [](GameTest& game) {
+         startIn(game, Progress::TutorialDone, "Choclate_City");
+         game.tap("MapButton");
+         game.waitForScene("MapScene");
+         game.tap("WorldMapButton");
+         game.tap("IcecreamIsland");
+     },
+     "UnlockButton", "money_needed", &chocolateCash, sceneRecords},
+    {"FiveTimesTheEarningsAway",
+     [](GameTest& game) {
+         SavedGame save(game, Progress::MidGame);
+         save.preferences.set("UpdateLog", 1);
+         save.start();
+         game.away(36'000);
+         game.waitForScene("WelcomeBackScene");
+         cash.set(0);
+     },
+     "ButtonX5", "ButtonX5/PriceText", &diamonds, [](const GameTest&) { return cash.has(); }, "x5Text"},
+    {"AVideoBoostForDiamonds",
+     [](GameTest& game) {
+         startIn(game, Progress::MidGame, "A1");
+         game.tap("BoostButton/Button");
+     },
+     "DiamondsButton", "DiamondsButton/Text", &diamonds,
+     [](const GameTest&) { return scripts<IdleManager>()->isVideoBoostActive(); }},
+    {"ASecondTopping",
+     [](GameTest& game) {
+         startIn(game, Progress::LateGame, "D2");
+         cash.set(7.5e88);
+         game.tap("CandyShopButton");
+     },
+     "LockedSecondTopping04Button", "LockedSecondTopping04Button/PriceText", &cash,
+     [](const GameTest&) { return scripts<GameSceneManager>()->fourthCandyVariationUnlocked; }},
 };
 
 class Prices : public GameTest, public testing::WithParamInterface<Offer> {
@@ -205,38 +348,45 @@ TEST_P(Prices, ATapBuysWhatTheButtonSaysAndIsGreyExactlyWhenItCannot) {
     frame();
     ASSERT_EQ(terms(offer).first, price);
     ASSERT_FALSE(looksGrey(offer.button)) << "with plenty of " << currency.name;
-    double had = currency.has(), count = offer.count();
+    double had = currency.has(), count = offer.count(*this);
     buy(offer);
     const double paid = had - currency.has();
     EXPECT_EQ(shown(paid), shown(valueOf(price))) << "the price shown is the price paid";
-    const double got = offer.count() - count;
+    const double got = offer.count(*this) - count;
     EXPECT_EQ(shown(got), shown(valueOf(amount))) << "the count shown is the count bought";
     ASSERT_GT(paid, 0);
 
-    for (const bool isShort : {true, false}) {
-        SCOPED_TRACE(isShort ? "a little short of the price" : "with the price exactly");
+    // Short by what the figure shows; short by a hair, so that the cash still reads as the price; the price exactly.
+    for (const double part : {.95, 1 - 1e-9, 1.0}) {
+        const bool isShort = part < .99;
+        SCOPED_TRACE(fmt::format("with {} of the price", part));
         offer.open(*this);
         wait(.4);
-        reveal(offer.button);
-        // Cash that reads as the price pays it, so short is short by what the figure shows.
-        const double purse = isShort ? (currency.isWhole ? paid - 1 : paid * .95) : paid;
+        double purse = currency.isWhole ? (part < 1 ? paid - 1 : paid) : paid * part;
+        while (isShort && shown(purse) == shown(paid))
+            purse *= .99;
         currency.set(purse);
         frame();
+        if (offer.hidesWhenShort && !isShown(offer.button)) {
+            EXPECT_TRUE(part < 1) << "the price exactly pays it";
+            continue;
+        }
+        reveal(offer.button);
         ASSERT_EQ(figureIn(text(offer.price)), price);
         const bool grey = looksGrey(offer.button);
         if (isShort) {
             EXPECT_TRUE(grey) << "with " << currency.has() << " for " << paid;
         }
         const std::vector<std::string> scenesBefore = scenes();
-        had = currency.has(), count = offer.count();
+        had = currency.has(), count = offer.count(*this);
         buy(offer);
         if (grey) {
             EXPECT_EQ(currency.has(), had) << "a grey button takes nothing";
-            EXPECT_EQ(offer.count(), count) << "a grey button gives nothing";
+            EXPECT_EQ(offer.count(*this), count) << "a grey button gives nothing";
             EXPECT_NE(scenes(), scenesBefore) << "a grey button says why";
         } else {
             EXPECT_EQ(shown(had - currency.has()), shown(valueOf(price))) << "a green button buys";
-            EXPECT_EQ(shown(offer.count() - count), shown(valueOf(amount)));
+            EXPECT_EQ(shown(offer.count(*this) - count), shown(valueOf(amount)));
         }
     }
 }
