@@ -72,19 +72,33 @@ TEST_F(Maps, OnlyTheNextSceneIsSoldAndItStaysUnlocked) {
 }
 
 TEST_F(Maps, AnUnlockNeedsNineFreePlacesAndTheWholePrice) {
-    const std::tuple<int, double, const char*> cases[] = {{8, 2e20, "NotEnoughInhabitantSpaces"},
-                                                          {9, 1.14e20 - 1e10, "NotEnoughCash"}};
-    for (const auto& [places, money, complaint] : cases) {
+    {
         SavedGame save(*this, Progress::TutorialDone);
-        save.game.savedCashMoney = money;
-        leaveFreePlaces(save, chocolate, places);
+        save.game.savedCashMoney = 2e20;
+        leaveFreePlaces(save, chocolate, 8);
         save.start();
         openMap();
         unlock("B1");
-        EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "MapScene", complaint));
+        EXPECT_THAT(scenes(), ElementsAre("Scene_A1", "MapScene", "NotEnoughInhabitantSpaces"));
         EXPECT_FALSE(isShown("CanvasGUI/Dialog"));
-        EXPECT_EQ(cash(chocolate), money);
+        EXPECT_EQ(cash(chocolate), 2e20);
     }
+    // Cash that reads as the price but falls short of it is not offered the unlock.
+    const double money = 1.14e20 - 1e10;
+    SavedGame save(*this, Progress::TutorialDone);
+    save.game.savedCashMoney = money;
+    leaveFreePlaces(save, chocolate, 9);
+    save.start();
+    openMap();
+    tap("Map/B1");
+    EXPECT_EQ(text("money_needed"), IdleNumber(money).ToString());
+    EXPECT_FALSE(isShown("UnlockButton"));
+    EXPECT_TRUE(isShown("TEXT_not_enough_money"));
+    scripts<GameManager>()->setCashMoney(chocolate, 1.14e20);
+    wait(.1);
+    tap("UnlockButton");
+    arriveAt("Scene_B1");
+    EXPECT_LT(cash(chocolate), 1e10) << "the whole price is paid";
 }
 
 TEST_F(Maps, AnUnlockAbroadUsesThatContinentsCashAndHouses) {

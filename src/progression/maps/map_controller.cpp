@@ -178,19 +178,21 @@ void MapController::onGui() {
 }
 
 void MapController::showWhetherAffordable() {
-    const IdleNumber cost = IdleManager::getSceneUnlockCosts(unlockButtonText);
-    const bool isAffordable = gameManager->hasEnoughCashMoneyInLocationToRemove(cost, continent->location);
-    dialog->child("UnlockButton")->setActive(isAffordable);
-    dialog->child("TEXT_enough_money")->setActive(isAffordable);
-    dialog->child("TEXT_not_enough_money")->setActive(!isAffordable);
+    const bool affordable = isAffordable(unlockButtonText);
+    dialog->child("UnlockButton")->setActive(affordable);
+    dialog->child("TEXT_enough_money")->setActive(affordable);
+    dialog->child("TEXT_not_enough_money")->setActive(!affordable);
+}
+
+// A scene is paid for only with at least its price, not with cash that merely reads as it; the dialog offers the
+// button as a tap would find it.
+bool MapController::isAffordable(const std::string& sceneId) const {
+    return !(gameManager->getCashMoney(continent->location) < IdleManager::getSceneUnlockCosts(sceneId));
 }
 
 bool MapController::canUnlock() const {
-    const Location location = continent->location;
-    return !unlockButtonText.empty() &&
-           gameManager->hasEnoughCashMoneyInLocationToRemove(IdleManager::getSceneUnlockCosts(unlockButtonText),
-                                                             location) &&
-           scripts<ProductionContinentManager>()->getAmountOfFreeResidentPlaces(location) > tooFewFreePlaces;
+    return !unlockButtonText.empty() && isAffordable(unlockButtonText) &&
+           scripts<ProductionContinentManager>()->getAmountOfFreeResidentPlaces(continent->location) > tooFewFreePlaces;
 }
 
 void MapController::showCandiesOf(const std::string& sceneId) {
@@ -221,7 +223,7 @@ void MapController::unlock(const std::string& sceneId) {
         get<MapTutorial>()->deactivateTutorialPanel(MapTutorial::OpenUnlockDialog);
         MapTutorialState::setTutorialStageForMap(MapTutorial::Unlock);
     }
-    if (gameManager->getCashMoney(location) < cost) return sceneChanges().LoadSceneAdditive("NotEnoughCash");
+    if (!isAffordable(sceneId)) return sceneChanges().LoadSceneAdditive("NotEnoughCash");
 
     gameManager->removeCashMoneyInLocation(cost, location);
     gameManager->getSceneInfo(sceneId, true);

@@ -48,6 +48,8 @@ private:
     void showExclamationMark();
     void HandleDialog(const std::string& sceneId);
     void showWhetherAffordable();
+    /// Whether the continent's cash pays the scene's price.
+    bool isAffordable(const std::string& sceneId) const;
     /// Whether the scene of the open unlock dialog can be bought now: the cash and the free beds are there.
     bool canUnlock() const;
     void showCandiesOf(const std::string& sceneId);

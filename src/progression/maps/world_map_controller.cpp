@@ -23,6 +23,12 @@ IdleNumber price() {
     return IdleManager::getSceneUnlockCosts(icecreamCityName);
 }
 
+/// The continent is paid for only with at least its price, not with cash that merely reads as it; the dialog shows
+/// the button as a tap would find it.
+bool isAffordable() {
+    return !(scripts<GameManager>()->getCashMoney(Location::Location1) < price());
+}
+
 bool isIceUnlocked() {
     return scripts<GameManager>()->getSceneInfo(firstIceScene, false) != nullptr;
 }
@@ -34,8 +40,7 @@ void WorldMapController::onStart() {
     showBalance(child<Label>("BankText")->object(), BalanceFigure::cashIn(Location::Location1));
     child<Button>("Cash")->onClick.add(this, [] { scripts<SceneChangeManager>()->openShopWithPanel("InstantCash"); });
     child<Button>("CloseButton")->onClick.add(this, &WorldMapController::closeDialogPanel);
-    greyUnless(*dialogPanel->child("UnlockButton"),
-               [] { return scripts<GameManager>()->hasEnoughCashMoneyToRemove(price()); });
+    greyUnless(*dialogPanel->child("UnlockButton"), isAffordable);
     child("IceContinentLock")->setActive(!isIceUnlocked());
 }
 
@@ -73,9 +78,8 @@ void WorldMapController::onGui() {
 }
 
 void WorldMapController::initializeDialog() {
-    const bool isAffordable = scripts<GameManager>()->hasEnoughCashMoneyToRemove(price());
     dialogPanel->child<Label>("money_needed")->setText(price().ToString());
-    dialogPanel->child<Label>("UnlockButton/Text")->setKey(isAffordable ? "Unlock" : "NotEnoughCash");
+    dialogPanel->child<Label>("UnlockButton/Text")->setKey(isAffordable() ? "Unlock" : "NotEnoughCash");
 }
 
 void WorldMapController::closeDialogPanel() {
@@ -86,7 +90,7 @@ void WorldMapController::unlockIceContinent() {
     if (DoubleClickSuppressor::suppress()) return;
     GameManager& game = *scripts<GameManager>();
     SceneChangeManager& sceneChanges = *scripts<SceneChangeManager>();
-    if (game.getCashMoney(Location::Location1) < price()) return sceneChanges.LoadSceneAdditive("NotEnoughCash");
+    if (!isAffordable()) return sceneChanges.LoadSceneAdditive("NotEnoughCash");
 
     game.removeCashMoneyInLocation(price(), Location::Location1);
     game.getSceneInfo(firstIceScene, true);
