@@ -207,7 +207,11 @@ void SavedGame::write() {
         ledger.recountWorkers();
         save(location == chocolate ? FileType::ChocContinent : FileType::IcecreamContinent, ledger);
     }
-    service<Files>().write("preferences.json", preferences.dump());
+    // As the game does, no preferences are no file, never an empty one.
+    if (preferences.size() > 0)
+        service<Files>().write("preferences.json", preferences.dump());
+    else
+        service<Files>().remove("preferences.json");
     harness.kill();
 }
 
