@@ -189,13 +189,13 @@ TEST_F(Hud, EachPadlockOpensAsItsNoticeSays) {
                  game.back();
              game.wait(1);
          }},
-        {"IdleOverviewButtonFake", "IdleOverviewButton", "IdleOverviewInfoText", "with your third candy house",
+        {"IdleOverviewButtonFake", "IdleOverviewButton", "IdleOverviewIncomeInfoText", "with your third candy house",
          twoHouses,
          [](Hud& game) {
              game.revealAndTap("Floor2/FloorLockedSymbol/UnlockWithCashButton");
              game.wait(4);
          }},
-        {"IdleOverviewButtonFake", "IdleOverviewButton", "IdleOverviewInfoText", "when a goal asks for it", twoHouses,
+        {"IdleOverviewButtonFake", "IdleOverviewButton", "IdleOverviewIncomeInfoText", "or when a goal asks", twoHouses,
          [](Hud& game) {
              StoryState::get().chocolate.counter = 3;
              game.wait(3);
@@ -259,6 +259,40 @@ TEST_F(Hud, EachPadlockOpensAsItsNoticeSays) {
         NewPlayer(*this).listenToGuide();
         EXPECT_TRUE(isShown(padlock.button));
         EXPECT_FALSE(canTap(padlock.fake));
+    }
+}
+
+// From the lesson on the boost, the income figure at the top left opens the overview, long before its own button
+// does: the overview's padlock sends the player there, and only once the figure opens it. The lesson that shows the
+// figure is over in a moment, so the stage is set back to it by hand and the taps are given at once.
+TEST_F(Hud, TheOverviewsPadlockNamesTheIncomeFigureWhileThatOpensTheOverview) {
+    for (const int stage : {tutorial::IdleCash, tutorial::VideoBoost, tutorial::StoryGoals, tutorial::SecondHouse}) {
+        SCOPED_TRACE(stage);
+        const bool figureOpens = stage >= tutorial::VideoBoost;
+        SavedGame save(*this, Progress::TutorialDone);
+        save.game.productionTutorialStage = std::max(stage, int{tutorial::VideoBoost});
+        save.game.cityTutorialStage = 0;
+        save.buildScene("A1", 2, 9, false);
+        save.quests.storyQuestCounterChocolate = 1;
+        save.start();
+        wait(1);
+        while (NewPlayer(*this).listenToGuide())
+            wait(1);
+        TutorialController::setTutorialStageForProdScene(stage);
+        ASSERT_TRUE(canTap("IdleOverviewButtonFake"));
+        object("IdleOverviewButtonFake").get<Button>()->onClick();
+        const std::string* notice =
+            Localisation::find(figureOpens ? "IdleOverviewIncomeInfoText" : "IdleOverviewInfoText");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(text("FakeInfoText"), *notice);
+        EXPECT_THAT(*notice, HasSubstr(figureOpens ? "Tap your income at the top left" : "It opens with your third"));
+
+        object("IdleCashTextField").getInChildren<Button>()->onClick();
+        if (!figureOpens) {
+            EXPECT_EQ(text("FakeInfoText"), *Localisation::find("IdleCashInfoText"));
+        }
+        wait(1);
+        EXPECT_EQ(scenes().back() == "IdleOverviewScene", figureOpens) << scenes().back();
     }
 }
 

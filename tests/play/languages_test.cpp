@@ -62,13 +62,36 @@ std::string folded(std::string text) {
     return text;
 }
 
+/// A one-word name as a Russian sentence bends it («в лавке» for «Лавка»): without its last vowel.
+std::string stem(std::string name) {
+    static const std::string endings[] = {"а", "я", "ы", "и", "о", "е"};
+    for (const std::string& ending : endings)
+        if (name.find(' ') == std::string::npos && name.size() > 2 * ending.size() && name.ends_with(ending))
+            return name.substr(0, name.size() - ending.size());
+    return name;
+}
+
 // A hint or a notice that names a button names it as the button itself reads, in every language: the padlock on
 // Glory, the goal for the ship, whose panel and buttons say Ship, and the + beside the cash, which leads to the shop.
 TEST(Translations, NameTheButtonsThatTheirHintsPointAt) {
     const std::pair<const char*, const char*> hints[] = {
-        {"MapHintOpenPrestige", "PrestigeTitle"}, {"HintPrestige", "HudPrestige"}, {"HintPowerUps", "HudPowerUps"},
-        {"TutorialText91", "HudCandy"},           {"SkillTutorial3", "Unlock"},    {"TutorialText90", "HudQuests"},
-        {"PrestigeInfoText", "HudPrestige"},      {"LevelShip", "Ship"},           {"LevelTrain", "Train"},
+        {"MapHintOpenPrestige", "PrestigeTitle"},
+        {"HintPrestige", "HudPrestige"},
+        {"HintPowerUps", "HudPowerUps"},
+        {"TutorialText91", "HudCandy"},
+        {"SkillTutorial3", "Unlock"},
+        {"TutorialText90", "HudQuests"},
+        {"PrestigeInfoText", "HudPrestige"},
+        {"LevelShip", "Ship"},
+        {"LevelTrain", "Train"},
+        {"HintShop", "HudShop"},
+        // Each padlock of the bar names the button that it holds the place of.
+        {"PowerUpInfoText", "HudPowerUps"},
+        {"ShopInfoText", "HudShop"},
+        {"TailoringInfoText", "HudTailor"},
+        {"MapInfoText", "Map"},
+        {"QuestInfoText", "HudQuests"},
+        {"CandyShopInfoText", "HudCandy"},
     };
     const char* const namesThePlus[] = {"ShopInfoText", "HintFreeCash"};
     // The income figure's notice shows in the bubble over the bar, far from the figure, so it says where that stands.
@@ -88,12 +111,15 @@ TEST(Translations, NameTheButtonsThatTheirHintsPointAt) {
         for (auto& [key, text] : Localisation::entriesOf(language))
             texts[key] = text;
         for (const auto& [hint, button] : hints)
-            EXPECT_TRUE(contains(folded(texts[hint]), folded(texts[button])))
+            EXPECT_TRUE(contains(folded(texts[hint]), std::string_view(language) == "Russian"
+                                                          ? stem(folded(texts[button]))
+                                                          : folded(texts[button])))
                 << language << ": " << hint << " names no " << texts[button];
         for (const char* notice : namesThePlus)
             EXPECT_TRUE(contains(texts[notice], "+")) << language << ": " << notice << " names no +";
-        EXPECT_TRUE(contains(texts["IdleCashInfoText"], topLeft.at(language)))
-            << language << ": the income figure's notice does not say where the figure stands";
+        for (const char* notice : {"IdleCashInfoText", "IdleOverviewIncomeInfoText"})
+            EXPECT_TRUE(contains(texts[notice], topLeft.at(language)))
+                << language << ": " << notice << " does not say where the income figure stands";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "gallery.hpp"
+#include "production_management/tutorial/tutorial_stages.hpp"
 #include "support/saves/new_player.hpp"
 #include "support/saves/progress.hpp"
 
@@ -23,6 +24,14 @@ const GalleryTour hud("hud", [](Gallery& game) {
         game.tap(padlock);
         game.picture(std::string("padlock_") + padlock, .4);
     }
+    // Until its own button opens, the overview's padlock sends the player to the income figure, which opens it.
+    NewPlayer player(game);
+    player.playToStage(tutorial::SecondHouse);
+    game.wait(1);
+    while (player.answerPanel() || player.listenToGuide())
+        game.wait(1);
+    game.tap("IdleOverviewButtonFake");
+    game.picture("padlock_IdleOverviewButtonFake_second_house", .4);
     game.back();
     game.picture("quit");
     // The lessons are over before the story goals have opened the tailor: its padlock holds its place in the bar.

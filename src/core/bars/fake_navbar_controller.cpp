@@ -5,6 +5,7 @@
 #include "core/state/scene_info.hpp"
 #include "core/tutorial/tutorial_controller.hpp"
 #include "platform/widgets/label.hpp"
+#include "production_management/tutorial/tutorial_stages.hpp"
 #include "quests/story/story_state.hpp"
 
 namespace quorrin {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* infoKeys[] = {"PowerUpInfoText",  "ShopInfoText", "TailoringInfoText", "IdleOverviewInfoText",
                                     "PrestigeInfoText", "MapInfoText",  "QuestInfoText"};
+constexpr int overviewFeature = 3;
 constexpr double infoSeconds = 2;
 
 struct FakeNavbarState {
@@ -63,6 +65,10 @@ void FakeNavbarController::enableFakeNavBar() {
 
 void FakeNavbarController::openInfoPanel(int feature) {
     showInfoPanel();
+    // While the income figure opens the overview, its padlock sends the player there.
+    if (feature == overviewFeature &&
+        tutorial::incomeFigureOpensOverview(TutorialController::getTutorialStageForProdScene()))
+        return setInfoText("IdleOverviewIncomeInfoText");
     if (feature >= 0 && feature < std::ssize(infoKeys)) setInfoText(infoKeys[feature]);
 }
 

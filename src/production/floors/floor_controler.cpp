@@ -20,6 +20,7 @@
 #include "production/hub/idle_manager.hpp"
 #include "production_management/camera/a2_intro.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
+#include "production_management/tutorial/tutorial_stages.hpp"
 #include "shop_online/attribution/attribution_script.hpp"
 #include "shop_online/rating/rating_state.hpp"
 #include "shop_online/statistics/diamond_reasons.hpp"
@@ -412,7 +413,7 @@ void FloorControler::initializeIdleOverview(bool activateByTutorial) {
 }
 
 void FloorControler::OnIncomeFigureClicked() {
-    if (tutorialStage() >= furtherFloorsStage) return OnIdleOverviewButtonClicked();
+    if (tutorial::incomeFigureOpensOverview(tutorialStage())) return OnIdleOverviewButtonClicked();
     // Before the overview is open, the figure says what it counts.
     if (const auto bar = tryFind("BottomNavBarFake"); bar && bar->get<FakeNavbarController>())
         bar->get<FakeNavbarController>()->showNotice("IdleCashInfoText");

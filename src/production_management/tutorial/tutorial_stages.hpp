@@ -32,6 +32,12 @@ enum Stage {
     InhabitantsMessage,
 };
 
+/// From the lesson on the boost on, the income figure at the top left opens the overview, long before the overview's
+/// own button opens.
+inline constexpr bool incomeFigureOpensOverview(int stage) {
+    return stage >= VideoBoost;
+}
+
 inline constexpr double managerPrice = 100;
 inline constexpr double secondSceneCash = 7.68e19;
 inline constexpr double prestigeCash = 2.33e22;
