@@ -9,6 +9,7 @@
 #include "platform/widgets/image.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
 #include "progression/boosts/boost_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
@@ -328,6 +329,7 @@ TEST_F(DailyPlay, InACityRewardsGoByTheWholeContinent) {
     openQuests();
     revealAndTap(inBox(1, "GoToButton"));
     waitForScene("Choclate_City");
+    // A rate kept from elsewhere is not what the machine of this city makes.
     Preferences::setFloat("IdleSuperCandy", 2);
     DailyQuestManager::getActiveRandomQuests()[0]->questTask.fulfilled = true;
     openQuests();
@@ -340,7 +342,8 @@ TEST_F(DailyPlay, InACityRewardsGoByTheWholeContinent) {
     EXPECT_NEAR(cash(), reward, reward * .01);
 
     money.setSuperCandies(Location::Location1, 0);
-    const double candies = 900 * Preferences::getFloat("IdleSuperCandy");
+    const double candies = 900 * scripts<SCMElementManager>()->getIdleSuperCandyProduction().getValue();
+    EXPECT_GT(candies, 900 * 2);
     revealAndTap(inBox(1, "CompleteButton"));
     EXPECT_NEAR(money.getAmountOfSuperCandies(), candies, candies * .01);
 }

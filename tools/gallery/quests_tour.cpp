@@ -53,6 +53,9 @@ const GalleryTour daily("quests-daily", [](Gallery& game) {
     save.start();
     game.tap("BottomNavBar/QuestButton");
     game.picture("daily-quests");
+    // The super candy quests, paid by the machine that runs on this continent.
+    game.reveal("ContentBox08/RunningQuest/GoToButton");
+    game.picture("daily-quests-super-candies");
     for (const std::string box : {"ContentBox07", "ContentBox05", "ContentBox03"}) {
         game.revealAndTap(box + "/RunningQuest/CompleteButton");
     }

@@ -146,13 +146,16 @@ bool SCMElementManager::pay(const IdleNumber& price) {
     return true;
 }
 
-void SCMElementManager::calcAndSetSCMProduction() {
+IdleNumber SCMElementManager::machineRate() {
     IdleNumber production;
     for (const SCMElement& element : getSCMElementList())
         if (element.unlocked) production += element.productionPerSecond * getBoostFactorForElement(element);
-    const double cityFactor = scripts<CityManager>()->getTotalBoostsFactorCity(true);
-    totalCandiesPerLoad = production * timeToProduce * cityFactor;
-    idleSuperCandyValue = production * cityFactor;
+    return production * scripts<CityManager>()->getTotalBoostsFactorCity(true);
+}
+
+void SCMElementManager::calcAndSetSCMProduction() {
+    idleSuperCandyValue = machineRate();
+    totalCandiesPerLoad = *idleSuperCandyValue * timeToProduce;
 
     const auto rate = static_cast<float>(*idleSuperCandyValue);
     if (machineAnimator) machineAnimator->setFloat("StackSize", std::max(rate / ratePerStackSize, smallestStackSize));

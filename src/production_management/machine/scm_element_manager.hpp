@@ -42,6 +42,9 @@ public:
     bool canBuyLevel(const SCMElement& element) const;
 
     void calcAndSetSCMProduction();
+    /// What the current location's machine makes a second after all boosts, worked out afresh, in any scene; it
+    /// changes nothing.
+    IdleNumber machineRate();
     /// Super candies per second after all boosts. Outside a running city it is 0 until it is recomputed.
     IdleNumber getIdleSuperCandyProduction();
     /// The outfits' boost.

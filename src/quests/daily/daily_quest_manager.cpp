@@ -11,6 +11,7 @@
 #include "customisation/outfits/changing_room_state.hpp"
 #include "platform/storage/preferences.hpp"
 #include "production/hub/idle_manager.hpp"
+#include "production_management/machine/scm_element_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
 #include "quests/login_reward/daily_reward_state.hpp"
 #include "quests/tasks/quest_rewards.hpp"
@@ -106,11 +107,6 @@ bool isSceneToProof(std::string_view currentSceneId, std::string_view sceneToPro
     return currentSceneId == sceneToProof || (currentSceneId == "Icecream_City" && sceneToProof == "Choclate_City");
 }
 
-/// What the machine makes in so many seconds.
-float superCandiesIn(int seconds) {
-    return Preferences::getFloat("IdleSuperCandy") * static_cast<float>(seconds);
-}
-
 } // namespace
 
 bool& DailyQuestManager::justOpenedQuestScene() {
@@ -190,6 +186,10 @@ void DailyQuestManager::onFrame() {
 
 void DailyQuestManager::initializeQuestScene() {
     currentIdleCash = QuestRewards::cashUnit(0.5);
+    // The continent's own machine, as it runs now: the rate last kept from a city may be another continent's, or
+    // none at all before the city was first visited.
+    const auto machine = scripts<SCMElementManager>();
+    currentSuperCandyRate = machine ? machine->machineRate() : IdleNumber(0.0);
     initializeQuests();
     questSceneOpen = true;
     onQuestsChanged();
@@ -227,7 +227,7 @@ double DailyQuestManager::getCurrentValueForTask(TaskType type, int indicator) c
 IdleNumber DailyQuestManager::rewardAmount(const QuestTask& task) const {
     switch (task.rewardType) {
     case QuestTask::Cash: return currentIdleCash * task.amount;
-    case QuestTask::SuperCandies: return superCandiesIn(task.amount);
+    case QuestTask::SuperCandies: return currentSuperCandyRate * task.amount;
     default: return task.amount;
     }
 }
@@ -235,10 +235,12 @@ IdleNumber DailyQuestManager::rewardAmount(const QuestTask& task) const {
 bool DailyQuestManager::collectReward(Quest& quest) {
     if (!quest.awaitsCollection() || DoubleClickSuppressor::suppress()) return false;
     const QuestTask& task = quest.questTask;
+    // Paid as the panel shows it.
+    const IdleNumber reward = rewardAmount(task);
     switch (task.rewardType) {
-    case QuestTask::Cash: getCashFromQuest(task.amount); break;
+    case QuestTask::Cash: getCashFromQuest(reward); break;
     case QuestTask::Diamonds: getDiamondsFromQuest(task.amount); break;
-    case QuestTask::SuperCandies: getSuperCandyFromQuest(task.amount); break;
+    case QuestTask::SuperCandies: scripts<GameManager>()->addSuperCandies(reward); break;
     }
     quest.rewardCollected = true;
     ++state().weeklyQuestStage;
@@ -246,8 +248,8 @@ bool DailyQuestManager::collectReward(Quest& quest) {
     return true;
 }
 
-void DailyQuestManager::getCashFromQuest(int seconds) {
-    scripts<GameManager>()->addCashMoney(currentIdleCash * seconds);
+void DailyQuestManager::getCashFromQuest(const IdleNumber& cash) {
+    scripts<GameManager>()->addCashMoney(cash);
     if (spawnObjects)
         spawnObjects->SpawnObjectsOfType(flyingIcons, coinStartPoint, SpawnObjects::MoneyTargetType::Cash);
 }
@@ -256,10 +258,6 @@ void DailyQuestManager::getDiamondsFromQuest(int diamonds) {
     GameManager::addDiamonds(diamonds, TaskForEarningDiamonds::COMPLETE_QUEST);
     if (spawnObjects)
         spawnObjects->SpawnObjectsOfType(flyingIcons, coinStartPoint, SpawnObjects::MoneyTargetType::Diamonds);
-}
-
-void DailyQuestManager::getSuperCandyFromQuest(int seconds) {
-    scripts<GameManager>()->addSuperCandies(IdleNumber(superCandiesIn(seconds)));
 }
 
 int DailyQuestManager::questsNeededForBarChest(int type) {

@@ -37,7 +37,8 @@ public:
     Handle<SpawnObjects> spawnObjects;
     Handle<Object> coinStartPoint;
 
-    /// What the task pays, in its own currency. Cash goes by the income at the moment the panel opened.
+    /// What the task pays, in its own currency. Cash and super candies go by the income and the machine's rate at the
+    /// moment the panel opened.
     IdleNumber rewardAmount(const QuestTask& task) const;
     /// False if nothing was paid: a double tap, or a quest that has nothing to collect.
     bool collectReward(Quest& quest);
@@ -63,13 +64,13 @@ private:
     void checkIfQuestWasFulfilled();
     bool getFulfilledStatusOfThisTask(QuestTask& task) const;
     double getCurrentValueForTask(TaskType type, int indicator) const;
-    void getCashFromQuest(int seconds);
+    void getCashFromQuest(const IdleNumber& cash);
     void getDiamondsFromQuest(int diamonds);
-    void getSuperCandyFromQuest(int seconds);
 
     TaskMeter meter;
     TickTimer tickTimer{0.3f};
     IdleNumber currentIdleCash;
+    IdleNumber currentSuperCandyRate;
     Handle<Object> exclamationMark;
 };
 

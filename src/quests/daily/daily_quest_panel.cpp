@@ -171,8 +171,12 @@ private:
         box.child<Label>("ContentBoxDescription")->setText(DailyTexts::localizeDescription(task));
         box.child<Label>("BarText")->setText(task.currentAmount.ToString() + "/" + task.amountNeeded.ToString());
         box.child<Image>("LoadingBarFill")->setFillAmount(StoryTexts::getProgressPercent(task));
+        // A reward that comes to nothing, as super candies do before the continent's machine makes any, promises
+        // no figure.
+        const IdleNumber reward = quests->rewardAmount(task);
+        box.child("ContentBoxReward")->setActive(reward.getValue() > 0);
         box.child<Image>("ContentBoxReward/Image")->setSprite(DailyTexts::getRewardSprite(task.rewardType));
-        box.child<Label>("ContentBoxReward/Text")->setText(quests->rewardAmount(task).ToString());
+        box.child<Label>("ContentBoxReward/Text")->setText(reward.ToString());
     }
 
     Handle<DailyQuestManager> quests;
