@@ -433,6 +433,14 @@ TEST_F(Restore, ABadDownloadCostsNoSave) {
     };
     for (const auto& damage : damages)
         answers.push_back({.body = withValue(cloud, damage.type, damage.place, damage.value).dump()});
+    // Some 50 KB that grow past 8 MB once written out with an indent at each of their 95 levels.
+    std::string deep = std::string(95, '[');
+    for (int i = 0; i < 25'000; ++i)
+        deep += "1,";
+    deep += "1" + std::string(95, ']');
+    const Json large = *Json::parse(cloud.dump());
+    fileOf(large, "A1").set("notes", *Json::parse(deep));
+    answers.push_back({.body = large.dump()});
 
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.body.substr(0, 200));
@@ -455,6 +463,7 @@ TEST_F(Restore, ABadDownloadCostsNoSave) {
     }
     expectError("loadJSON");
     expectError("Constency Check failed!");
+    expectError("The downloaded A1 is larger than any file that the game reads");
     std::set<std::string> damaged;
     for (const auto& damage : damages)
         damaged.insert(damage.type);

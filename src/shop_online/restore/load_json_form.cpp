@@ -6,6 +6,7 @@
 #include "core/save/save_upload.hpp"
 #include "core/state/game_scene_manager.hpp"
 #include "customisation/cards/ressource_manager.hpp"
+#include "platform/storage/files.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
 
@@ -73,6 +74,11 @@ void LoadJSONForm::keepFile(const std::string& typeName, const Json& content, co
     }
     const std::string text = written ? *written : content.dump(JsonStyle::Pretty) + "\n";
     OrvelLogger::Info(fmt::format("JSon content length:{}", text.size()));
+    // Written out with its indents, a deep text of two megabytes can grow past what the game reads.
+    if (text.size() > Files::largestFile) {
+        isUnusable = true;
+        return OrvelLogger::Error("The downloaded " + typeName + " is larger than any file that the game reads");
+    }
     fileType2JSonDictionary.emplace(type, text);
     if (type == FileType::Game) _newSceneId = playableSceneOf(content);
 }
