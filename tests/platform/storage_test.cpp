@@ -331,6 +331,36 @@ TEST_F(Storage, ASetCutShortBetweenTwoFilesIsFinishedAtTheNextStart) {
     EXPECT_EQ(fileText("a.json.bak"), R"({"n":1})");
 }
 
+// A file that begins anew, as a restored game's files do, keeps no version before that could bring back what it
+// replaced: also with the text that it had, and when a kill cuts its set short.
+TEST_F(Storage, AFileWrittenAnewKeepsNoVersionBeforeThoughAKillCutsItsSetShort) {
+    for (const char* name : {"a.json", "b.json", "c.json", "d.json"}) {
+        files().write(name, R"({"n":1})");
+        files().write(name, R"({"n":2})");
+        ASSERT_TRUE(fileExists(std::string(name) + ".bak"));
+    }
+    {
+        const Files::Together together;
+        files().writeAnew("a.json", R"({"n":3})");
+        files().writeAnew("b.json", R"({"n":2})");
+    }
+    files().write("a.json", R"({"n":4})");
+    EXPECT_EQ(fileText("a.json.bak"), R"({"n":3})") << "a text of the new one's is its version before";
+    EXPECT_EQ(fileText("b.json"), R"({"n":2})");
+    EXPECT_FALSE(fileExists("b.json.bak"));
+
+    // As a kill leaves the set just after d's new text has taken its place, and before its version before is gone.
+    writeFile("c.json.tmp", R"({"n":3})");
+    writeFile("d.json", R"({"n":3})");
+    writeFile("saving.journal", "=c.json\n=d.json\n");
+    boot();
+    for (const char* name : {"c.json", "d.json"}) {
+        EXPECT_EQ(fileText(name), R"({"n":3})") << name;
+        EXPECT_FALSE(fileExists(std::string(name) + ".bak")) << name;
+    }
+    EXPECT_FALSE(fileExists("saving.journal"));
+}
+
 TEST_F(Storage, AJournalFromElsewhereReachesNoFileOutsideTheFolderAndChangesNoSave) {
     const TemporaryFolder outer;
     options.dataFolder = outer.path() + "/data";

@@ -1,3 +1,4 @@
+#include "core/save/file_type.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/scripts.hpp"
 #include "core/state/game_manager.hpp"
@@ -11,6 +12,7 @@
 #include "support/online_test.hpp"
 #include "support/saves/progress.hpp"
 
+#include <filesystem>
 #include <time.h>
 
 namespace quorrin {
@@ -192,7 +194,64 @@ protected:
     }
 
     static double cash() { return scripts<GameManager>()->getCashMoney(); }
+
+    /// The body of the upload that a pause makes of this game, played on another device with the account 7.
+    Json cloudCopy(Progress progress, const std::string& sceneId, const std::function<void()>& damage = {}) {
+        const TemporaryFolder otherDevice;
+        options.dataFolder = otherDevice.path();
+        writeSave(true, progress, sceneId);
+        if (damage) damage();
+        launchIntoGame("Scene_" + sceneId);
+        const std::size_t uploads = server.requests("saveJSON").size();
+        away(1);
+        const Json body = *Json::parse(awaitRequest("saveJSON", uploads + 1).body);
+        kill();
+        options.dataFolder.clear();
+        return body;
+    }
+
+    /// The text of each save file of the folder, versions before among them.
+    std::map<std::string, std::string> saveFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+            if (const std::string name = entry.path().filename(); name.find("_save.json") != std::string::npos)
+                files[name] = fileText(name);
+        return files;
+    }
 };
+
+/// The file of this type in an upload's body.
+Json fileOf(const Json& body, const std::string& type) {
+    for (const Json& element : body.items())
+        if (element.has(type)) return element[type];
+    throw PlayError("the upload holds no " + type);
+}
+
+/// A copy of the body in which the value at `place`, a JSON pointer into the file of this type, is `value`; with an
+/// empty place the whole file is.
+Json withValue(const Json& body, const std::string& type, const std::string& place, const Json& value) {
+    const Json copy = *Json::parse(body.dump());
+    std::vector<std::string> steps;
+    for (std::size_t at = 1; at < place.size();) {
+        const std::size_t end = std::min(place.find('/', at), place.size());
+        steps.push_back(place.substr(at, end - at));
+        at = end + 1;
+    }
+    for (const Json& element : copy.items()) {
+        if (!element.has(type)) continue;
+        if (steps.empty()) {
+            Json(element).set(type, value);
+            return copy;
+        }
+        Json parent = element[type];
+        for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+            parent = std::isdigit(steps[i][0]) ? parent[std::stoi(steps[i])] : parent[steps[i]];
+        if (!parent.has(steps.back())) throw PlayError("the " + type + " holds nothing at " + place);
+        parent.set(steps.back(), value);
+        return copy;
+    }
+    throw PlayError("the upload holds no " + type);
+}
 
 TEST_F(Restore, WhatAPauseUploadedComesBackOnAnEmptyDevice) {
     writeSave(true, Progress::MidGame, "B1");
@@ -325,13 +384,13 @@ TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {
     launch();
     findEarlierGame();
     ASSERT_TRUE(fileExists("City_save.json"));
-    // Files that hold no save of their kind would give way to the old game's versions before.
-    restoreFrom({.body = R"([5, {}, {"Undefined":{}}, {"B1":3}, {"Game":{"savedActiveSceneId":"Choclate_City",)"
-                         R"("savedSuperCashMoney":{"value":9}}},)"
-                         R"({"Game":{"savedActiveSceneId":"B1"}}, {"City":{}}, {"A2":{"savedVersion":"1.0"}}])"});
-    for (const char* complaint :
-         {"Cannot find FileType of Undefined", "B1", "Dictionary already contains Game",
-          "The downloaded City holds no save of its kind", "The downloaded A2 holds no save of its kind"})
+    // The paid products and the sessions belong to the device, and the cloud keeps none.
+    restoreFrom({.body = R"([5, {}, {"Undefined":{}}, {"Game":{"savedActiveSceneId":"Choclate_City",)"
+                         R"("savedSuperCashMoney":{"value":9}}}, {"ShopItems":{"removeAds":true}},)"
+                         R"({"Game":{"savedActiveSceneId":"B1"}}, {"PlayerSession":{}}])"});
+    EXPECT_EQ(text("FinishedText"), "Your game is back. The Rodive have missed you!");
+    for (const char* complaint : {"Cannot find FileType of Undefined", "Dictionary already contains Game",
+                                  "The cloud keeps no ShopItems", "The cloud keeps no PlayerSession"})
         expectError(complaint);
     for (const char* file : {"Scene_A1_save.json", "Scene_B1_save.json", "Scene_A2_save.json", "City_save.json"})
         EXPECT_FALSE(fileExists(file)) << file;
@@ -339,25 +398,63 @@ TEST_F(Restore, SkipsOddElementsDeletesWhatDidNotComeAndContinuesOnTheBackKey) {
     waitForScene("Choclate_City");
     expectRestoreLines();
     EXPECT_FALSE(SaveLoadManager::isSavingStopped());
+    EXPECT_FALSE(ShopItemsManager::getRemoveAds());
 }
 
+// A file of the cloud's copy that would not read as it stands, whole or in a single value, would give way at its first
+// reading to the old game's version before, or lose that value: the restore takes every file or none.
 TEST_F(Restore, ABadDownloadCostsNoSave) {
+    const Json cloud = cloudCopy(Progress::MidGame, "B1");
     const std::string game = R"([{"Game":{"savedActiveSceneId":"B1"}}])";
-    for (const Answer& answer :
-         {LoopbackServer::serverError(), LoopbackServer::junk(), LoopbackServer::cutOff(game), Answer{.body = "[]"},
-          Answer{.body = R"([{"Game":{"savedActiveSceneId":"C1","savedSuperCashMoney":{"value":9}}}])"},
-          Answer{.body = R"([{"Game":{"savedActiveSceneId":"B1","savedSuperCashMoney":[]}}])"}}) {
-        SCOPED_TRACE(answer.body);
+    std::vector<Answer> answers = {
+        LoopbackServer::serverError(),
+        LoopbackServer::junk(),
+        LoopbackServer::cutOff(game),
+        Answer{.body = "[]"},
+        Answer{.body = R"([{"Game":{"savedActiveSceneId":"C1","savedSuperCashMoney":{"value":9}}}])"},
+        Answer{.body = R"([{"Game":{"savedActiveSceneId":"B1","savedSuperCashMoney":[]}}])"}};
+    const struct {
+        const char* type;
+        const char* place;
+        Json value;
+    } damages[] = {
+        {"Game", "/savedCashMoney", "abc"},
+        {"B1", "/savedFloorIdleManagerBuyPrice", Json::object()},
+        {"A1", "/savedFloorIdles/0/idleLevel", "119"},
+        {"City", "/_ChoclateCity/_housesData/0/level", Json::array()},
+        {"ChocContinent", "/ProductionSceneDatas/0/totalAmountOfWorkers", true},
+        {"Skilltree", "/chocIsLocked", 1},
+        {"QuestCounter", "/dailyRandomQuests/0/amountNeeded/value", "2"},
+        {"SuperCandyMachine", "/ChimneyIdle/levelElement", Json()},
+        {"OutfitsAndRessources", "/savedAmountOfRessources", Json::object()},
+        {"City", "", Json::object()},
+        {"B1", "", 3},
+        {"A2", "", *Json::parse(R"({"savedVersion":"1.0"})")},
+    };
+    for (const auto& damage : damages)
+        answers.push_back({.body = withValue(cloud, damage.type, damage.place, damage.value).dump()});
+    // Some 50 KB that grow past 8 MB once written out with an indent at each of their 95 levels.
+    std::string deep = std::string(95, '[');
+    for (int i = 0; i < 25'000; ++i)
+        deep += "1,";
+    deep += "1" + std::string(95, ']');
+    const Json large = *Json::parse(cloud.dump());
+    fileOf(large, "A1").set("notes", *Json::parse(deep));
+    answers.push_back({.body = large.dump()});
+
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.body.substr(0, 200));
         writeSave(false);
         launch();
         findEarlierGame();
-        const std::string before = fileText("Game_save.json") + fileText("Scene_A1_save.json");
+        const auto before = saveFiles();
         restoreFrom(answer);
         waitForScene("MessageScene");
         EXPECT_THAT(text("MessageText"), HasSubstr("Something went wrong"));
         EXPECT_EQ(object("MessageIcon").get<Image>()->sprite(), "icons/alert");
-        EXPECT_EQ(fileText("Game_save.json") + fileText("Scene_A1_save.json"), before);
         tap("OKButton");
+        EXPECT_EQ(text("FinishedText"), "The game on this device has not been changed.");
+        EXPECT_EQ(saveFiles(), before);
         scripts<GameManager>()->addCashMoney(500);
         tap("Panel/ContinueButton");
         wait(1);
@@ -366,6 +463,74 @@ TEST_F(Restore, ABadDownloadCostsNoSave) {
     }
     expectError("loadJSON");
     expectError("Constency Check failed!");
+    expectError("The downloaded A1 is larger than any file that the game reads");
+    std::set<std::string> damaged;
+    for (const auto& damage : damages)
+        damaged.insert(damage.type);
+    for (const std::string& type : damaged)
+        expectError("The downloaded " + type + " does not read as a sound save of its kind");
+}
+
+// The old game is no version before of the restored one, so a restored file that the disk damages later cannot bring
+// it back among the restored files.
+TEST_F(Restore, TheOldGameIsNoVersionBeforeOfTheRestoredOne) {
+    const Json cloud = cloudCopy(Progress::MidGame, "B1");
+    writeSave(false);
+    launch();
+    findEarlierGame();
+    ASSERT_TRUE(fileExists("Game_save.json.bak"));
+    restoreFrom({.body = cloud.dump()});
+    EXPECT_EQ(text("FinishedText"), "Your game is back. The Rodive have missed you!");
+    for (const Json& element : cloud.items()) {
+        const std::string name = fileNameOf(fileTypeNamed(element.keys().front()));
+        EXPECT_TRUE(fileExists(name)) << name;
+        EXPECT_FALSE(fileExists(name + ".bak")) << name;
+    }
+    tap("Panel/ContinueButton");
+    waitForScene("Scene_B1");
+    wait(1);
+    expectRestoreLines();
+    kill();
+
+    writeFile("Game_save.json", R"({"savedActiveSceneId":)");
+    launch();
+    waitForScene("Scene_A1");
+    wait(1);
+    EXPECT_NE(cash(), 1e6) << "the old game's";
+    expectError("Game_save.json cannot be read and is set aside as .corrupt; there is no readable version before it");
+}
+
+// A pause uploads each file as the game reads it: without a value that reading leaves out, or as the version before
+// that takes the file's place. So the cloud holds the game that this device holds, and it can be restored.
+TEST_F(Restore, APauseUploadsEachFileAsTheGameReadsIt) {
+    Json icecreamBefore;
+    const Json cloud = cloudCopy(Progress::MidGame, "A1", [&] {
+        // The pause in A1 writes neither file anew.
+        const Json b1 = fileJson("Scene_B1_save.json");
+        b1["savedFloorIdles"][1].set("idleLevel", "119");
+        writeFile("Scene_B1_save.json", b1.dump());
+        icecreamBefore = fileJson("IcecreamContinent_save.json");
+        writeFile("IcecreamContinent_save.json.bak", icecreamBefore.dump());
+        Json icecream = *Json::parse(icecreamBefore.dump());
+        icecream.set("totalWorkersInChocolateContinent", "51");
+        writeFile("IcecreamContinent_save.json", icecream.dump());
+    });
+    const Json b1 = fileOf(cloud, "B1");
+    EXPECT_TRUE(fromJson<SaveData>(b1.dump())) << b1.dump();
+    EXPECT_EQ(b1["savedFloorIdles"][2]["idleLevel"].asInt64(), 119);
+    EXPECT_EQ(fileOf(cloud, "IcecreamContinent").dump(), icecreamBefore.dump());
+    expectError("Scene_B1_save.json has values that are incomplete or of the wrong type");
+    expectError("IcecreamContinent_save.json cannot be read and is set aside as .corrupt; the version before takes");
+
+    writeSave(false);
+    launch();
+    findEarlierGame();
+    restoreFrom({.body = cloud.dump()});
+    EXPECT_EQ(text("FinishedText"), "Your game is back. The Rodive have missed you!");
+    tap("Panel/ContinueButton");
+    waitForScene("Scene_A1");
+    EXPECT_GE(cash(), 1e30);
+    expectRestoreLines();
 }
 
 TEST_F(Restore, ASlowServerStillReachesThePlayerAndNeverTrapsThem) {

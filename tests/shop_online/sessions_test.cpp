@@ -2,6 +2,7 @@
 #include "platform/storage/fields.hpp"
 #include "production/elements/idle_type.hpp"
 #include "shop_online/sessions/player_sessions_controller.hpp"
+#include "shop_online/sessions/session_record.hpp"
 #include "shop_online/statistics/player_data_controller.hpp"
 #include "support/online_test.hpp"
 
@@ -91,6 +92,24 @@ TEST_F(Sessions, ALongAbsenceUploadsTheEndedSessionOnce) {
     EXPECT_EQ(records.total.totalPlayTime, before.totalTimeForSession);
     EXPECT_EQ(records.total.openShopCounter, 1);
     EXPECT_EQ(records.shop.openShopCounterPerSession, 0);
+}
+
+// An ended session that is read without a value of the wrong type goes up as the game read it, not as its damage.
+TEST_F(Sessions, AnEndedSessionIsUploadedAsTheGameReadIt) {
+    playInSecondScene();
+    endSession();
+    Json damaged = fileJson(sessionFile);
+    damaged.set("_cameFromPushNotification", "yes");
+    writeFile(sessionFile, damaged.dump());
+    std::remove((dataFolder() + "/" + sessionFile + ".bak").c_str());
+    kill();
+    options.clock += 301 * ticksPerSecond;
+    boot();
+    enterScene();
+    const Json sent = (*Json::parse(awaitRequest(uploadPath).body))["Data"];
+    EXPECT_TRUE(fromJson<PlayerSessionDataForm>(sent.dump())) << sent.dump();
+    EXPECT_EQ(sent["_sessionID"].dump(), damaged["_sessionID"].dump());
+    expectError("PlayerSession_save.json has values that are incomplete or of the wrong type");
 }
 
 TEST_F(Sessions, AClockSetBackBeginsASessionWhoseFileStaysReadable) {

@@ -146,15 +146,17 @@ TEST_F(WebForms, ConversionDataTravelsWithoutWhiteSpace) {
 
 TEST_F(WebForms, TheSaveUploadHoldsTheListedFilesAndKeepsBlanksInNames) {
     UserController::SetUserId("1234", secret);
-    writeFile("Scene_A1_save.json", R"({ "name": "Ann \"A B\" Lee\\", "level": 3 })");
-    writeFile("Game_save.json", "{\n    \"cash\": 250\n}");
+    writeFile("Scene_A1_save.json", R"({ "savedFloorIdles": [], "name": "Ann \"A B\" Lee\\", "level": 3 })");
+    writeFile("Game_save.json",
+              "{\n    \"savedActiveSceneId\": \"A1\",\n    \"savedSuperCashMoney\": {\"value\": 250}\n}");
     writeFile("ShopItems_save.json", R"({"removeAds": true})");
     form->startRoutine(uploadJsonToServer());
 
     const auto request = awaitRequest("saveJSON");
     EXPECT_EQ(request.target,
               "/api/V1/saveJSON/1234/open-sesame/1.0/" + device().appVersion() + "/Quorrin%20driver/Linux/0");
-    EXPECT_EQ(request.body, R"([{"Game":{"cash":250}},{"A1":{"name":"Ann\u0020\"A\u0020B\"\u0020Lee\\","level":3}}])");
+    EXPECT_EQ(request.body, R"([{"Game":{"savedActiveSceneId":"A1","savedSuperCashMoney":{"value":250}}},)"
+                            R"({"A1":{"savedFloorIdles":[],"name":"Ann\u0020\"A\u0020B\"\u0020Lee\\","level":3}}])");
     waitUntil([&] { return timesLogged("SaveLoadManager: Form upload complete!") == 1; });
 }
 

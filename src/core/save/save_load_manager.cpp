@@ -233,6 +233,11 @@ void SaveLoadManager::SaveJSon(FileType type, const std::string& text) {
     if (!name.empty() && !isSavingStopped()) service<Files>().write(name, text);
 }
 
+void SaveLoadManager::SaveRestoredJSon(FileType type, const std::string& text) {
+    const std::string name = fileNameOf(type);
+    if (!name.empty() && !isSavingStopped()) service<Files>().writeAnew(name, text);
+}
+
 void SaveLoadManager::DeleteFileType(FileType type) {
     if (const std::string name = fileNameOf(type); !name.empty()) DeleteFile(name);
 }

@@ -32,6 +32,8 @@ public:
         SaveJSon(type, toJson(data));
     }
     static void SaveJSon(FileType type, const std::string& text);
+    /// Writes a file of a game that comes from elsewhere: the version before, which is this device's, goes.
+    static void SaveRestoredJSon(FileType type, const std::string& text);
     static void DeleteFileType(FileType type);
     /// `name` is that of a file in the save folder.
     static void DeleteFile(const std::string& name);

@@ -1,6 +1,7 @@
 #include "core/save/save_upload.hpp"
 
 #include "core/logging/orvel_logger.hpp"
+#include "core/save/file_kinds.hpp"
 #include "platform/services/device.hpp"
 #include "platform/storage/files.hpp"
 #include "platform/text/white_space.hpp"
@@ -28,7 +29,8 @@ std::string uploadPath() {
 std::string createAllJSonsString() {
     std::string entries;
     for (const FileType type : filesTypesToSaveToServer) {
-        const std::optional<std::string> text = service<Files>().read(fileNameOf(type));
+        // Never a damaged text, which would come back from a restore as another game, or not at all.
+        const std::optional<std::string> text = textAsTaken(type);
         if (!text) continue;
         if (!entries.empty()) entries += ',';
         entries += fmt::format(R"({{"{}":{}}})", nameOf(type), *text);

@@ -165,12 +165,18 @@ std::string toJson(const T& record, JsonStyle style = JsonStyle::Pretty) {
     return Fields::write(record).dump(style);
 }
 
+/// What `fromJson` makes of a text once it is parsed.
+template <class T>
+std::optional<T> fromJsonTree(const Json& json, Fields::Findings* findings = nullptr) {
+    std::optional<T> record(std::in_place);
+    if (!Fields::read(json, *record, findings)) record.reset();
+    return record;
+}
+
 template <class T>
 std::optional<T> fromJson(std::string_view text, Fields::Findings* findings = nullptr) {
     const std::optional<Json> json = Json::parse(text);
-    std::optional<T> record(std::in_place);
-    if (!json || !Fields::read(*json, *record, findings)) record.reset();
-    return record;
+    return json ? fromJsonTree<T>(*json, findings) : std::nullopt;
 }
 
 } // namespace quorrin

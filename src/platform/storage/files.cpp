@@ -17,7 +17,8 @@
 namespace quorrin {
 namespace {
 
-/// Lists the changes of a set, "+name" for a write and "-name" for a deletion, once every new text is on disk.
+/// Lists the changes of a set, "+name" for a write, "=name" for a write with no version before and "-name" for a
+/// deletion, once every new text is on disk.
 constexpr const char* promiseName = "saving.journal";
 
 /// The game names its files with letters, digits and underscores and ends them in ".json"; a journal that names
@@ -30,7 +31,8 @@ bool isOwnFileName(std::string_view name) {
 }
 
 bool isOwnChange(std::string_view line) {
-    return line.size() > 1 && (line.front() == '+' || line.front() == '-') && isOwnFileName(line.substr(1));
+    return line.size() > 1 && std::string_view("+=-").find(line.front()) != std::string_view::npos &&
+           isOwnFileName(line.substr(1));
 }
 
 bool isPresent(const std::string& path) {
@@ -291,6 +293,12 @@ bool Files::write(const std::string& name, const std::string& text) {
     return togetherDepth > 0 || commit();
 }
 
+bool Files::writeAnew(const std::string& name, const std::string& text) {
+    if (!isOwnName(name)) return false;
+    anew.insert(name);
+    return write(name, text);
+}
+
 bool Files::replace(const std::string& name, const std::string& text, bool keepBackup) {
     const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
     if (writeAndSync(temporary, text)) {
@@ -329,12 +337,16 @@ Files::Together::~Together() {
     if (--files.togetherDepth == 0) files.commit();
 }
 
-bool Files::place(const std::string& name) {
+bool Files::place(const std::string& name, bool beginsAnew) {
     const std::string path = pathOf(name), temporary = path + ".tmp", backup = path + ".bak";
+    // Whatever its text, the version before belongs to what the file no longer holds.
+    if (beginsAnew && clearWay(backup)) unlink(backup.c_str());
+    if (!isPresent(temporary)) return true; // It has taken its place already.
     // One that was not read in this run, as when a save cut short is finished at the start, has at least to hold
     // something.
     const auto verdict = readAsSound.find(name);
-    if (verdict != readAsSound.end() ? verdict->second : holdsMembers(readOwnFile(path))) keepAsBackup(path, backup);
+    if (!beginsAnew && (verdict != readAsSound.end() ? verdict->second : holdsMembers(readOwnFile(path))))
+        keepAsBackup(path, backup);
     if (clearWay(path) && rename(temporary.c_str(), path.c_str()) == 0) {
         readAsSound[name] = true;
         return true;
@@ -349,9 +361,7 @@ int Files::carryOut(const std::vector<std::string>& changes) {
     int failure = 0;
     for (const std::string& change : changes) {
         const std::string name = change.substr(1);
-        const bool done = change.front() == '-'              ? removeNow(name)
-                          : isPresent(pathOf(name) + ".tmp") ? place(name)
-                                                             : true; // It has taken its place already.
+        const bool done = change.front() == '-' ? removeNow(name) : place(name, change.front() == '=');
         if (!done && failure == 0) failure = errno != 0 ? errno : EIO;
     }
     return failure;
@@ -368,11 +378,13 @@ bool Files::commit() {
         if (!text) {
             if (isPresent(path) || isPresent(path + ".bak")) changes.push_back('-' + name);
         } else if (readOwnFile(path) != *text) {
-            changes.push_back('+' + name);
+            changes.push_back((anew.contains(name) ? '=' : '+') + name);
             if (writeAndSync(path + ".tmp", *text)) continue;
             failure = errno;
             Log::error(fmt::format("{} could not be written: {}", name, std::strerror(failure)));
             break;
+        } else if (anew.contains(name) && isPresent(path + ".bak")) {
+            changes.push_back('=' + name); // The same text, but what came before it did not lead to it.
         }
     }
     const bool isReady = failure == 0;
@@ -392,7 +404,7 @@ bool Files::commit() {
         }
         if (changes.size() > 1) Log::error("The save could not be written, and every file stays as it was");
         for (const std::string& change : changes)
-            if (change.front() == '+') unlink((pathOf(change.substr(1)) + ".tmp").c_str());
+            if (change.front() != '-') unlink((pathOf(change.substr(1)) + ".tmp").c_str());
         unlink(draft.c_str());
         hold(std::move(set), failure);
         return false;
@@ -408,6 +420,7 @@ bool Files::commit() {
         return false;
     }
     held.clear();
+    anew.clear();
     return true;
 }
 

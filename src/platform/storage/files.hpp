@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ public:
     std::optional<std::string> read(const std::string& name, const Check& check);
     /// A failure is logged and leaves the old file. Names are letters, digits and underscores, then ".json".
     bool write(const std::string& name, const std::string& text);
+    /// As `write`, for a text that does not follow from the file's last, such as a game's restored from elsewhere: the
+    /// file is left with no version before, which could bring back what the text replaced.
+    bool writeAnew(const std::string& name, const std::string& text);
     bool remove(const std::string& name);
 
     /// None once every change has reached the folder; otherwise what stopped the last one that failed.
@@ -85,16 +89,40 @@ public:
     std::optional<T> load(const std::string& name) {
         std::optional<T> record;
         Fields::Findings findings;
-        const auto text = read(name, [&](const std::string& text, bool mends) {
-            findings = {.mendsMisfits = mends};
-            record = fromJson<T>(text, &findings);
-            return Reading{record.has_value(), findings.misfits};
-        });
+        const auto text = read(name, checkOf(record, findings));
         if (record) warnOfCorrections(name, *text, findings.corrections);
         return record;
     }
+    /// The text of a file that holds a T as the game takes it: the file's own, the version before that takes its
+    /// place, or, if reading leaves values out, the record written anew without them, since the file stays as it was
+    /// until the game writes it. Empty for a file that is missing, or unreadable with no readable version before it.
+    template <class T>
+    std::optional<std::string> readAsTaken(const std::string& name) {
+        std::optional<T> record;
+        Fields::Findings findings;
+        const auto text = read(name, checkOf(record, findings));
+        if (!record) return std::nullopt;
+        return findings.mendsMisfits ? toJson(*record) : *text;
+    }
+    /// Whether a text, parsed already, holds a T as a file's reading takes it as it stands: nothing of it would be
+    /// left out, nor would the version before take its place.
+    template <class T>
+    static bool holdsSound(const Json& json) {
+        Fields::Findings findings;
+        return fromJsonTree<T>(json, &findings).has_value();
+    }
 
 private:
+    /// The check of every reading of a file that holds a T; `record` and `findings` are what it made of the text that
+    /// it read last.
+    template <class T>
+    static Check checkOf(std::optional<T>& record, Fields::Findings& findings) {
+        return [&record, &findings](const std::string& text, bool mends) {
+            findings = {.mendsMisfits = mends};
+            record = fromJson<T>(text, &findings);
+            return Reading{record.has_value(), findings.misfits};
+        };
+    }
     /// A check that `knowsKind` tells whether the text holds what a file of its kind holds, not only whether it is
     /// JSON.
     std::optional<std::string> read(const std::string& name, const Check& check, bool knowsKind);
@@ -104,10 +132,12 @@ private:
     /// Letters, digits and underscores, then ".json"; logs an error for any other name.
     static bool isOwnName(const std::string& name);
     bool replace(const std::string& name, const std::string& text, bool keepBackup);
-    /// Sets one file's new text in its place, keeping the old as ".bak".
-    bool place(const std::string& name);
+    /// Sets one file's new text in its place, if it is not there already, keeping the old as ".bak" unless the file
+    /// begins anew.
+    bool place(const std::string& name, bool beginsAnew);
     bool removeNow(const std::string& name);
-    /// Makes the changes of a set, each "+name" or "-name"; the errno of the first that failed, or 0.
+    /// Makes the changes of a set, each "+name", "=name" for a file that begins anew, or "-name"; the errno of the
+    /// first that failed, or 0.
     int carryOut(const std::vector<std::string>& changes);
     /// Writes what was gathered, with whatever is still held from before; false if it could not.
     bool commit();
@@ -124,6 +154,8 @@ private:
     /// The writes and deletions (empty) held back for the set being gathered.
     std::map<std::string, std::optional<std::string>> gathered;
     int togetherDepth = 0;
+    /// The files among the gathered or held changes that begin anew.
+    std::set<std::string> anew;
     /// The changes that have not reached the folder yet, as gathered.
     std::map<std::string, std::optional<std::string>> held;
     Trouble lastTrouble = Trouble::None;

@@ -1,58 +1,26 @@
 #include "shop_online/restore/load_json_form.hpp"
 
-#include "city/state/city_data.hpp"
 #include "core/logging/orvel_logger.hpp"
-#include "core/save/game_save_data.hpp"
-#include "core/save/save_data.hpp"
+#include "core/save/file_kinds.hpp"
 #include "core/save/save_load_manager.hpp"
 #include "core/save/save_upload.hpp"
 #include "core/state/game_scene_manager.hpp"
-#include "customisation/cards/outfit_and_ressource_save_data.hpp"
 #include "customisation/cards/ressource_manager.hpp"
-#include "platform/storage/fields.hpp"
+#include "platform/storage/files.hpp"
 #include "production/hub/idle_manager.hpp"
-#include "production_management/ledger/production_continent_data.hpp"
-#include "production_management/machine/scm_element_manager.hpp"
 #include "progression/skills/skill_tree_manager.hpp"
-#include "progression/skills/skilltree_save_data.hpp"
-#include "quests/save/quest_counters_save.hpp"
 
 #include <fmt/core.h>
 
 namespace quorrin {
 namespace {
 
-/// Empty for a game file that cannot be read, or whose scene does not exist.
+/// Empty for a game file whose scene does not exist.
 std::string playableSceneOf(const Json& gameFile) {
-    GameSaveData game;
-    if (!Fields::read(gameFile, game)) return {};
     // As the file has it: reading would put a place that does not exist right.
     const std::string id = gameFile["savedActiveSceneId"].asString();
     const bool isProductionScene = !IdleManager::getSceneNames("Scene_" + id).empty();
     return isProductionScene || id == "Choclate_City" || id == "Icecream_City" ? id : "";
-}
-
-template <class T>
-bool readsAs(const Json& content) {
-    T record;
-    Fields::Findings findings{.mendsMisfits = true};
-    return Fields::read(content, record, &findings);
-}
-
-/// Whether the file holds what the game writes into every file of its kind. One that did not would give way, at its
-/// first reading, to the version before: the old game's.
-bool holdsASaveOfItsKind(FileType type, const Json& content) {
-    switch (type) {
-    case FileType::OutfitsAndRessources: return readsAs<OutfitAndRessourceSaveData>(content);
-    case FileType::City: return readsAs<CityData>(content);
-    case FileType::SuperCandyMachine: return readsAs<SCMElementManager::SCMData>(content);
-    case FileType::ChocContinent:
-    case FileType::IcecreamContinent: return readsAs<ProductionContinentData>(content);
-    case FileType::Skilltree: return readsAs<SkilltreeSaveData>(content);
-    case FileType::QuestCounter: return readsAs<QuestCountersSave>(content);
-    // The game file is read for its scene.
-    default: return type == FileType::Game || type < FileType::A1 || readsAs<SaveData>(content);
-    }
 }
 
 } // namespace
@@ -61,6 +29,7 @@ void LoadJSONForm::Request(std::string userId, std::string secret) {
     has_result = false;
     fileType2JSonDictionary.clear();
     _newSceneId.clear();
+    isUnusable = false;
     account = {std::move(userId), std::move(secret)};
     startRoutine(requestITso("loadJSON"));
 }
@@ -92,20 +61,31 @@ bool LoadJSONForm::parseResult(const Json& answer) {
 void LoadJSONForm::keepFile(const std::string& typeName, const Json& content, const std::string* written) {
     const FileType type = fileTypeNamed(typeName);
     if (type == FileType::Undefined) return OrvelLogger::Error("Cannot find FileType of " + typeName);
-    if (!content.isObject()) return OrvelLogger::Error("The downloaded " + typeName + " is no save file");
+    // Such as the paid products, which only the store gives.
+    if (!isKeptInTheCloud(type)) return OrvelLogger::Error("The cloud keeps no " + typeName);
+    if (fileType2JSonDictionary.contains(type)) return OrvelLogger::Error("Dictionary already contains " + typeName);
 
+    // One that the game would not read as it stands would give way to the old game's version before, or lose values:
+    // the restored game comes whole or not at all. What is written reads as what is checked, since JSON holds no
+    // value that writing it out again would change.
+    if (!content.isObject() || !readsAsSound(type, content)) {
+        isUnusable = true;
+        return OrvelLogger::Error("The downloaded " + typeName + " does not read as a sound save of its kind");
+    }
     const std::string text = written ? *written : content.dump(JsonStyle::Pretty) + "\n";
-    if (!holdsASaveOfItsKind(type, content))
-        return OrvelLogger::Error("The downloaded " + typeName + " holds no save of its kind");
     OrvelLogger::Info(fmt::format("JSon content length:{}", text.size()));
-    if (!fileType2JSonDictionary.emplace(type, text).second)
-        return OrvelLogger::Error("Dictionary already contains " + typeName);
+    // Written out with its indents, a deep text of two megabytes can grow past what the game reads.
+    if (text.size() > Files::largestFile) {
+        isUnusable = true;
+        return OrvelLogger::Error("The downloaded " + typeName + " is larger than any file that the game reads");
+    }
+    fileType2JSonDictionary.emplace(type, text);
     if (type == FileType::Game) _newSceneId = playableSceneOf(content);
 }
 
 bool LoadJSONForm::ProcessDownloadedFiles() {
     OrvelLogger::Info(fmt::format("Processing {} loaded scenes", fileType2JSonDictionary.size()));
-    if (_newSceneId.empty()) {
+    if (_newSceneId.empty() || isUnusable) {
         OrvelLogger::Error("Constency Check failed!");
         return false;
     }
@@ -114,7 +94,7 @@ bool LoadJSONForm::ProcessDownloadedFiles() {
         // Never a restored game among the files of the old one.
         const Files::Together together;
         for (const auto& [type, text] : fileType2JSonDictionary)
-            SaveLoadManager::SaveJSon(type, text);
+            SaveLoadManager::SaveRestoredJSon(type, text);
         // What is never uploaded, such as the paid products, cannot have come back and must stay.
         for (const FileType type : filesTypesToSaveToServer)
             if (!fileType2JSonDictionary.contains(type)) SaveLoadManager::DeleteFileType(type);

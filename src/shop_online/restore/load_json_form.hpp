@@ -32,6 +32,8 @@ private:
     /// reading, since two megabytes take longer to write than a frame has.
     std::shared_ptr<std::vector<std::string>> texts;
     std::string _newSceneId;
+    /// A file of the answer would not read as it stands, so none of it may be written.
+    bool isUnusable = false;
     bool has_result = false;
 };
 

@@ -165,7 +165,8 @@ Routine PlayerSessionsController::lookUpLocation() {
 }
 
 std::string PlayerSessionsController::getJSON() {
-    const auto fileText = service<Files>().read(fileNameOf(FileType::PlayerSession));
+    // As the game read it: a damaged text would go up with the values that the game left out.
+    const auto fileText = service<Files>().readAsTaken<PlayerSessionDataForm>(fileNameOf(FileType::PlayerSession));
     if (!fileText) OrvelLogger::Error("Can't find JSON of filetype SaveLoadManager.FileType.PlayerSession");
     return fileText.value_or("");
 }
