@@ -8,6 +8,7 @@
 #include "customisation/outfits/outfit_catalogue.hpp"
 #include "customisation/outfits/outfit_tutorial_state.hpp"
 #include "platform/storage/preferences.hpp"
+#include "play/openers.hpp"
 #include "production/hub/idle_manager.hpp"
 #include "production_management/ledger/production_continent_manager.hpp"
 #include "production_management/machine/scm_element_manager.hpp"
@@ -80,11 +81,6 @@ void PrintTo(const GreyCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-void openShop(GameTest& game) {
-    startAt(game, Progress::MidGame, "A1");
-    game.tap("BottomNavBar/Shop");
-}
-
 void openSky(GameTest& game) {
     SavedGame save(game, Progress::MidGame, "A1");
     save.preferences.set("ConstellationTutorial", 6);
@@ -100,19 +96,6 @@ void openResets(GameTest& game) {
     openSky(game);
     GameManager::setDiamonds(100'000);
     game.tap("Canvas_closeup/ResetButton");
-}
-
-void openMachine(GameTest& game) {
-    startAt(game, Progress::MidGame, "Choclate_City");
-    game.revealAndTap("SuperCandyMachine");
-}
-
-void openWelcomeBack(GameTest& game) {
-    SavedGame save(game, Progress::MidGame);
-    save.preferences.set("UpdateLog", 1);
-    save.start();
-    game.away(36'000);
-    game.waitForScene("WelcomeBackScene");
 }
 
 int inventoryPlaceOf(Material material) {
@@ -148,22 +131,6 @@ void openForge(GameTest& game) {
     openTailor(game);
     game.tap("OpenForgeButton");
     if (game.isShown("ForgeTutorial")) game.tap("ForgeTutorial/GotItButton");
-}
-
-/// Five houses at this level, and of the special buildings only the park, which opens the houses' second level.
-void openTownHall(GameTest& game, int houseLevel) {
-    SavedGame save(game, Progress::TutorialDone, "Choclate_City");
-    save.buildCity(Location::Location1, 5, 2, houseLevel);
-    save.buildScene("A1", 30, 9, false);
-    save.start();
-    game.revealAndTap("Townhall");
-}
-
-void openBarrier(GameTest& game) {
-    SavedGame save(game, Progress::MidGame);
-    save.buildScene("A1", 5, 60, true);
-    save.start();
-    game.revealAndTap("Blockade1");
 }
 
 void openBakery(GameTest& game) {
@@ -219,16 +186,14 @@ const GreyCase cases[] = {
      [](GameTest&) { spendOnLane(SkillConstellations::Icecream, true); }, "ResetNeedsBothPanel"},
     {"ASkillWithoutAPoint", openSky, "InfoPanel/UpgradeButton", [](GameTest&) { setChocolateSkillPoints(0); },
      [](GameTest&) { setChocolateSkillPoints(50); }, "MissingSkillpointPanel"},
-    {"AHouseForCash", [](GameTest& game) { startAt(game, Progress::TutorialDone, "A1"); },
-     "Floor3/FloorLockedSymbol/UnlockWithCashButton", [](GameTest&) { setCash(51'400); },
-     [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
-    {"AHouseForDiamonds", [](GameTest& game) { startAt(game, Progress::TutorialDone, "A1"); },
-     "Floor3/FloorLockedSymbol/UnlockWithSCButton", [](GameTest&) { setDiamonds(3'000); },
-     [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
-    {"ACityHouseForSuperCandies", [](GameTest& game) { startAt(game, Progress::TutorialDone, "Choclate_City"); },
+    {"AHouseForCash", startingAt(Progress::TutorialDone), "Floor3/FloorLockedSymbol/UnlockWithCashButton",
+     [](GameTest&) { setCash(51'400); }, [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
+    {"AHouseForDiamonds", startingAt(Progress::TutorialDone), "Floor3/FloorLockedSymbol/UnlockWithSCButton",
+     [](GameTest&) { setDiamonds(3'000); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    {"ACityHouseForSuperCandies", startingAt(Progress::TutorialDone, "Choclate_City"),
      "House (3)/LockedPanel/UnlockWithCashButton", [](GameTest&) { setSuperCandies(51'400); },
      [](GameTest&) { setSuperCandies(1e9); }, "NotEnoughSuperCandies"},
-    {"ACityHouseForDiamonds", [](GameTest& game) { startAt(game, Progress::TutorialDone, "Choclate_City"); },
+    {"ACityHouseForDiamonds", startingAt(Progress::TutorialDone, "Choclate_City"),
      "House (3)/LockedPanel/UnlockWithSuperCashButton", [](GameTest&) { setDiamonds(3'000); },
      [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
     {"TheTownHallsUpgrade", [](GameTest& game) { openTownHall(game, 1); }, "Row0/PanelBody/UpgradeState/UpgradeButton",
@@ -241,14 +206,8 @@ const GreyCase cases[] = {
          setFactoryLevel(SCMElement::maxLevel);
      },
      [](GameTest&) { setFactoryLevel(SCMElement::maxLevel - 1); }, "MessageScene", true, "MachineTopLevel"},
-    {"HiringAManager",
-     [](GameTest& game) {
-         SavedGame save(game, Progress::TutorialDone);
-         save.preferences.set("ManagerInfo", 1);
-         save.start();
-         game.tap("Floor0/FloorManager");
-     },
-     "HireButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
+    {"HiringAManager", openFloorManager, "HireButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
+     "NotEnoughCash"},
     {"TheForgeWithNoCardChosen", openForge, "ForgeButton", [](GameTest&) {},
      [](GameTest& game) { game.revealAndTap("Material0"); }, "InfoPanelRessources", false, "ForgeChooseCard"},
     {"TheForgeWithTooFewCards", openForge, "ForgeButton", [](GameTest& game) { game.revealAndTap("Material1"); },
@@ -290,55 +249,25 @@ const GreyCase cases[] = {
      },
      "MultipleRareButton", [](GameTest&) { scripts<ChestManager>()->rarechests = 0; },
      [](GameTest&) { scripts<ChestManager>()->rarechests = 2; }, "MessageScene", true, "ChestsNoneLeft"},
-    {"AVideoBoostForDiamonds",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame, "A1");
-         game.tap("BoostButton/Button");
-     },
-     "DiamondsButton", [](GameTest&) { setDiamonds(19); }, [](GameTest&) { setDiamonds(20); }, "NotEnoughDiamonds"},
-    {"TheSecondContinent",
-     [](GameTest& game) {
-         startAt(game, Progress::TutorialDone, "Choclate_City");
-         game.tap("MapButton");
-         game.waitForScene("MapScene");
-         game.tap("WorldMapButton");
-         game.tap("IcecreamIsland");
-     },
-     "UnlockButton", [](GameTest&) { setCash(1e30); }, [](GameTest&) { setCash(2e37); }, "NotEnoughCash"},
+    {"AVideoBoostForDiamonds", openVideoBoost, "DiamondsButton", [](GameTest&) { setDiamonds(19); },
+     [](GameTest&) { setDiamonds(20); }, "NotEnoughDiamonds"},
+    {"TheSecondContinent", openSecondContinent, "UnlockButton", [](GameTest&) { setCash(1e30); },
+     [](GameTest&) { setCash(2e37); }, "NotEnoughCash"},
     {"PayingForABarrier", openBarrier, "UnblockButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
      "NotEnoughCash"},
-    {"SkippingABarriersWait",
-     [](GameTest& game) {
-         openBarrier(game);
-         game.tap("UnblockButton");
-     },
-     "DiamondsButton", [](GameTest&) { setDiamonds(0); }, [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
+    {"SkippingABarriersWait", openBarrierWait, "DiamondsButton", [](GameTest&) { setDiamonds(0); },
+     [](GameTest&) { setDiamonds(100'000); }, "NotEnoughDiamonds"},
     // The button shows only if the cash sufficed when the panel opened.
-    {"ASecondTopping",
-     [](GameTest& game) {
-         startAt(game, Progress::LateGame, "D2");
-         setCash(7.5e88);
-         game.tap("CandyShopButton");
-     },
-     "LockedSecondTopping04Button", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(7.5e88); }, "NotEnoughCash"},
+    {"ASecondTopping", openSecondTopping, "LockedSecondTopping04Button", [](GameTest&) { setCash(0); },
+     [](GameTest&) { setCash(7.5e88); }, "NotEnoughCash"},
     {"FiveTimesTheEarningsAway", openWelcomeBack, "ButtonX5", [](GameTest&) { setDiamonds(49); },
      [](GameTest&) { setDiamonds(50); }, "NotEnoughDiamonds"},
     {"TwiceTheEarningsAwayWithNoVideo", openWelcomeBack, "ButtonX2", [](GameTest&) { setVideoLoaded(false); },
      [](GameTest&) { setVideoLoaded(true); }, "MessageScene", true, "VideoNotReady"},
-    {"AVideoBoostWithNoVideo",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame, "A1");
-         game.tap("BoostButton/Button");
-     },
-     "PlayButton", [](GameTest&) { setVideoLoaded(false); }, [](GameTest&) { setVideoLoaded(true); }, "MessageScene",
-     true, "VideoNotReady"},
-    {"ABarriersVideoWithNoVideo",
-     [](GameTest& game) {
-         openBarrier(game);
-         game.tap("UnblockButton");
-     },
-     "VideoButton", [](GameTest&) { setVideoLoaded(false); }, [](GameTest&) { setVideoLoaded(true); }, "MessageScene",
-     true, "VideoNotReady"},
+    {"AVideoBoostWithNoVideo", openVideoBoost, "PlayButton", [](GameTest&) { setVideoLoaded(false); },
+     [](GameTest&) { setVideoLoaded(true); }, "MessageScene", true, "VideoNotReady"},
+    {"ABarriersVideoWithNoVideo", openBarrierWait, "VideoButton", [](GameTest&) { setVideoLoaded(false); },
+     [](GameTest&) { setVideoLoaded(true); }, "MessageScene", true, "VideoNotReady"},
     // The bars' chests: the first wants three quests collected today, and is taken once a day.
     {"AChestOfTheDailyBarsTooEarly",
      [](GameTest& game) {
@@ -367,9 +296,8 @@ const GreyCase cases[] = {
              game.key("a");
      },
      "MessageScene", false, "AchievementNotYet"},
-    {"TheObservatory", [](GameTest& game) { startAt(game, Progress::MidGame, "Choclate_City"); },
-     "Observatory/LockedPanel/UnlockWithCashButton", [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); },
-     "NotEnoughCash"},
+    {"TheObservatory", startingAt(Progress::MidGame, "Choclate_City"), "Observatory/LockedPanel/UnlockWithCashButton",
+     [](GameTest&) { setCash(0); }, [](GameTest&) { setCash(1e30); }, "NotEnoughCash"},
     {"APrestigeOnTheMap",
      [](GameTest& game) {
          startAt(game, Progress::MidGame, "Choclate_City");

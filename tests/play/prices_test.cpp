@@ -4,6 +4,7 @@
 #include "core/switching/scene_change_manager.hpp"
 #include "core/texts/script_texts.hpp"
 #include "customisation/chests/chest_manager.hpp"
+#include "play/openers.hpp"
 #include "production/floors/floor_idle.hpp"
 #include "production/harbour/ship_idle.hpp"
 #include "production/hub/idle_manager.hpp"
@@ -126,11 +127,6 @@ double chests(const GameTest&) {
     return c.commonchests + c.rarechests + c.epicchests + c.legendarychests;
 }
 
-void openShop(GameTest& game) {
-    startAt(game, Progress::MidGame);
-    game.tap("BottomNavBar/Shop");
-}
-
 /// Whether the thing is bought: its padlock is gone.
 std::function<double(const GameTest&)> openedWhenGone(const char* lock) {
     return [lock](const GameTest& game) { return game.isShown(lock) ? 0 : 1; };
@@ -146,25 +142,6 @@ double sceneRecords(const GameTest&) {
     for (const char* scene : {"A1", "B1", "D1", "E1", "F1", "A2", "B2", "D2", "E2", "F2"})
         records += scripts<GameManager>()->getSceneInfo(scene, false) != nullptr;
     return records;
-}
-
-void openTownHall(GameTest& game) {
-    SavedGame save(game, Progress::TutorialDone, "Choclate_City");
-    save.buildCity(Location::Location1, 5, 2, 1);
-    save.buildScene("A1", 30, 9, false);
-    save.start();
-    game.revealAndTap("Townhall");
-}
-
-void openBarrier(GameTest& game) {
-    SavedGame save(game, Progress::MidGame);
-    save.buildScene("A1", 5, 60, true);
-    save.start();
-    game.revealAndTap("Blockade1");
-}
-
-void startIn(GameTest& game, Progress progress, const char* scene) {
-    startAt(game, progress, scene);
 }
 
 const Offer offers[] = {
@@ -188,14 +165,7 @@ const Offer offers[] = {
      },
      "Floor0/LevelFastButton", "Floor0/LevelFastButton/LevelCost", &cash,
      [](const GameTest&) { return firstFloor().getIdleLevel(); }},
-    {"AManager",
-     [](GameTest& game) {
-         SavedGame save(game, Progress::TutorialDone);
-         save.preferences.set("ManagerInfo", 1);
-         save.start();
-         game.tap("Floor0/FloorManager");
-     },
-     "HireButton", "HireButton/Price", &cash, managersOfTheFloors},
+    {"AManager", openFloorManager, "HireButton", "HireButton/Price", &cash, managersOfTheFloors},
     {"AChestInTheShop",
      openShop,
      "WoodenChest/BuyButton",
@@ -228,49 +198,37 @@ const Offer offers[] = {
     {"TenSkillPointsForDiamonds", openShop, "x10ChocolateSkillPoint/DiamondsButton",
      "x10ChocolateSkillPoint/DiamondsButton/Price", &diamonds, [](const GameTest&) { return pralinePoints.has(); },
      "x10ChocolateSkillPoint/Count"},
-    {"TheMachinesFactory",
-     [](GameTest& game) {
-         startAt(game, Progress::MidGame, "Choclate_City");
-         game.revealAndTap("SuperCandyMachine");
-     },
-     "FactoryPage/UnlockedPanel/UpgradeButton", "FactoryPage/UnlockedPanel/UpgradeButton/CostText", &cash,
+    {"TheMachinesFactory", openMachine, "FactoryPage/UnlockedPanel/UpgradeButton",
+     "FactoryPage/UnlockedPanel/UpgradeButton/CostText", &cash,
      [](const GameTest&) { return scripts<SCMElementManager>()->getSCMElementAtIndex(0).getLevelOfElement(); }},
-    {"AHouseForCash", [](GameTest& game) { startIn(game, Progress::TutorialDone, "A1"); },
-     "Floor3/FloorLockedSymbol/UnlockWithCashButton", "UnlockWithCashButton/PriceText", &cash,
-     openedWhenGone("Floor3/FloorLockedSymbol")},
-    {"AHouseForDiamonds", [](GameTest& game) { startIn(game, Progress::TutorialDone, "A1"); },
-     "Floor3/FloorLockedSymbol/UnlockWithSCButton", "UnlockWithSCButton/PriceText", &diamonds,
-     openedWhenGone("Floor3/FloorLockedSymbol")},
-    {"ACityHouseForSuperCandies", [](GameTest& game) { startIn(game, Progress::TutorialDone, "Choclate_City"); },
+    {"AHouseForCash", startingAt(Progress::TutorialDone), "Floor3/FloorLockedSymbol/UnlockWithCashButton",
+     "UnlockWithCashButton/PriceText", &cash, openedWhenGone("Floor3/FloorLockedSymbol")},
+    {"AHouseForDiamonds", startingAt(Progress::TutorialDone), "Floor3/FloorLockedSymbol/UnlockWithSCButton",
+     "UnlockWithSCButton/PriceText", &diamonds, openedWhenGone("Floor3/FloorLockedSymbol")},
+    {"ACityHouseForSuperCandies", startingAt(Progress::TutorialDone, "Choclate_City"),
      "House (3)/LockedPanel/UnlockWithCashButton", "House (3)/LockedPanel/UnlockWithCashButton", &superCandies,
      openedWhenGone("House (3)/LockedPanel")},
-    {"ACityHouseForDiamonds", [](GameTest& game) { startIn(game, Progress::TutorialDone, "Choclate_City"); },
+    {"ACityHouseForDiamonds", startingAt(Progress::TutorialDone, "Choclate_City"),
      "House (3)/LockedPanel/UnlockWithSuperCashButton", "House (3)/LockedPanel/UnlockWithSuperCashButton", &diamonds,
      openedWhenGone("House (3)/LockedPanel")},
-    {"TheObservatory", [](GameTest& game) { startIn(game, Progress::MidGame, "Choclate_City"); },
-     "Observatory/LockedPanel/UnlockWithCashButton", "Observatory/LockedPanel/UnlockWithCashButton", &cash,
-     openedWhenGone("Observatory/LockedPanel")},
-    {"TheTownHall", openTownHall, "Row0/PanelBody/UpgradeState/UpgradeButton",
+    {"TheObservatory", startingAt(Progress::MidGame, "Choclate_City"), "Observatory/LockedPanel/UnlockWithCashButton",
+     "Observatory/LockedPanel/UnlockWithCashButton", &cash, openedWhenGone("Observatory/LockedPanel")},
+    {"TheTownHall", [](GameTest& game) { openTownHall(game); }, "Row0/PanelBody/UpgradeState/UpgradeButton",
      "Row0/PanelBody/UpgradeState/UnlockCosts", &superCandies, townHallLevel},
     {"TheMachinesFirstPart",
      [](GameTest& game) {
-         startIn(game, Progress::TutorialDone, "Choclate_City");
+         startAt(game, Progress::TutorialDone, "Choclate_City");
          game.revealAndTap("SuperCandyMachine");
      },
      "FactoryPage/LockedPanel/UnlockButton", "FactoryPage/LockedPanel/UnlockButton/UnlockCosts", &cash,
      openedWhenGone("FactoryPage/LockedPanel")},
     {"PayingForABarrier", openBarrier, "UnblockButton", "UnblockButton/PriceText", &cash,
      openedWhenGone("BlockadePanel/Stage1")},
-    {"SkippingABarriersWait",
-     [](GameTest& game) {
-         openBarrier(game);
-         game.tap("UnblockButton");
-     },
-     "DiamondsButton", "DiamondsButton/PriceText", &diamonds,
+    {"SkippingABarriersWait", openBarrierWait, "DiamondsButton", "DiamondsButton/PriceText", &diamonds,
      [](const GameTest&) { return scripts<GameSceneManager>()->getBlockadeNr(); }},
     {"TheNextScene",
      [](GameTest& game) {
-         startIn(game, Progress::MidGame, "A1");
+         startAt(game, Progress::MidGame, "A1");
          game.tap("MapButton");
          game.waitForScene("MapScene");
          game.tap("Map/D1");
@@ -282,39 +240,16 @@ const Offer offers[] = {
      nullptr,
      {},
      true},
-    {"TheSecondContinent",
-     [](GameTest& game) {
-         startIn(game, Progress::TutorialDone, "Choclate_City");
-         game.tap("MapButton");
-         game.waitForScene("MapScene");
-         game.tap("WorldMapButton");
-         game.tap("IcecreamIsland");
-     },
-     "UnlockButton", "money_needed", &chocolateCash, sceneRecords},
+    {"TheSecondContinent", openSecondContinent, "UnlockButton", "money_needed", &chocolateCash, sceneRecords},
     {"FiveTimesTheEarningsAway",
      [](GameTest& game) {
-         SavedGame save(game, Progress::MidGame);
-         save.preferences.set("UpdateLog", 1);
-         save.start();
-         game.away(36'000);
-         game.waitForScene("WelcomeBackScene");
+         openWelcomeBack(game);
          cash.set(0);
      },
      "ButtonX5", "ButtonX5/PriceText", &diamonds, [](const GameTest&) { return cash.has(); }, "x5Text"},
-    {"AVideoBoostForDiamonds",
-     [](GameTest& game) {
-         startIn(game, Progress::MidGame, "A1");
-         game.tap("BoostButton/Button");
-     },
-     "DiamondsButton", "DiamondsButton/Text", &diamonds,
+    {"AVideoBoostForDiamonds", openVideoBoost, "DiamondsButton", "DiamondsButton/Text", &diamonds,
      [](const GameTest&) { return scripts<IdleManager>()->isVideoBoostActive(); }},
-    {"ASecondTopping",
-     [](GameTest& game) {
-         startIn(game, Progress::LateGame, "D2");
-         cash.set(7.5e88);
-         game.tap("CandyShopButton");
-     },
-     "LockedSecondTopping04Button", "LockedSecondTopping04Button/PriceText", &cash,
+    {"ASecondTopping", openSecondTopping, "LockedSecondTopping04Button", "LockedSecondTopping04Button/PriceText", &cash,
      [](const GameTest&) { return scripts<GameSceneManager>()->fourthCandyVariationUnlocked; }},
 };
 
