@@ -79,11 +79,11 @@ protected:
             xdotool("key Escape");
         }
         std::this_thread::sleep_for(1s);
-        EXPECT_TRUE(xdotool("search --onlyvisible --name ^Quorrin$")) << "the game quit without a word";
+        EXPECT_FALSE(game->hasEnded()) << "the game quit without a word";
         stop(false);
         keepClicking(places.tryAgain, "the save that the quit dialog tries again",
                      [&] { return savedLevel() > level; });
-        keepClicking(quitPlace, "the quit", [&] { return !xdotool("search --onlyvisible --name ^Quorrin$"); });
+        keepClicking(quitPlace, "the quit", [&] { return game->hasEnded(); });
         EXPECT_EQ(game->end(), 0) << output("log");
         EXPECT_EQ(savedLevel(), level + purchases()) << "every purchase made while the saves failed";
     }

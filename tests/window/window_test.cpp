@@ -89,10 +89,11 @@ TEST_F(RealWindow, TheWheelScrollsAndEscapeAsksToQuit) {
     EXPECT_EQ(refusedStart("second"), 1);
     EXPECT_THAT(output("second"), HasSubstr("already running"));
 
-    // A panel that a late click opened would take the first Escape, so it is pressed again now and then.
+    // A panel that a late click opened would take the first Escape, so it is pressed again now and then. The quit is
+    // the game's own end: a search of the windows fails on one that goes while it looks, as if the game had gone.
     int clicks = 0;
     keepTrying(
-        "the quit dialog", [&] { return !xdotool("search --onlyvisible --name ^Quorrin$"); },
+        "the quit dialog", [&] { return game->hasEnded(); },
         [&] {
             if (clicks++ % 15 == 0) xdotool("key Escape");
             click(quitPlace);
