@@ -8,11 +8,31 @@
 #include "shop_online/shop/shop_items_manager.hpp"
 
 #include <filesystem>
+#include <functional>
 
 namespace quorrin {
 namespace {
 
-using GameFile = CoreTest;
+class GameFile : public CoreTest {
+protected:
+    /// Saves the game in the city with one more coin, damages its file as `damage` does and loads it again: the
+    /// version before takes its place. Gives the damaged text, which is kept as .corrupt.
+    std::string damageTheGameFile(const std::function<void(Json&)>& damage) {
+        enter("Choclate_City");
+        game().addCashMoney(1);
+        saves().Save();
+        restart();
+        Json damaged = fileJson(gameFile);
+        damage(damaged);
+        const std::string text = damaged.dump();
+        writeFile(gameFile, text);
+        enter("StartAnimation");
+        enter("Choclate_City");
+        expectError("Game_save.json cannot be read and is set aside as .corrupt; the version before takes its place");
+        EXPECT_EQ(fileText("Game_save.json.corrupt"), text);
+        return text;
+    }
+};
 using testing::Contains;
 using testing::Not;
 
@@ -96,19 +116,10 @@ TEST_F(GameFile, ANullComesFromTheVersionBeforeOrElseReadsAsMissingOutLoud) {
         scene->PrestigeCounter = 2;
         data.savedSceneInfos = {scene};
     });
-    enter("Choclate_City");
-    game().addCashMoney(1);
-    saves().Save();
-    restart();
-    Json damaged = fileJson(gameFile);
-    damaged.set("savedCashMoney", Json()).set("savedSceneInfos", Json());
-    damaged["savedSuperCashMoney"].set("value", Json());
-    const std::string damage = damaged.dump();
-    writeFile(gameFile, damage);
-    enter("StartAnimation");
-    enter("Choclate_City");
-    expectError("Game_save.json cannot be read and is set aside as .corrupt; the version before takes its place");
-    EXPECT_EQ(fileText("Game_save.json.corrupt"), damage);
+    const std::string damage = damageTheGameFile([](Json& damaged) {
+        damaged.set("savedCashMoney", Json()).set("savedSceneInfos", Json());
+        damaged["savedSuperCashMoney"].set("value", Json());
+    });
     EXPECT_EQ(game().getCashMoney(), 1000);
     EXPECT_EQ(GameManager::getDiamonds(), 30);
     ASSERT_TRUE(game().getSceneInfo("A1", false));
@@ -135,18 +146,7 @@ TEST_F(GameFile, ANullComesFromTheVersionBeforeOrElseReadsAsMissingOutLoud) {
 
 TEST_F(GameFile, AnAmountWithoutItsValueComesFromTheVersionBeforeOrElseReadsAsMissingAndNeverBecomesOne) {
     giveSave();
-    enter("Choclate_City");
-    game().addCashMoney(1);
-    saves().Save();
-    restart();
-    Json damaged = fileJson(gameFile);
-    damaged.set("savedCashMoney", Json::object());
-    const std::string damage = damaged.dump();
-    writeFile(gameFile, damage);
-    enter("StartAnimation");
-    enter("Choclate_City");
-    expectError("Game_save.json cannot be read and is set aside as .corrupt; the version before takes its place");
-    EXPECT_EQ(fileText("Game_save.json.corrupt"), damage);
+    const std::string damage = damageTheGameFile([](Json& damaged) { damaged.set("savedCashMoney", Json::object()); });
     EXPECT_EQ(game().getCashMoney(), 1000);
 
     restart();

@@ -118,12 +118,7 @@ TEST_P(CollectedFigures, TheShownFigureIsWhatCollectingPays) {
     EXPECT_EQ(figure, gained.ToString()) << shown;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, CollectedFigures, testing::ValuesIn(rewards), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.name))
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rewards, CollectedFigures, testing::ValuesIn(rewards), namedByItsName);
 
 } // namespace
 } // namespace quorrin

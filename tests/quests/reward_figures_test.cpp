@@ -77,12 +77,7 @@ TEST_P(RewardFigures, ARowShowsWhatCollectingItPays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DailyQuests, RewardFigures, testing::ValuesIn(places), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.name))
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(DailyQuests, RewardFigures, testing::ValuesIn(places), namedByItsName);
 
 } // namespace
 } // namespace quorrin

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
 
 namespace quorrin {
 
@@ -38,6 +40,14 @@ private:
 struct Place {
     const char* name;
     std::function<void(GameTest&)> reach;
+};
+
+/// Names each case of a table after its `name`, kept to the letters and digits that a test's name may hold.
+inline constexpr auto namedByItsName = [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
 };
 
 } // namespace quorrin
