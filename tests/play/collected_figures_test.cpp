@@ -6,6 +6,7 @@
 #include "progression/zezo/zezo_bonus_controller.hpp"
 #include "progression/zezo/zezo_offer.hpp"
 #include "shop_online/shop/shop_items_manager.hpp"
+#include "support/balances.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -14,15 +15,9 @@
 namespace quorrin {
 namespace {
 
-IdleNumber cash() {
-    return scripts<GameManager>()->getCashMoney();
-}
-IdleNumber diamonds() {
-    return GameManager::getDiamonds();
-}
-IdleNumber superCandies() {
-    return scripts<GameManager>()->getAmountOfSuperCandies();
-}
+using balances::cash;
+using balances::diamonds;
+using balances::superCandies;
 
 /// A reward on show with its figure, the button that collects it, and the balance that it goes to.
 struct ShownReward {

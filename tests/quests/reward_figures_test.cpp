@@ -2,6 +2,7 @@
 #include "core/state/game_manager.hpp"
 #include "quests/daily/daily_quest_manager.hpp"
 #include "quests/daily/daily_quest_state.hpp"
+#include "support/balances.hpp"
 #include "support/game_test.hpp"
 #include "support/saves/progress.hpp"
 
@@ -20,15 +21,9 @@ struct RewardPlace {
     IdleNumber (*balance)();
 };
 
-IdleNumber cash() {
-    return scripts<GameManager>()->getCashMoney();
-}
-IdleNumber diamonds() {
-    return GameManager::getDiamonds();
-}
-IdleNumber superCandies() {
-    return scripts<GameManager>()->getAmountOfSuperCandies();
-}
+using balances::cash;
+using balances::diamonds;
+using balances::superCandies;
 
 constexpr int useManagers = 5, forge = 9, boostCity = 4;
 
